@@ -1,0 +1,297 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AppStrings</name>
+    <message id="main_menu.number_of_players">
+        <source>Number of players</source>
+        <translation>Anzahl der Spieler</translation>
+    </message>
+    <message id="main_menu.players">
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message id="main_menu.game_type">
+        <source>Game type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message id="main_menu.commander_type">
+        <source>Commander</source>
+        <translation>Commander</translation>
+    </message>
+    <message id="main_menu.standard_type">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="main_menu.player_order">
+        <source>Player order</source>
+        <translation>Spielerreihenfolge</translation>
+    </message>
+    <message id="main_menu.manual_order">
+        <source>Manual
+order</source>
+        <translation>Manuelle
+Reihenfolge</translation>
+    </message>
+    <message id="main_menu.keep_order_random_first_player">
+        <source>Keep order,
+random first player</source>
+        <translation>Reihenfolge behalten,
+zufälliger Startspieler</translation>
+    </message>
+    <message id="main_menu.random_order_random_first_player">
+        <source>Random order,
+random first player</source>
+        <translation>Zufällige Reihenfolge,
+zufälliger Startspieler</translation>
+    </message>
+    <message id="main_menu.enter_game_title">
+        <source>Enter game title</source>
+        <translation>Spieltitel eingeben</translation>
+    </message>
+    <message id="history.title">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="history.name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="history.players">
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message id="history.date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="history.duration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="history.delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="history.empty">
+        <source>No games played yet</source>
+        <translation>Noch keine Spiele gespielt</translation>
+    </message>
+    <message id="history_delete_confirmation.title">
+        <source>Delete game</source>
+        <translation>Spiel löschen</translation>
+    </message>
+    <message id="history_delete_confirmation.copy">
+        <source>Do you really want to delete %s?</source>
+        <translation>Möchtest du %s wirklich löschen?</translation>
+    </message>
+    <message id="player_component.player_name">
+        <source>Player %d</source>
+        <translation>Spieler %d</translation>
+    </message>
+    <message id="player_component.player_name_placeholder">
+        <source>Player name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message id="soundboard_panel.title">
+        <source>Soundboard</source>
+        <translation>Soundboard</translation>
+    </message>
+    <message id="soundboard_panel.copy">
+        <source>Tap a sound to play it. Add your own from the device or the web.</source>
+        <translation>Tippe auf einen Sound, um ihn abzuspielen. Füge eigene vom Gerät oder aus dem Netz hinzu.</translation>
+    </message>
+    <message id="add_sound_popup.add_sound_title">
+        <source>Add sound</source>
+        <translation>Sound hinzufügen</translation>
+    </message>
+    <message id="add_sound_popup.download_title">
+        <source>Download sound</source>
+        <translation>Sound herunterladen</translation>
+    </message>
+    <message id="add_sound_popup.save_as_title">
+        <source>Save sound as</source>
+        <translation>Sound speichern als</translation>
+    </message>
+    <message id="add_sound_popup.choose_source">
+        <source>Where does the sound come from?</source>
+        <translation>Woher kommt der Sound?</translation>
+    </message>
+    <message id="add_sound_popup.device_source">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="add_sound_popup.web_source">
+        <source>Web</source>
+        <translation>Internet</translation>
+    </message>
+    <message id="add_sound_popup.input_url_placeholder">
+        <source>Link to an .mp3 or .ogg file</source>
+        <translation>Link zu einer .mp3- oder .ogg-Datei</translation>
+    </message>
+    <message id="add_sound_popup.download_progress">
+        <source>%s kB of %s kB (%s%%)</source>
+        <translation>%s kB von %s kB (%s %%)</translation>
+    </message>
+    <message id="add_sound_popup.sound_name_placeholder">
+        <source>Sound name</source>
+        <translation>Name des Sounds</translation>
+    </message>
+    <message id="add_sound_popup.sound_volume">
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message id="player_order_popup.title">
+        <source>Turn order</source>
+        <translation>Zugreihenfolge</translation>
+    </message>
+    <message id="player_order_popup.order">
+        <source>%s goes first</source>
+        <translation>%s beginnt</translation>
+    </message>
+    <message id="scene_transition_popup.title">
+        <source>Leave the game?</source>
+        <translation>Spiel verlassen?</translation>
+    </message>
+    <message id="scene_transition_popup.copy">
+        <source>The game will be saved and you can continue it from the history.</source>
+        <translation>Das Spiel wird gespeichert und kann im Verlauf fortgesetzt werden.</translation>
+    </message>
+    <message id="use_previous_settings_popup.title">
+        <source>Same table as last time?</source>
+        <translation>Gleicher Tisch wie beim letzten Mal?</translation>
+    </message>
+    <message id="use_previous_settings_popup.copy">
+        <source>Use the names, colours and seats of the last game?</source>
+        <translation>Namen, Farben und Plätze des letzten Spiels übernehmen?</translation>
+    </message>
+    <message id="scryfall_panel.title">
+        <source>Card search</source>
+        <translation>Kartensuche</translation>
+    </message>
+    <message id="scryfall_panel.copy">
+        <source>Search any card by name.</source>
+        <translation>Suche jede Karte nach Namen.</translation>
+    </message>
+    <message id="scryfall_panel.search_placeholder">
+        <source>Card name</source>
+        <translation>Kartenname</translation>
+    </message>
+    <message id="scryfall_panel.error">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="scryfall_panel.timeout">
+        <source>No answer</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message id="scryfall_panel.timeout_copy">
+        <source>The card database did not answer in time. Check the connection and try again.</source>
+        <translation>Die Kartendatenbank hat nicht rechtzeitig geantwortet. Prüfe die Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="scryfall_panel.name_empty">
+        <source>Please enter a card name.</source>
+        <translation>Bitte gib einen Kartennamen ein.</translation>
+    </message>
+    <message id="roll_dice.roll_dice">
+        <source>Coin toss</source>
+        <translation>Münzwurf</translation>
+    </message>
+    <message id="roll_dice.dice_prefix">
+        <source>D%s</source>
+        <translation>W%s</translation>
+    </message>
+    <message id="ui.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="ui.confirm">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="ui.download">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="ui.next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="ui.no">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="ui.save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="ui.start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="ui.yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="life_history.gained">
+        <source>{player} gained {amount} life</source>
+        <translation>{player} erhielt {amount} Leben</translation>
+    </message>
+    <message id="life_history.lost">
+        <source>{player} lost {amount} life</source>
+        <translation>{player} verlor {amount} Leben</translation>
+    </message>
+    <message id="life_history.lost_from_commander">
+        <source>{player} took {amount} from {opponent}'s commander</source>
+        <translation>{player} erlitt {amount} durch den Commander von {opponent}</translation>
+    </message>
+    <message id="life_history.lost_from_first_commander">
+        <source>{player} took {amount} from {opponent}'s first commander</source>
+        <translation>{player} erlitt {amount} durch den ersten Commander von {opponent}</translation>
+    </message>
+    <message id="life_history.lost_from_second_commander">
+        <source>{player} took {amount} from {opponent}'s second commander</source>
+        <translation>{player} erlitt {amount} durch den zweiten Commander von {opponent}</translation>
+    </message>
+    <message id="commander_damage.title">
+        <source>Commander damage</source>
+        <translation>Commander-Schaden</translation>
+    </message>
+    <message id="game_menu.dice">
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message id="game_menu.sounds">
+        <source>Sounds</source>
+        <translation>Sounds</translation>
+    </message>
+    <message id="game_menu.cards">
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message id="game_menu.layout">
+        <source>Layout</source>
+        <translation>Sitzordnung</translation>
+    </message>
+    <message id="game_menu.reset">
+        <source>Reset</source>
+        <translation>Neustart</translation>
+    </message>
+    <message id="game_menu.main_menu">
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message id="reset_game_popup.title">
+        <source>Start a rematch?</source>
+        <translation>Revanche starten?</translation>
+    </message>
+    <message id="reset_game_popup.copy">
+        <source>This game will be saved and a new one starts with the same players.</source>
+        <translation>Dieses Spiel wird gespeichert und ein neues mit denselben Spielern beginnt.</translation>
+    </message>
+    <message id="generic.default_game_name">
+        <source>Game Night</source>
+        <translation>Spieleabend</translation>
+    </message>
+</context>
+</TS>

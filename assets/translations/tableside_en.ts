@@ -1,0 +1,297 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AppStrings</name>
+    <message id="main_menu.number_of_players">
+        <source>Number of players</source>
+        <translation>Number of players</translation>
+    </message>
+    <message id="main_menu.players">
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="main_menu.game_type">
+        <source>Game type</source>
+        <translation>Game type</translation>
+    </message>
+    <message id="main_menu.commander_type">
+        <source>Commander</source>
+        <translation>Commander</translation>
+    </message>
+    <message id="main_menu.standard_type">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="main_menu.player_order">
+        <source>Player order</source>
+        <translation>Player order</translation>
+    </message>
+    <message id="main_menu.manual_order">
+        <source>Manual
+order</source>
+        <translation>Manual
+order</translation>
+    </message>
+    <message id="main_menu.keep_order_random_first_player">
+        <source>Keep order,
+random first player</source>
+        <translation>Keep order,
+random first player</translation>
+    </message>
+    <message id="main_menu.random_order_random_first_player">
+        <source>Random order,
+random first player</source>
+        <translation>Random order,
+random first player</translation>
+    </message>
+    <message id="main_menu.enter_game_title">
+        <source>Enter game title</source>
+        <translation>Enter game title</translation>
+    </message>
+    <message id="history.title">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="history.name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="history.players">
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="history.date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="history.duration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="history.delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="history.empty">
+        <source>No games played yet</source>
+        <translation>No games played yet</translation>
+    </message>
+    <message id="history_delete_confirmation.title">
+        <source>Delete game</source>
+        <translation>Delete game</translation>
+    </message>
+    <message id="history_delete_confirmation.copy">
+        <source>Do you really want to delete %s?</source>
+        <translation>Do you really want to delete %s?</translation>
+    </message>
+    <message id="player_component.player_name">
+        <source>Player %d</source>
+        <translation>Player %d</translation>
+    </message>
+    <message id="player_component.player_name_placeholder">
+        <source>Player name</source>
+        <translation>Player name</translation>
+    </message>
+    <message id="soundboard_panel.title">
+        <source>Soundboard</source>
+        <translation>Soundboard</translation>
+    </message>
+    <message id="soundboard_panel.copy">
+        <source>Tap a sound to play it. Add your own from the device or the web.</source>
+        <translation>Tap a sound to play it. Add your own from the device or the web.</translation>
+    </message>
+    <message id="add_sound_popup.add_sound_title">
+        <source>Add sound</source>
+        <translation>Add sound</translation>
+    </message>
+    <message id="add_sound_popup.download_title">
+        <source>Download sound</source>
+        <translation>Download sound</translation>
+    </message>
+    <message id="add_sound_popup.save_as_title">
+        <source>Save sound as</source>
+        <translation>Save sound as</translation>
+    </message>
+    <message id="add_sound_popup.choose_source">
+        <source>Where does the sound come from?</source>
+        <translation>Where does the sound come from?</translation>
+    </message>
+    <message id="add_sound_popup.device_source">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="add_sound_popup.web_source">
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message id="add_sound_popup.input_url_placeholder">
+        <source>Link to an .mp3 or .ogg file</source>
+        <translation>Link to an .mp3 or .ogg file</translation>
+    </message>
+    <message id="add_sound_popup.download_progress">
+        <source>%s kB of %s kB (%s%%)</source>
+        <translation>%s kB of %s kB (%s%%)</translation>
+    </message>
+    <message id="add_sound_popup.sound_name_placeholder">
+        <source>Sound name</source>
+        <translation>Sound name</translation>
+    </message>
+    <message id="add_sound_popup.sound_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="player_order_popup.title">
+        <source>Turn order</source>
+        <translation>Turn order</translation>
+    </message>
+    <message id="player_order_popup.order">
+        <source>%s goes first</source>
+        <translation>%s goes first</translation>
+    </message>
+    <message id="scene_transition_popup.title">
+        <source>Leave the game?</source>
+        <translation>Leave the game?</translation>
+    </message>
+    <message id="scene_transition_popup.copy">
+        <source>The game will be saved and you can continue it from the history.</source>
+        <translation>The game will be saved and you can continue it from the history.</translation>
+    </message>
+    <message id="use_previous_settings_popup.title">
+        <source>Same table as last time?</source>
+        <translation>Same table as last time?</translation>
+    </message>
+    <message id="use_previous_settings_popup.copy">
+        <source>Use the names, colours and seats of the last game?</source>
+        <translation>Use the names, colours and seats of the last game?</translation>
+    </message>
+    <message id="scryfall_panel.title">
+        <source>Card search</source>
+        <translation>Card search</translation>
+    </message>
+    <message id="scryfall_panel.copy">
+        <source>Search any card by name.</source>
+        <translation>Search any card by name.</translation>
+    </message>
+    <message id="scryfall_panel.search_placeholder">
+        <source>Card name</source>
+        <translation>Card name</translation>
+    </message>
+    <message id="scryfall_panel.error">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message id="scryfall_panel.timeout">
+        <source>No answer</source>
+        <translation>No answer</translation>
+    </message>
+    <message id="scryfall_panel.timeout_copy">
+        <source>The card database did not answer in time. Check the connection and try again.</source>
+        <translation>The card database did not answer in time. Check the connection and try again.</translation>
+    </message>
+    <message id="scryfall_panel.name_empty">
+        <source>Please enter a card name.</source>
+        <translation>Please enter a card name.</translation>
+    </message>
+    <message id="roll_dice.roll_dice">
+        <source>Coin toss</source>
+        <translation>Coin toss</translation>
+    </message>
+    <message id="roll_dice.dice_prefix">
+        <source>D%s</source>
+        <translation>D%s</translation>
+    </message>
+    <message id="ui.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ui.confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="ui.download">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="ui.next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="ui.no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="ui.save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="ui.start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="ui.yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="life_history.gained">
+        <source>{player} gained {amount} life</source>
+        <translation>{player} gained {amount} life</translation>
+    </message>
+    <message id="life_history.lost">
+        <source>{player} lost {amount} life</source>
+        <translation>{player} lost {amount} life</translation>
+    </message>
+    <message id="life_history.lost_from_commander">
+        <source>{player} took {amount} from {opponent}'s commander</source>
+        <translation>{player} took {amount} from {opponent}'s commander</translation>
+    </message>
+    <message id="life_history.lost_from_first_commander">
+        <source>{player} took {amount} from {opponent}'s first commander</source>
+        <translation>{player} took {amount} from {opponent}'s first commander</translation>
+    </message>
+    <message id="life_history.lost_from_second_commander">
+        <source>{player} took {amount} from {opponent}'s second commander</source>
+        <translation>{player} took {amount} from {opponent}'s second commander</translation>
+    </message>
+    <message id="commander_damage.title">
+        <source>Commander damage</source>
+        <translation>Commander damage</translation>
+    </message>
+    <message id="game_menu.dice">
+        <source>Dice</source>
+        <translation>Dice</translation>
+    </message>
+    <message id="game_menu.sounds">
+        <source>Sounds</source>
+        <translation>Sounds</translation>
+    </message>
+    <message id="game_menu.cards">
+        <source>Cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message id="game_menu.layout">
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message id="game_menu.reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="game_menu.main_menu">
+        <source>Main menu</source>
+        <translation>Main menu</translation>
+    </message>
+    <message id="reset_game_popup.title">
+        <source>Start a rematch?</source>
+        <translation>Start a rematch?</translation>
+    </message>
+    <message id="reset_game_popup.copy">
+        <source>This game will be saved and a new one starts with the same players.</source>
+        <translation>This game will be saved and a new one starts with the same players.</translation>
+    </message>
+    <message id="generic.default_game_name">
+        <source>Game Night</source>
+        <translation>Game Night</translation>
+    </message>
+</context>
+</TS>

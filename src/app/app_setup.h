@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QCoreApplication;
+
+// What the command line (and the environment) asked for.
+struct AppOptions
+{
+    QString user_data_dir;
+    QUrl card_api_url{QStringLiteral("https://api.scryfall.com")};
+    QString new_game;   // "players=N,mode=...,order=...,layout=..." or empty
+    bool self_test = false;
+};
+
+namespace AppSetup {
+
+// Parses the options; prints help or version and exits the process for --help/--version,
+// and for bad options (with exit code 2).
+AppOptions parse_options(const QCoreApplication& app);
+
+// Error lines (warnings and worse) go bare to stderr, progress lines bare to stdout.
+void install_message_handler();
+
+// English first, then the device language over it, so a key missing in a table falls back to
+// English. Safe to call again: previous translators are removed.
+void install_translations(QCoreApplication& app, const QString& locale_name = {});
+
+// The user data directory: the option, else TABLESIDE_USER_DATA, else the platform's place.
+QString resolve_user_data_dir(const QString& option);
+
+// The app's font (Oswald Medium) registered with the font database.
+void load_fonts();
+
+} // namespace AppSetup

@@ -1,0 +1,3 @@
+list(APPEND TABLESIDE_SOURCES
+    src/controls/frame_ticker.h src/controls/frame_ticker.cpp
+)

@@ -1,0 +1,238 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The translation keys of every fixed text the user sees. Texts are looked up with qtTrId()
+// (C++) or qsTrId() (QML); the tables live in assets/translations/.
+class AppStrings : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString main_menu_number_of_players READ get_main_menu_number_of_players CONSTANT)
+    Q_PROPERTY(QString main_menu_players READ get_main_menu_players CONSTANT)
+    Q_PROPERTY(QString main_menu_game_type READ get_main_menu_game_type CONSTANT)
+    Q_PROPERTY(QString main_menu_commander_type READ get_main_menu_commander_type CONSTANT)
+    Q_PROPERTY(QString main_menu_standard_type READ get_main_menu_standard_type CONSTANT)
+    Q_PROPERTY(QString main_menu_player_order READ get_main_menu_player_order CONSTANT)
+    Q_PROPERTY(QString main_menu_manual_order READ get_main_menu_manual_order CONSTANT)
+    Q_PROPERTY(QString main_menu_keep_order_random_first_player READ get_main_menu_keep_order_random_first_player CONSTANT)
+    Q_PROPERTY(QString main_menu_random_order_random_first_player READ get_main_menu_random_order_random_first_player CONSTANT)
+    Q_PROPERTY(QString main_menu_enter_game_title READ get_main_menu_enter_game_title CONSTANT)
+    Q_PROPERTY(QString history_title READ get_history_title CONSTANT)
+    Q_PROPERTY(QString history_name READ get_history_name CONSTANT)
+    Q_PROPERTY(QString history_players READ get_history_players CONSTANT)
+    Q_PROPERTY(QString history_date READ get_history_date CONSTANT)
+    Q_PROPERTY(QString history_duration READ get_history_duration CONSTANT)
+    Q_PROPERTY(QString history_delete READ get_history_delete CONSTANT)
+    Q_PROPERTY(QString history_empty READ get_history_empty CONSTANT)
+    Q_PROPERTY(QString history_delete_confirmation_title READ get_history_delete_confirmation_title CONSTANT)
+    Q_PROPERTY(QString history_delete_confirmation_copy READ get_history_delete_confirmation_copy CONSTANT)
+    Q_PROPERTY(QString player_component_player_name READ get_player_component_player_name CONSTANT)
+    Q_PROPERTY(QString player_component_player_name_placeholder READ get_player_component_player_name_placeholder CONSTANT)
+    Q_PROPERTY(QString soundboard_panel_title READ get_soundboard_panel_title CONSTANT)
+    Q_PROPERTY(QString soundboard_panel_copy READ get_soundboard_panel_copy CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_add_sound_title READ get_add_sound_popup_add_sound_title CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_title READ get_add_sound_popup_download_title CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_save_as_title READ get_add_sound_popup_save_as_title CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_choose_source READ get_add_sound_popup_choose_source CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_device_source READ get_add_sound_popup_device_source CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_web_source READ get_add_sound_popup_web_source CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_input_url_placeholder READ get_add_sound_popup_input_url_placeholder CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_progress READ get_add_sound_popup_download_progress CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_sound_name_placeholder READ get_add_sound_popup_sound_name_placeholder CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_sound_volume READ get_add_sound_popup_sound_volume CONSTANT)
+    Q_PROPERTY(QString player_order_popup_title READ get_player_order_popup_title CONSTANT)
+    Q_PROPERTY(QString player_order_popup_order READ get_player_order_popup_order CONSTANT)
+    Q_PROPERTY(QString scene_transition_popup_title READ get_scene_transition_popup_title CONSTANT)
+    Q_PROPERTY(QString scene_transition_popup_copy READ get_scene_transition_popup_copy CONSTANT)
+    Q_PROPERTY(QString use_previous_settings_popup_title READ get_use_previous_settings_popup_title CONSTANT)
+    Q_PROPERTY(QString use_previous_settings_popup_copy READ get_use_previous_settings_popup_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_title READ get_scryfall_panel_title CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_copy READ get_scryfall_panel_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_search_placeholder READ get_scryfall_panel_search_placeholder CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_error READ get_scryfall_panel_error CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_timeout READ get_scryfall_panel_timeout CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_timeout_copy READ get_scryfall_panel_timeout_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_name_empty READ get_scryfall_panel_name_empty CONSTANT)
+    Q_PROPERTY(QString roll_dice_coin_toss READ get_roll_dice_coin_toss CONSTANT)
+    Q_PROPERTY(QString roll_dice_dice_prefix READ get_roll_dice_dice_prefix CONSTANT)
+    Q_PROPERTY(QString ui_cancel READ get_ui_cancel CONSTANT)
+    Q_PROPERTY(QString ui_confirm READ get_ui_confirm CONSTANT)
+    Q_PROPERTY(QString ui_download READ get_ui_download CONSTANT)
+    Q_PROPERTY(QString ui_next READ get_ui_next CONSTANT)
+    Q_PROPERTY(QString ui_no READ get_ui_no CONSTANT)
+    Q_PROPERTY(QString ui_save READ get_ui_save CONSTANT)
+    Q_PROPERTY(QString ui_start READ get_ui_start CONSTANT)
+    Q_PROPERTY(QString ui_yes READ get_ui_yes CONSTANT)
+    Q_PROPERTY(QString life_history_gained READ get_life_history_gained CONSTANT)
+    Q_PROPERTY(QString life_history_lost READ get_life_history_lost CONSTANT)
+    Q_PROPERTY(QString life_history_lost_from_commander READ get_life_history_lost_from_commander CONSTANT)
+    Q_PROPERTY(QString life_history_lost_from_first_commander READ get_life_history_lost_from_first_commander CONSTANT)
+    Q_PROPERTY(QString life_history_lost_from_second_commander READ get_life_history_lost_from_second_commander CONSTANT)
+    Q_PROPERTY(QString commander_damage_title READ get_commander_damage_title CONSTANT)
+    Q_PROPERTY(QString game_menu_dice READ get_game_menu_dice CONSTANT)
+    Q_PROPERTY(QString game_menu_sounds READ get_game_menu_sounds CONSTANT)
+    Q_PROPERTY(QString game_menu_cards READ get_game_menu_cards CONSTANT)
+    Q_PROPERTY(QString game_menu_layout READ get_game_menu_layout CONSTANT)
+    Q_PROPERTY(QString game_menu_reset READ get_game_menu_reset CONSTANT)
+    Q_PROPERTY(QString game_menu_main_menu READ get_game_menu_main_menu CONSTANT)
+    Q_PROPERTY(QString reset_game_popup_title READ get_reset_game_popup_title CONSTANT)
+    Q_PROPERTY(QString reset_game_popup_copy READ get_reset_game_popup_copy CONSTANT)
+    Q_PROPERTY(QString generic_default_game_name READ get_generic_default_game_name CONSTANT)
+
+public:
+    explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
+
+    static constexpr const char* main_menu_number_of_players = "main_menu.number_of_players";
+    static constexpr const char* main_menu_players = "main_menu.players";
+    static constexpr const char* main_menu_game_type = "main_menu.game_type";
+    static constexpr const char* main_menu_commander_type = "main_menu.commander_type";
+    static constexpr const char* main_menu_standard_type = "main_menu.standard_type";
+    static constexpr const char* main_menu_player_order = "main_menu.player_order";
+    static constexpr const char* main_menu_manual_order = "main_menu.manual_order";
+    static constexpr const char* main_menu_keep_order_random_first_player = "main_menu.keep_order_random_first_player";
+    static constexpr const char* main_menu_random_order_random_first_player = "main_menu.random_order_random_first_player";
+    static constexpr const char* main_menu_enter_game_title = "main_menu.enter_game_title";
+    static constexpr const char* history_title = "history.title";
+    static constexpr const char* history_name = "history.name";
+    static constexpr const char* history_players = "history.players";
+    static constexpr const char* history_date = "history.date";
+    static constexpr const char* history_duration = "history.duration";
+    static constexpr const char* history_delete = "history.delete";
+    static constexpr const char* history_empty = "history.empty";
+    static constexpr const char* history_delete_confirmation_title = "history_delete_confirmation.title";
+    static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
+    static constexpr const char* player_component_player_name = "player_component.player_name";
+    static constexpr const char* player_component_player_name_placeholder = "player_component.player_name_placeholder";
+    static constexpr const char* soundboard_panel_title = "soundboard_panel.title";
+    static constexpr const char* soundboard_panel_copy = "soundboard_panel.copy";
+    static constexpr const char* add_sound_popup_add_sound_title = "add_sound_popup.add_sound_title";
+    static constexpr const char* add_sound_popup_download_title = "add_sound_popup.download_title";
+    static constexpr const char* add_sound_popup_save_as_title = "add_sound_popup.save_as_title";
+    static constexpr const char* add_sound_popup_choose_source = "add_sound_popup.choose_source";
+    static constexpr const char* add_sound_popup_device_source = "add_sound_popup.device_source";
+    static constexpr const char* add_sound_popup_web_source = "add_sound_popup.web_source";
+    static constexpr const char* add_sound_popup_input_url_placeholder = "add_sound_popup.input_url_placeholder";
+    static constexpr const char* add_sound_popup_download_progress = "add_sound_popup.download_progress";
+    static constexpr const char* add_sound_popup_sound_name_placeholder = "add_sound_popup.sound_name_placeholder";
+    static constexpr const char* add_sound_popup_sound_volume = "add_sound_popup.sound_volume";
+    static constexpr const char* player_order_popup_title = "player_order_popup.title";
+    static constexpr const char* player_order_popup_order = "player_order_popup.order";
+    static constexpr const char* scene_transition_popup_title = "scene_transition_popup.title";
+    static constexpr const char* scene_transition_popup_copy = "scene_transition_popup.copy";
+    static constexpr const char* use_previous_settings_popup_title = "use_previous_settings_popup.title";
+    static constexpr const char* use_previous_settings_popup_copy = "use_previous_settings_popup.copy";
+    static constexpr const char* scryfall_panel_title = "scryfall_panel.title";
+    static constexpr const char* scryfall_panel_copy = "scryfall_panel.copy";
+    static constexpr const char* scryfall_panel_search_placeholder = "scryfall_panel.search_placeholder";
+    static constexpr const char* scryfall_panel_error = "scryfall_panel.error";
+    static constexpr const char* scryfall_panel_timeout = "scryfall_panel.timeout";
+    static constexpr const char* scryfall_panel_timeout_copy = "scryfall_panel.timeout_copy";
+    static constexpr const char* scryfall_panel_name_empty = "scryfall_panel.name_empty";
+    static constexpr const char* roll_dice_coin_toss = "roll_dice.roll_dice";
+    static constexpr const char* roll_dice_dice_prefix = "roll_dice.dice_prefix";
+    static constexpr const char* ui_cancel = "ui.cancel";
+    static constexpr const char* ui_confirm = "ui.confirm";
+    static constexpr const char* ui_download = "ui.download";
+    static constexpr const char* ui_next = "ui.next";
+    static constexpr const char* ui_no = "ui.no";
+    static constexpr const char* ui_save = "ui.save";
+    static constexpr const char* ui_start = "ui.start";
+    static constexpr const char* ui_yes = "ui.yes";
+    static constexpr const char* life_history_gained = "life_history.gained";
+    static constexpr const char* life_history_lost = "life_history.lost";
+    static constexpr const char* life_history_lost_from_commander = "life_history.lost_from_commander";
+    static constexpr const char* life_history_lost_from_first_commander = "life_history.lost_from_first_commander";
+    static constexpr const char* life_history_lost_from_second_commander = "life_history.lost_from_second_commander";
+    static constexpr const char* commander_damage_title = "commander_damage.title";
+    static constexpr const char* game_menu_dice = "game_menu.dice";
+    static constexpr const char* game_menu_sounds = "game_menu.sounds";
+    static constexpr const char* game_menu_cards = "game_menu.cards";
+    static constexpr const char* game_menu_layout = "game_menu.layout";
+    static constexpr const char* game_menu_reset = "game_menu.reset";
+    static constexpr const char* game_menu_main_menu = "game_menu.main_menu";
+    static constexpr const char* reset_game_popup_title = "reset_game_popup.title";
+    static constexpr const char* reset_game_popup_copy = "reset_game_popup.copy";
+    static constexpr const char* generic_default_game_name = "generic.default_game_name";
+
+    static constexpr int key_count = 71;
+    // Every key, in table order.
+    static const char* const* all_keys();
+
+private:
+    static QString get_main_menu_number_of_players() { return QString::fromLatin1(main_menu_number_of_players); }
+    static QString get_main_menu_players() { return QString::fromLatin1(main_menu_players); }
+    static QString get_main_menu_game_type() { return QString::fromLatin1(main_menu_game_type); }
+    static QString get_main_menu_commander_type() { return QString::fromLatin1(main_menu_commander_type); }
+    static QString get_main_menu_standard_type() { return QString::fromLatin1(main_menu_standard_type); }
+    static QString get_main_menu_player_order() { return QString::fromLatin1(main_menu_player_order); }
+    static QString get_main_menu_manual_order() { return QString::fromLatin1(main_menu_manual_order); }
+    static QString get_main_menu_keep_order_random_first_player() { return QString::fromLatin1(main_menu_keep_order_random_first_player); }
+    static QString get_main_menu_random_order_random_first_player() { return QString::fromLatin1(main_menu_random_order_random_first_player); }
+    static QString get_main_menu_enter_game_title() { return QString::fromLatin1(main_menu_enter_game_title); }
+    static QString get_history_title() { return QString::fromLatin1(history_title); }
+    static QString get_history_name() { return QString::fromLatin1(history_name); }
+    static QString get_history_players() { return QString::fromLatin1(history_players); }
+    static QString get_history_date() { return QString::fromLatin1(history_date); }
+    static QString get_history_duration() { return QString::fromLatin1(history_duration); }
+    static QString get_history_delete() { return QString::fromLatin1(history_delete); }
+    static QString get_history_empty() { return QString::fromLatin1(history_empty); }
+    static QString get_history_delete_confirmation_title() { return QString::fromLatin1(history_delete_confirmation_title); }
+    static QString get_history_delete_confirmation_copy() { return QString::fromLatin1(history_delete_confirmation_copy); }
+    static QString get_player_component_player_name() { return QString::fromLatin1(player_component_player_name); }
+    static QString get_player_component_player_name_placeholder() { return QString::fromLatin1(player_component_player_name_placeholder); }
+    static QString get_soundboard_panel_title() { return QString::fromLatin1(soundboard_panel_title); }
+    static QString get_soundboard_panel_copy() { return QString::fromLatin1(soundboard_panel_copy); }
+    static QString get_add_sound_popup_add_sound_title() { return QString::fromLatin1(add_sound_popup_add_sound_title); }
+    static QString get_add_sound_popup_download_title() { return QString::fromLatin1(add_sound_popup_download_title); }
+    static QString get_add_sound_popup_save_as_title() { return QString::fromLatin1(add_sound_popup_save_as_title); }
+    static QString get_add_sound_popup_choose_source() { return QString::fromLatin1(add_sound_popup_choose_source); }
+    static QString get_add_sound_popup_device_source() { return QString::fromLatin1(add_sound_popup_device_source); }
+    static QString get_add_sound_popup_web_source() { return QString::fromLatin1(add_sound_popup_web_source); }
+    static QString get_add_sound_popup_input_url_placeholder() { return QString::fromLatin1(add_sound_popup_input_url_placeholder); }
+    static QString get_add_sound_popup_download_progress() { return QString::fromLatin1(add_sound_popup_download_progress); }
+    static QString get_add_sound_popup_sound_name_placeholder() { return QString::fromLatin1(add_sound_popup_sound_name_placeholder); }
+    static QString get_add_sound_popup_sound_volume() { return QString::fromLatin1(add_sound_popup_sound_volume); }
+    static QString get_player_order_popup_title() { return QString::fromLatin1(player_order_popup_title); }
+    static QString get_player_order_popup_order() { return QString::fromLatin1(player_order_popup_order); }
+    static QString get_scene_transition_popup_title() { return QString::fromLatin1(scene_transition_popup_title); }
+    static QString get_scene_transition_popup_copy() { return QString::fromLatin1(scene_transition_popup_copy); }
+    static QString get_use_previous_settings_popup_title() { return QString::fromLatin1(use_previous_settings_popup_title); }
+    static QString get_use_previous_settings_popup_copy() { return QString::fromLatin1(use_previous_settings_popup_copy); }
+    static QString get_scryfall_panel_title() { return QString::fromLatin1(scryfall_panel_title); }
+    static QString get_scryfall_panel_copy() { return QString::fromLatin1(scryfall_panel_copy); }
+    static QString get_scryfall_panel_search_placeholder() { return QString::fromLatin1(scryfall_panel_search_placeholder); }
+    static QString get_scryfall_panel_error() { return QString::fromLatin1(scryfall_panel_error); }
+    static QString get_scryfall_panel_timeout() { return QString::fromLatin1(scryfall_panel_timeout); }
+    static QString get_scryfall_panel_timeout_copy() { return QString::fromLatin1(scryfall_panel_timeout_copy); }
+    static QString get_scryfall_panel_name_empty() { return QString::fromLatin1(scryfall_panel_name_empty); }
+    static QString get_roll_dice_coin_toss() { return QString::fromLatin1(roll_dice_coin_toss); }
+    static QString get_roll_dice_dice_prefix() { return QString::fromLatin1(roll_dice_dice_prefix); }
+    static QString get_ui_cancel() { return QString::fromLatin1(ui_cancel); }
+    static QString get_ui_confirm() { return QString::fromLatin1(ui_confirm); }
+    static QString get_ui_download() { return QString::fromLatin1(ui_download); }
+    static QString get_ui_next() { return QString::fromLatin1(ui_next); }
+    static QString get_ui_no() { return QString::fromLatin1(ui_no); }
+    static QString get_ui_save() { return QString::fromLatin1(ui_save); }
+    static QString get_ui_start() { return QString::fromLatin1(ui_start); }
+    static QString get_ui_yes() { return QString::fromLatin1(ui_yes); }
+    static QString get_life_history_gained() { return QString::fromLatin1(life_history_gained); }
+    static QString get_life_history_lost() { return QString::fromLatin1(life_history_lost); }
+    static QString get_life_history_lost_from_commander() { return QString::fromLatin1(life_history_lost_from_commander); }
+    static QString get_life_history_lost_from_first_commander() { return QString::fromLatin1(life_history_lost_from_first_commander); }
+    static QString get_life_history_lost_from_second_commander() { return QString::fromLatin1(life_history_lost_from_second_commander); }
+    static QString get_commander_damage_title() { return QString::fromLatin1(commander_damage_title); }
+    static QString get_game_menu_dice() { return QString::fromLatin1(game_menu_dice); }
+    static QString get_game_menu_sounds() { return QString::fromLatin1(game_menu_sounds); }
+    static QString get_game_menu_cards() { return QString::fromLatin1(game_menu_cards); }
+    static QString get_game_menu_layout() { return QString::fromLatin1(game_menu_layout); }
+    static QString get_game_menu_reset() { return QString::fromLatin1(game_menu_reset); }
+    static QString get_game_menu_main_menu() { return QString::fromLatin1(game_menu_main_menu); }
+    static QString get_reset_game_popup_title() { return QString::fromLatin1(reset_game_popup_title); }
+    static QString get_reset_game_popup_copy() { return QString::fromLatin1(reset_game_popup_copy); }
+    static QString get_generic_default_game_name() { return QString::fromLatin1(generic_default_game_name); }
+};

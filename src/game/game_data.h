@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "config.h"
+#include "player_data.h"
+
+class JsonReader;
+class JsonWriter;
+
+// One game: name, format, start time, running time, seating layout and players in seat order.
+class GameData : public QObject, public std::enable_shared_from_this<GameData>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Games are made by Game.")
+
+    Q_PROPERTY(QString game_name READ game_name WRITE set_game_name NOTIFY game_name_changed)
+    Q_PROPERTY(Config::GameMode game_mode READ game_mode WRITE set_game_mode NOTIFY game_mode_changed)
+    Q_PROPERTY(QJsonObject game_start_time READ game_start_time NOTIFY game_start_time_changed)
+    Q_PROPERTY(int game_duration READ game_duration WRITE set_game_duration NOTIFY game_duration_updated)
+    Q_PROPERTY(int players_count READ players_count WRITE set_players_count NOTIFY players_count_changed)
+    Q_PROPERTY(Config::PlayerOrder player_order READ player_order WRITE set_player_order NOTIFY player_order_changed)
+    Q_PROPERTY(Config::SeatLayout seat_layout READ seat_layout WRITE set_seat_layout NOTIFY seat_layout_changed)
+    Q_PROPERTY(QList<PlayerData*> players READ player_list NOTIFY players_changed)
+    Q_PROPERTY(int winner READ winner NOTIFY winner_changed)
+    Q_PROPERTY(bool is_started READ is_started WRITE set_is_started NOTIFY is_started_changed)
+
+public:
+    explicit GameData(QObject* parent = nullptr);
+
+    void assign_commander_ids(int player_index, int commander_count);
+    QList<Config::PlayerColor> calculate_missing_player_colors() const;
+    void auto_assign_player_colors(QList<Config::PlayerColor> colors);
+    std::shared_ptr<GameData> create_rematch() const;
+
+    QJsonObject serialize() const;
+    void deserialize(const QJsonObject& object);
+    void write(JsonWriter& writer) const;
+    // Reads a game object. Fails (false) when the text is not a JSON object or a player object
+    // is incomplete; bad_player tells the second case apart.
+    bool read(JsonReader& reader, bool* bad_player = nullptr);
+
+    QString game_name() const { return _game_name; }
+    void set_game_name(const QString& name);
+    Config::GameMode game_mode() const { return _game_mode; }
+    void set_game_mode(Config::GameMode mode);
+    const QJsonObject& game_start_time() const { return _game_start_time; }
+    void set_game_start_time(const QJsonObject& record);
+    void start_now(); // start time = local time now, and the started flag
+    bool has_start_time() const { return !_game_start_time.isEmpty(); }
+    int game_duration() const { return _game_duration; }
+    void set_game_duration(int seconds);
+    int players_count() const { return _players_count; }
+    void set_players_count(int count);
+    Config::PlayerOrder player_order() const { return _player_order; }
+    void set_player_order(Config::PlayerOrder order);
+    Config::SeatLayout seat_layout() const { return _seat_layout; }
+    void set_seat_layout(Config::SeatLayout layout);
+    const QList<PlayerDataPtr>& players() const { return _players; }
+    void set_players(const QList<PlayerDataPtr>& players);
+    void add_player(const PlayerDataPtr& player);
+    QList<PlayerData*> player_list() const;
+    int winner() const { return _winner; }
+    bool is_started() const { return _is_started || _game_duration > 0; }
+    void set_is_started(bool started);
+
+    // The saved-game file this record was read from or first written to ("" before).
+    QString file_name() const { return _file_name; }
+    void set_file_name(const QString& name) { _file_name = name; }
+
+Q_SIGNALS:
+    void game_duration_updated();
+    void game_name_changed();
+    void game_mode_changed();
+    void game_start_time_changed();
+    void players_count_changed();
+    void player_order_changed();
+    void seat_layout_changed();
+    void players_changed();
+    void winner_changed();
+    void is_started_changed();
+
+private:
+    QString _game_name;
+    Config::GameMode _game_mode = Config::default_game_mode;
+    QJsonObject _game_start_time;
+    int _game_duration = 0;
+    int _players_count = Config::default_players_count;
+    Config::PlayerOrder _player_order = Config::default_player_order;
+    Config::SeatLayout _seat_layout = Config::SeatLayout::FaceToFace;
+    QList<PlayerDataPtr> _players;
+    int _winner = -1;
+    bool _is_started = false;
+    QString _file_name;
+};
+
+using GameDataPtr = std::shared_ptr<GameData>;

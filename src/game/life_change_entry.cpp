@@ -1,0 +1,65 @@
+#include "life_change_entry.h"
+
+#include <QJsonDocument>
+
+#include "json_reader.h"
+#include "json_writer.h"
+
+QJsonObject LifeChangeEntry::serialize() const
+{
+    QByteArray text;
+    JsonWriter writer(text);
+    write(writer);
+    return QJsonDocument::fromJson(text).object();
+}
+
+void LifeChangeEntry::deserialize(const QJsonObject& object)
+{
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    JsonReader reader(std::string_view(text.constData(), size_t(text.size())));
+    LifeChangeEntry copy = *this;
+    if (copy.read(reader))
+        *this = copy;
+}
+
+void LifeChangeEntry::write(JsonWriter& writer) const
+{
+    writer.begin_object();
+    writer.key("comment");
+    writer.value(comment);
+    writer.key("commander_id");
+    writer.value((long long)commander_id);
+    writer.key("life_change");
+    writer.value((long long)life_change);
+    writer.key("timestamp");
+    writer.value((long long)timestamp);
+    writer.end_object();
+}
+
+// Sets each field whose key is present with the right type; other keys and values of the
+// wrong type leave the field at what it was.
+bool LifeChangeEntry::read(JsonReader& reader)
+{
+    if (!reader.begin_object())
+        return false;
+    std::string_view key;
+    while (reader.next_key(key)) {
+        int* field = nullptr;
+        if (key == "life_change")
+            field = &life_change;
+        else if (key == "commander_id")
+            field = &commander_id;
+        else if (key == "timestamp")
+            field = &timestamp;
+        if (field && reader.peek() == JsonReader::Type::Number) {
+            double d = 0;
+            reader.read_number(d);
+            *field = JsonReader::to_int(d);
+        } else if (key == "comment" && reader.peek() == JsonReader::Type::String) {
+            reader.read_string(comment);
+        } else {
+            reader.skip_value();
+        }
+    }
+    return !reader.failed();
+}

@@ -1,0 +1,237 @@
+#include "player_data.h"
+
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <climits>
+
+#include "date_time_utilities.h"
+#include "json_reader.h"
+#include "json_writer.h"
+
+PlayerData::PlayerData(QObject* parent) : QObject(parent)
+{
+    // Owned from C++ (shared pointers); QML only borrows.
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+int PlayerData::id() const
+{
+    Q_ASSERT_X(_id != -1, "PlayerData::id", "Player not initialized.");
+    return _id;
+}
+
+void PlayerData::set_id(int id)
+{
+    if (_id == id)
+        return;
+    _id = id;
+    Q_EMIT id_changed();
+}
+
+void PlayerData::initialize(int id, int starting_life)
+{
+    set_id(id);
+    _health = starting_life;
+    Q_EMIT life_changed();
+}
+
+void PlayerData::initialize_commanders(const QList<int>& ids)
+{
+    _commander_ids = ids;
+    Q_EMIT commanders_changed();
+}
+
+void PlayerData::initialize_commander_damage(int count)
+{
+    _commander_damage = QList<int>(std::clamp(count, 0, max_commander_damage_entries), 0);
+    Q_EMIT commander_damage_changed();
+}
+
+void PlayerData::set_player_name(const QString& name)
+{
+    if (_player_name == name)
+        return;
+    _player_name = name;
+    Q_EMIT player_name_changed();
+}
+
+void PlayerData::set_player_color(Config::PlayerColor color)
+{
+    const Config::PlayerColor old = _player_color;
+    _player_color = color;
+    Q_EMIT player_color_changed(_id, old, color);
+    Q_EMIT color_changed();
+}
+
+void PlayerData::set_dice_roll(int roll)
+{
+    if (_dice_roll == roll)
+        return;
+    _dice_roll = roll;
+    Q_EMIT dice_roll_changed();
+}
+
+int PlayerData::damage_from(int commander_id) const
+{
+    return commander_id >= 0 && commander_id < _commander_damage.size() ? _commander_damage.at(commander_id) : 0;
+}
+
+void PlayerData::change_life(int life_change, int commander_id, int timestamp)
+{
+    LifeChangeEntry entry;
+    entry.life_change = life_change;
+    entry.commander_id = commander_id;
+    entry.timestamp = timestamp;
+    change_life(entry);
+}
+
+void PlayerData::change_life(const LifeChangeEntry& entry)
+{
+    _health = int(std::clamp<long long>((long long)_health + entry.life_change, INT_MIN, INT_MAX));
+    _life_history.append(entry);
+    Q_EMIT life_changed();
+    Q_EMIT life_change_entry_added(entry);
+    qInfo("Added new damage entry -\nlife change: %d\ncommander id: %d\ntimestamp: %s\ncomment: %s",
+          entry.life_change, entry.commander_id,
+          qUtf8Printable(DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral("-"))),
+          qUtf8Printable(entry.comment));
+    if (entry.commander_id == -1 || entry.life_change == 0)
+        return;
+    const int k = entry.commander_id;
+    if (k < 0 || k >= max_commander_damage_entries) {
+        qWarning("Commander id %d has no damage entry; the damage is not counted.", k);
+        return;
+    }
+    // Only a damaged file can hold an id past the list: grow it rather than fail.
+    if (k >= _commander_damage.size())
+        _commander_damage.resize(k + 1, 0);
+    _commander_damage[k] = int(std::clamp<long long>((long long)_commander_damage[k] - entry.life_change, INT_MIN, INT_MAX));
+    qInfo("Player %d has been dealt %d from commander %d.", _id, -entry.life_change, k);
+    Q_EMIT commander_damage_changed();
+}
+
+QJsonObject PlayerData::serialize() const
+{
+    QByteArray text;
+    JsonWriter writer(text);
+    write(writer);
+    return QJsonDocument::fromJson(text).object();
+}
+
+void PlayerData::deserialize(const QJsonObject& object)
+{
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    JsonReader reader(std::string_view(text.constData(), size_t(text.size())));
+    read(reader);
+}
+
+void PlayerData::write(JsonWriter& writer) const
+{
+    writer.begin_object();
+    writer.key("commander_damage");
+    writer.int_array(_commander_damage);
+    writer.key("commander_ids");
+    writer.int_array(_commander_ids);
+    writer.key("health");
+    writer.value((long long)_health);
+    writer.key("id");
+    writer.value((long long)_id);
+    writer.key("life_history");
+    writer.begin_array();
+    for (const LifeChangeEntry& entry : _life_history)
+        entry.write(writer);
+    writer.end_array();
+    writer.key("player_color");
+    writer.value((long long)_player_color);
+    writer.key("player_name");
+    writer.value(_player_name);
+    writer.end_object();
+}
+
+namespace {
+
+bool read_int_array(JsonReader& reader, QList<int>& out)
+{
+    if (reader.peek() != JsonReader::Type::Array)
+        return false;
+    out.clear();
+    reader.begin_array();
+    while (reader.next_element()) {
+        if (reader.peek() != JsonReader::Type::Number)
+            return false;
+        double d = 0;
+        reader.read_number(d);
+        out.append(JsonReader::to_int(d));
+    }
+    return !reader.failed();
+}
+
+bool read_int(JsonReader& reader, int& out)
+{
+    if (reader.peek() != JsonReader::Type::Number)
+        return false;
+    double d = 0;
+    if (!reader.read_number(d))
+        return false;
+    out = JsonReader::to_int(d);
+    return true;
+}
+
+} // namespace
+
+bool PlayerData::read(JsonReader& reader)
+{
+    if (!reader.begin_object())
+        return false;
+    enum Seen { Id = 1, History = 2, Health = 4, Name = 8, Color = 16, Ids = 32, Damage = 64, All = 127 };
+    int seen = 0;
+    std::string_view key;
+    int number = 0;
+    while (reader.next_key(key)) {
+        if (key == "id") {
+            if (!read_int(reader, number))
+                return false;
+            set_id(number);
+            seen |= Id;
+        } else if (key == "health") {
+            if (!read_int(reader, _health))
+                return false;
+            seen |= Health;
+        } else if (key == "player_name") {
+            if (reader.peek() != JsonReader::Type::String || !reader.read_string(_player_name))
+                return false;
+            seen |= Name;
+        } else if (key == "player_color") {
+            if (!read_int(reader, number))
+                return false;
+            _player_color = Config::PlayerColor(number);
+            seen |= Color;
+        } else if (key == "commander_ids") {
+            if (!read_int_array(reader, _commander_ids))
+                return false;
+            seen |= Ids;
+        } else if (key == "commander_damage") {
+            if (!read_int_array(reader, _commander_damage))
+                return false;
+            seen |= Damage;
+        } else if (key == "life_history") {
+            if (reader.peek() != JsonReader::Type::Array)
+                return false;
+            reader.begin_array();
+            while (reader.next_element()) {
+                if (reader.peek() != JsonReader::Type::Object)
+                    return false;
+                LifeChangeEntry entry;
+                if (!entry.read(reader))
+                    return false;
+                _life_history.append(entry);
+            }
+            if (reader.failed())
+                return false;
+            seen |= History;
+        } else if (!reader.skip_value()) {
+            return false;
+        }
+    }
+    return !reader.failed() && seen == All;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "config.h"
+#include "life_change_entry.h"
+
+class JsonReader;
+class JsonWriter;
+
+// One player of a game. Records are shared by reference between the game list, the screens
+// and the panels; a change made through one is seen by all.
+class PlayerData : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Players are made by Game.")
+
+    Q_PROPERTY(int id READ id NOTIFY id_changed)
+    Q_PROPERTY(int health READ health NOTIFY life_changed)
+    Q_PROPERTY(QString player_name READ player_name WRITE set_player_name NOTIFY player_name_changed)
+    Q_PROPERTY(Config::PlayerColor player_color READ player_color WRITE set_player_color NOTIFY color_changed)
+    Q_PROPERTY(QColor color READ color NOTIFY color_changed)
+    Q_PROPERTY(QList<int> commander_ids READ commander_ids NOTIFY commanders_changed)
+    Q_PROPERTY(QList<int> commander_damage READ commander_damage NOTIFY commander_damage_changed)
+    Q_PROPERTY(int dice_roll READ dice_roll WRITE set_dice_roll NOTIFY dice_roll_changed)
+    Q_PROPERTY(int history_size READ history_size NOTIFY life_changed)
+
+public:
+    // The largest commander id a damage list grows to for an entry past its end; only a
+    // damaged file can ask for more, and honouring it could exhaust memory.
+    static constexpr int max_commander_damage_entries = 100000;
+
+    explicit PlayerData(QObject* parent = nullptr);
+
+    void initialize(int id, int starting_life);
+    void initialize_commanders(const QList<int>& ids);
+    Q_INVOKABLE bool are_commanders_initialized() const { return !_commander_ids.isEmpty(); }
+    void initialize_commander_damage(int count);
+    void change_life(const LifeChangeEntry& entry);
+    Q_INVOKABLE void change_life(int life_change, int commander_id, int timestamp);
+
+    QJsonObject serialize() const;
+    void deserialize(const QJsonObject& object);
+    void write(JsonWriter& writer) const;
+    // Reads a player object; false when a key is missing or holds the wrong JSON type.
+    bool read(JsonReader& reader);
+
+    int id() const;
+    bool is_initialized() const { return _id != -1; }
+    void set_id(int id);
+    int health() const { return _health; }
+    QString player_name() const { return _player_name; }
+    void set_player_name(const QString& name);
+    Config::PlayerColor player_color() const { return _player_color; }
+    void set_player_color(Config::PlayerColor color);
+    QColor color() const { return Config::get_player_color(_player_color); }
+    const QList<int>& commander_ids() const { return _commander_ids; }
+    const QList<int>& commander_damage() const { return _commander_damage; }
+    Q_INVOKABLE int damage_from(int commander_id) const;
+    int dice_roll() const { return _dice_roll; }
+    void set_dice_roll(int roll);
+    const QList<LifeChangeEntry>& life_history() const { return _life_history; }
+    int history_size() const { return int(_life_history.size()); }
+    Q_INVOKABLE LifeChangeEntry history_entry(int index) const { return _life_history.value(index); }
+
+Q_SIGNALS:
+    void life_changed();
+    void life_change_entry_added(const LifeChangeEntry& entry);
+    void player_color_changed(int id, Config::PlayerColor old_color, Config::PlayerColor new_color);
+    void id_changed();
+    void player_name_changed();
+    void color_changed();
+    void commanders_changed();
+    void commander_damage_changed();
+    void dice_roll_changed();
+
+private:
+    int _id = -1;
+    QList<LifeChangeEntry> _life_history;
+    int _health = 0;
+    QString _player_name;
+    Config::PlayerColor _player_color = Config::PlayerColor::Unset;
+    QList<int> _commander_ids;
+    QList<int> _commander_damage;
+    int _dice_roll = -1;
+};
+
+using PlayerDataPtr = std::shared_ptr<PlayerData>;
