@@ -74,11 +74,18 @@ inline void fail_on_unexpected_warnings()
 }
 
 // Progress lines (qInfo) are not checked by most tests; keep them out of the output.
-inline void silence_info_lines()
+// silence_info_lines(false) lets them through again, e.g. to expect one exactly.
+inline void silence_info_lines(bool silent = true)
 {
+    static bool installed = false;
+    static bool quiet = true;
     static QtMessageHandler previous = nullptr;
+    quiet = silent;
+    if (installed)
+        return;
+    installed = true;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type == QtInfoMsg || type == QtDebugMsg)
+        if (quiet && (type == QtInfoMsg || type == QtDebugMsg))
             return;
         if (previous)
             previous(type, context, message);

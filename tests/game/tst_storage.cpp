@@ -1,0 +1,268 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include "app_setup.h"
+#include "date_time_utilities.h"
+#include "game.h"
+#include "test_support.h"
+
+using GM = Config::GameMode;
+using TestSupport::TempUserData;
+
+namespace {
+
+QJsonObject start_time(int year, int month, int day, int hour, int minute)
+{
+    return {{"year", year}, {"month", month}, {"day", day}, {"hour", hour}, {"minute", minute}, {"second", 0}};
+}
+
+QByteArray saved_game(const QString& name, int day, int entries = 1)
+{
+    QByteArray history;
+    for (int i = 0; i < entries; ++i)
+        history += QByteArray(i ? "," : "") + "{\"life_change\":-1,\"timestamp\":" + QByteArray::number(i) + "}";
+    return QStringLiteral(R"({"game_name":"%1","game_mode":1,"game_duration":30,"players_count":2,
+        "game_start_time":{"year":2025,"month":3,"day":%2,"hour":20,"minute":0,"second":0},
+        "players":[{"id":0,"life_history":[%3],"health":19,"player_name":"A","player_color":2,
+                    "commander_ids":[],"commander_damage":[]},
+                   {"id":1,"life_history":[],"health":20,"player_name":"B","player_color":4,
+                    "commander_ids":[],"commander_damage":[]}]})")
+        .arg(name)
+        .arg(day)
+        .arg(QString::fromUtf8(history))
+        .toUtf8();
+}
+
+} // namespace
+
+class TestStorage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        TestSupport::silence_info_lines();
+    }
+    void init() { TestSupport::fail_on_unexpected_warnings(); }
+
+    void start_up_makes_the_directory()
+    {
+        TempUserData data;
+        QVERIFY(QDir(data.games_dir()).exists());
+        QVERIFY(data.game().games().isEmpty());
+        QVERIFY(!data.game().current_game());
+        QCOMPARE(data.game().get_next_commander_id(), 0);
+        QCOMPARE(data.game().get_next_commander_id(), 1);
+    }
+
+    void start_up_skips_bad_files()
+    {
+        QByteArray deep(100000, '[');
+        QByteArray big = saved_game("Big", 9);
+        big.replace("\"Big\"", "\"" + QByteArray(50 * 1024 * 1024, 'x') + "\"");
+        TestSupport::expect_error_line(
+            "Skipped saved game \"g_missing_key.json\": a player lacks a key or holds a value of the wrong type.");
+        TestSupport::expect_error_line(
+            "Skipped saved game \"g_wrong_type.json\": a player lacks a key or holds a value of the wrong type.");
+        TempUserData data({
+            {"a_empty.json", ""},
+            {"b_array.json", "[1, 2]"},
+            {"c_number.json", "42"},
+            {"d_truncated.json", saved_game("T", 1).left(120)},
+            {"e_bad_utf8.json", "{\"game_name\":\"\xff\xfe\"}"},
+            {"f_deep.json", deep},
+            {"g_missing_key.json", QByteArray(saved_game("M", 1)).replace("\"health\":19,", "")},
+            {"g_wrong_type.json", QByteArray(saved_game("W", 1)).replace("\"health\":19", "\"health\":\"19\"")},
+            {"h_trailing.json", saved_game("X", 1) + " {}"},
+            {"i_nul.json", QByteArray("{\"game_name\":\"a\0b\"}", 19)},
+            {"j_valid_late.json", saved_game("Late", 20)},
+            {"k_valid_early.json", saved_game("Early", 2, 60)},
+            {"l_big.json", big},
+            {"m_not_json.txt", "hello"},
+            {"n_minimal.json", "{}"},
+        });
+        QDir(data.games_dir()).mkdir("z_subdirectory.json");
+        TestSupport::expect_error_line(
+            "Skipped saved game \"g_missing_key.json\": a player lacks a key or holds a value of the wrong type.");
+        TestSupport::expect_error_line(
+            "Skipped saved game \"g_wrong_type.json\": a player lacks a key or holds a value of the wrong type.");
+        data.restart();
+
+        QStringList names;
+        for (const auto& g : data.game().games())
+            names << g->game_name().left(8);
+        // Oldest first; a game without a start time sorts before all others.
+        QCOMPARE(names, (QStringList{"Game Nig", "Early", "xxxxxxxx", "Late"}));
+        const auto early = data.game().games()[1];
+        QCOMPARE(early->players()[0]->history_size(), 60);
+        QCOMPARE(early->players()[0]->health(), 19);
+        QCOMPARE(early->game_mode(), GM::Standard);
+        QCOMPARE(early->file_name(), QStringLiteral("k_valid_early.json"));
+        // Bad files are left alone on disk.
+        QVERIFY(data.game_files().contains("b_array.json"));
+    }
+
+    void save_and_reload()
+    {
+        TempUserData data;
+        auto game = data.game().create_game("Night / Day", GM::Commander, 2, Config::PlayerOrder::Manual);
+        TestSupport::expect_error_line("Game can't be serialized as it hasn't started.");
+        QVERIFY(!data.game().save_game(game));
+        QVERIFY(data.game_files().isEmpty());
+
+        game->set_game_start_time(start_time(2025, 12, 1, 8, 0));
+        game->players()[0]->change_life(-5, -1, 12);
+        QVERIFY(data.game().save_game(game));
+        QCOMPARE(data.game_files(), QStringList{"game_01-12-2025_08-00_NightDay.json"});
+        const QByteArray text = data.read_game_file("game_01-12-2025_08-00_NightDay.json");
+        QVERIFY(text.startsWith("{\n\t\"game_duration\": 0,"));
+        QVERIFY(text.endsWith("}\n"));
+
+        // A rename after the start keeps the file.
+        game->set_game_name("Other");
+        game->players()[1]->change_life(-2, -1, 20);
+        QVERIFY(data.game().save_game(game));
+        QCOMPARE(data.game_files(), QStringList{"game_01-12-2025_08-00_NightDay.json"});
+
+        data.game().start_game(game);
+        data.restart();
+        QCOMPARE(data.game().games().size(), 1);
+        const auto back = data.game().games().first();
+        QCOMPARE(back->game_name(), QStringLiteral("Other"));
+        QCOMPARE(back->players()[1]->health(), 38);
+        QVERIFY(!back->is_started()); // played 0 seconds
+    }
+
+    void no_two_games_share_a_file()
+    {
+        TempUserData data;
+        data.write_game_file("game_07-03-2024_19-05_FridayNight.json", "not a game");
+        data.restart();
+        auto first = data.game().create_game("Friday Night", GM::Standard, 2, Config::PlayerOrder::Manual);
+        first->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        data.game().start_game(first);
+        QVERIFY(data.game().save_game(first));
+        QCOMPARE(first->file_name(), QStringLiteral("game_07-03-2024_19-05_FridayNight_2.json"));
+
+        // A rematch within the same minute gets a file of its own.
+        auto rematch = data.game().create_game("Friday Night", GM::Standard, 2, Config::PlayerOrder::Manual);
+        rematch->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        data.game().start_game(rematch);
+        QVERIFY(data.game().save_game(rematch));
+        QCOMPARE(rematch->file_name(), QStringLiteral("game_07-03-2024_19-05_FridayNight_3.json"));
+        QVERIFY(data.game().save_game(first));
+        QCOMPARE(data.game_files().size(), 3);
+        QCOMPARE(data.read_game_file("game_07-03-2024_19-05_FridayNight.json"), QByteArray("not a game"));
+
+        QVERIFY(data.game().delete_game(first));
+        QCOMPARE(data.game_files(), (QStringList{"game_07-03-2024_19-05_FridayNight.json",
+                                                 "game_07-03-2024_19-05_FridayNight_3.json"}));
+        QCOMPARE(data.game().games(), QList<GameDataPtr>{rematch});
+        // Deleting a game that has no file removes it from the list and reports false.
+        auto unsaved = data.game().create_game("U", GM::Standard, 2, Config::PlayerOrder::Manual);
+        data.game().start_game(unsaved);
+        QVERIFY(!data.game().delete_game(unsaved));
+        QCOMPARE(data.game().games().size(), 1);
+    }
+
+    void failed_save_keeps_the_game()
+    {
+        TempUserData data;
+        auto game = data.game().create_game("Blocked", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 1, 2, 3, 4));
+        game->set_file_name("blocked.json");
+        // A directory where the file should be: the write cannot land.
+        QDir(data.games_dir()).mkdir("blocked.json");
+        const QString path = QDir(data.games_dir()).filePath("blocked.json");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't save game to \"" +
+                                                              QRegularExpression::escape(path) + "\": .+\\.$"));
+        QVERIFY(!data.game().save_game(game));
+        QCOMPARE(game->file_name(), QStringLiteral("blocked.json"));
+        QCOMPARE(data.game_files(), QStringList{}); // no temporary file left behind
+    }
+
+    void start_game_and_clock()
+    {
+        TempUserData data;
+        Game& manager = data.game();
+        manager.game_timer().setInterval(1);
+        auto game = manager.create_game("Clock", GM::Commander, 2, Config::PlayerOrder::Manual);
+        manager.start_game(game);
+        manager.start_game(game);
+        QCOMPARE(manager.games().size(), 1);
+
+        manager.set_current_game(game);
+        QTest::qWait(20);
+        QCOMPARE(game->game_duration(), 0); // not started
+
+        game->set_is_started(true);
+        QTRY_VERIFY(game->game_duration() >= 3);
+        manager.set_current_game(nullptr);
+        const int stopped_at = game->game_duration();
+        QTest::qWait(20);
+        QCOMPARE(game->game_duration(), stopped_at);
+
+        // A game read with 0 seconds played does not run; with 1 or more it does.
+        auto fresh = std::make_shared<GameData>();
+        fresh->deserialize(QJsonObject{{"game_duration", 0}});
+        manager.set_current_game(fresh);
+        QTest::qWait(20);
+        QCOMPARE(fresh->game_duration(), 0);
+        fresh->deserialize(QJsonObject{{"game_duration", 1}});
+        QTRY_VERIFY(fresh->game_duration() > 1);
+    }
+
+    void player_by_commander_id()
+    {
+        TempUserData data;
+        auto game = data.game().create_game("C", GM::Commander, 3, Config::PlayerOrder::Manual);
+        for (int i = 0; i < 3; ++i)
+            game->assign_commander_ids(i, i == 1 ? 2 : 1);
+        data.game().set_current_game(game);
+        QCOMPARE(data.game().get_player_by_commander_id(2), game->players()[1].get());
+        QCOMPARE(data.game().get_player_by_commander_id(3), game->players()[2].get());
+        TestSupport::expect_error_line("Unknown player for commander id: 9.");
+        QCOMPARE(data.game().get_player_by_commander_id(9), nullptr);
+    }
+
+    void time_formats_data()
+    {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("expected");
+        const QJsonObject t{{"hour", 9}, {"minute", 5}, {"second", 3}, {"day", 7}, {"month", 3}, {"year", 2024}};
+        QTest::newRow("HHMMSS") << DateTimeUtilities::format_time(t, ":") << "09:05:03";
+        QTest::newRow("HHMM") << DateTimeUtilities::format_time(t, "-", DateTimeUtilities::HHMM) << "09-05";
+        QTest::newRow("bad time format") << DateTimeUtilities::format_time(t, ":", 7) << "Invalid time format";
+        QTest::newRow("date") << DateTimeUtilities::format_date(t, ".") << "07.03.2024";
+        QTest::newRow("bad date format") << DateTimeUtilities::format_date(t, ".", 1) << "Invalid date format";
+        QTest::newRow("reals") << DateTimeUtilities::format_time(QJsonObject{{"hour", 7.9}, {"minute", 0.2}, {"second", 59.99}}, ":")
+                               << "07:00:59";
+        QTest::newRow("3725 s") << DateTimeUtilities::format_time_from_unix_time(3725, ":") << "01:02:05";
+        QTest::newRow("25 h") << DateTimeUtilities::format_time_from_unix_time(90000, ":") << "01:00:00";
+        QTest::newRow("HHMM from seconds") << DateTimeUtilities::format_time_from_unix_time(3725, ".", DateTimeUtilities::HHMM)
+                                           << "01.02";
+    }
+    void time_formats()
+    {
+        QFETCH(QString, got);
+        QFETCH(QString, expected);
+        QCOMPARE(got, expected);
+    }
+
+    void file_names()
+    {
+        GameData game;
+        game.set_game_name("Friday Night");
+        QCOMPARE(Game::compute_file_name(game), QString());
+        game.set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_FridayNight.json"));
+        game.set_game_name("..\\..//etc passwd");
+        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_....etcpasswd.json"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "tst_storage.moc"
