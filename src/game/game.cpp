@@ -5,7 +5,11 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include "date_time_utilities.h"
 #include "json_reader.h"
@@ -43,25 +47,47 @@ void Game::ensure_directory()
         QDir().mkpath(_games_dir.absolutePath());
 }
 
-GameDataPtr Game::load_game_file(const QString& path)
+namespace {
+
+struct LoadedFile
 {
+    GameDataPtr game;
+    bool bad_player = false;
+};
+
+// Reads and parses one file without printing, so that it can run on any thread.
+LoadedFile parse_game_file(const QString& path)
+{
+    LoadedFile out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
+        return out;
     const QByteArray text = file.readAll();
     if (text.isEmpty())
-        return nullptr;
+        return out;
     JsonReader reader(std::string_view(text.constData(), size_t(text.size())));
     auto game = std::make_shared<GameData>();
-    bool bad_player = false;
-    if (!game->read(reader, &bad_player) || !reader.finish()) {
-        if (bad_player)
-            qWarning("Skipped saved game \"%s\": a player lacks a key or holds a value of the wrong type.",
-                     qUtf8Printable(QFileInfo(path).fileName()));
-        return nullptr;
-    }
+    if (!game->read(reader, &out.bad_player) || !reader.finish())
+        return out;
     game->set_file_name(QFileInfo(path).fileName());
-    return game;
+    out.game = game;
+    return out;
+}
+
+void report_skipped(const QString& path)
+{
+    qWarning("Skipped saved game \"%s\": a player lacks a key or holds a value of the wrong type.",
+             qUtf8Printable(QFileInfo(path).fileName()));
+}
+
+} // namespace
+
+GameDataPtr Game::load_game_file(const QString& path)
+{
+    LoadedFile loaded = parse_game_file(path);
+    if (loaded.bad_player)
+        report_skipped(path);
+    return loaded.game;
 }
 
 namespace {
@@ -86,9 +112,40 @@ void Game::load_games()
     _games.clear();
     ensure_directory();
     const QFileInfoList entries = _games_dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        if (GameDataPtr game = load_game_file(entry.absoluteFilePath()))
-            _games.append(game);
+    std::vector<LoadedFile> loaded(size_t(entries.size()));
+
+    // A year of games is thousands of files: parse them on every core. The records are moved to
+    // this thread before anyone else sees them; lines are printed here, in listing order.
+    QThread* const home = thread();
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < entries.size(); i = next++) {
+            LoadedFile file = parse_game_file(entries[i].absoluteFilePath());
+            if (file.game) {
+                for (const PlayerDataPtr& player : file.game->players())
+                    player->moveToThread(home);
+                file.game->moveToThread(home);
+            }
+            loaded[size_t(i)] = std::move(file);
+        }
+    };
+    const int workers = int(std::min<qsizetype>(QThread::idealThreadCount(), (entries.size() + 15) / 16));
+    if (workers <= 1) {
+        work();
+    } else {
+        QThreadPool pool;
+        pool.setMaxThreadCount(workers);
+        for (int w = 0; w < workers; ++w)
+            pool.start(work);
+        pool.waitForDone();
+    }
+
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        LoadedFile& file = loaded[size_t(i)];
+        if (file.bad_player)
+            report_skipped(entries[i].absoluteFilePath());
+        if (file.game)
+            _games.append(std::move(file.game));
     }
     std::stable_sort(_games.begin(), _games.end(), started_before);
 }
@@ -150,8 +207,11 @@ PlayerData* Game::get_player_by_commander_id(int commander_id) const
 {
     Q_ASSERT_X(_current_game, "Game::get_player_by_commander_id", "No current game.");
     for (const PlayerDataPtr& p : _current_game->players()) {
-        if (p->commander_ids().contains(commander_id))
+        if (p->commander_ids().contains(commander_id)) {
+            // Records are owned by shared pointers; QML must never collect one it was handed.
+            QQmlEngine::setObjectOwnership(p.get(), QQmlEngine::CppOwnership);
             return p.get();
+        }
     }
     qWarning("Unknown player for commander id: %d.", commander_id);
     return nullptr;

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QQmlEngine>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -13,7 +12,6 @@
 
 GameData::GameData(QObject* parent) : QObject(parent), _game_name(Config::default_game_name())
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
 void GameData::set_game_name(const QString& name)

@@ -3,15 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace {
-
-inline bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // Checks one UTF-8 sequence starting at p (p[0] >= 0x80); returns its length or 0.
 int utf8_sequence_length(const unsigned char* p, const unsigned char* end)
@@ -79,34 +73,6 @@ JsonReader::JsonReader(std::string_view text, int max_depth)
     : _pos(text.data()), _end(text.data() + text.size()), _max_depth(max_depth)
 {
     _first.assign(size_t(max_depth) + 1, '\0');
-}
-
-int JsonReader::to_int(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value); // truncates toward zero
-}
-
-void JsonReader::skip_space()
-{
-    while (_pos < _end && is_space(*_pos))
-        ++_pos;
-}
-
-bool JsonReader::expect(char c)
-{
-    skip_space();
-    if (_pos < _end && *_pos == c) {
-        ++_pos;
-        return true;
-    }
-    _failed = true;
-    return false;
 }
 
 JsonReader::Type JsonReader::peek()
@@ -232,6 +198,15 @@ bool JsonReader::scan_string(std::string_view& out, bool& has_escapes)
     const char* start = ++_pos;
     has_escapes = false;
     while (_pos < _end) {
+        // Plain ASCII runs are the common case: take them in a tight loop.
+        while (_pos < _end) {
+            const unsigned char p = static_cast<unsigned char>(*_pos);
+            if (p < 0x20 || p == '"' || p == '\\' || p >= 0x80)
+                break;
+            ++_pos;
+        }
+        if (_pos >= _end)
+            break;
         const unsigned char c = static_cast<unsigned char>(*_pos);
         if (c == '"') {
             out = std::string_view(start, size_t(_pos - start));

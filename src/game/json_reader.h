@@ -41,7 +41,16 @@ public:
     void fail() { _failed = true; }
 
     // Truncates toward zero and clamps into the int range (files may hold anything).
-    static int to_int(double value);
+    static int to_int(double value)
+    {
+        if (!(value == value))
+            return 0;
+        if (value >= 2147483647.0)
+            return 2147483647;
+        if (value <= -2147483648.0)
+            return -2147483647 - 1;
+        return int(value);
+    }
 
 private:
     struct Frame
@@ -50,8 +59,21 @@ private:
         bool first;
     };
 
-    void skip_space();
-    bool expect(char c);
+    void skip_space()
+    {
+        while (_pos < _end && (*_pos == ' ' || *_pos == '\t' || *_pos == '\n' || *_pos == '\r'))
+            ++_pos;
+    }
+    bool expect(char c)
+    {
+        skip_space();
+        if (_pos < _end && *_pos == c) {
+            ++_pos;
+            return true;
+        }
+        _failed = true;
+        return false;
+    }
     bool scan_string(std::string_view& out, bool& has_escapes);
     bool decode_string(std::string_view raw, std::string& out);
     bool enter(bool is_object);

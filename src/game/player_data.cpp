@@ -1,7 +1,6 @@
 #include "player_data.h"
 
 #include <QJsonDocument>
-#include <QQmlEngine>
 #include <climits>
 
 #include "date_time_utilities.h"
@@ -10,8 +9,6 @@
 
 PlayerData::PlayerData(QObject* parent) : QObject(parent)
 {
-    // Owned from C++ (shared pointers); QML only borrows.
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
 int PlayerData::id() const
