@@ -188,13 +188,13 @@ QString Config::fill(const QString& text, const QStringList& values)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'%' && i + 1 < text.size()) {
-            const QChar spec = text.at(i + 1);
-            if (spec == u'%') {
+            const QChar kind = text.at(i + 1);
+            if (kind == u'%') {
                 out += u'%';
                 ++i;
                 continue;
             }
-            if (spec == u's' || spec == u'd' || spec == u'i') {
+            if (kind == u's' || kind == u'd' || kind == u'i') {
                 if (next < values.size())
                     out += values.at(next);
                 ++next;
