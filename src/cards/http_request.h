@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
+// One HTTP GET of one URL, into memory or into a file. It judges nothing: whoever waits reads
+// the status code and the body and decides what counts as success.
+//
+// Use: construct with the URL, attach() it under its owner (which sets it up), optionally
+// set_download_file(), make_request(), and read the results on request_complete. The
+// completion always arrives at a later event-loop turn, never inside make_request().
+// A wrapper fetches once; every new fetch takes a new wrapper.
+class HttpRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Result codes of the log line: 0 is success (an HTTP error status is a success of the
+    // transfer); otherwise QNetworkReply::NetworkError values, plus the two below.
+    static constexpr int result_success = 0;
+    static constexpr int result_download_file_error = 1000;
+
+    explicit HttpRequest(const QString& url, QObject* parent = nullptr);
+    ~HttpRequest() override;
+
+    // Puts the wrapper under its owner and sets it up. The inner client is the given manager
+    // (shared, not owned), or one that the wrapper makes and owns.
+    void attach(QObject* owner, QNetworkAccessManager* network = nullptr);
+    bool is_set_up() const { return _request != nullptr; }
+
+    // Extra header for this request (before make_request). "User-Agent" is always sent.
+    void set_header(const QByteArray& name, const QByteArray& value);
+
+    void make_request();
+    void cancel_request();
+
+    // The body goes to this file instead of memory: streamed into a temporary file beside
+    // it, which replaces the target only when the transfer completed with status 200.
+    void set_download_file(const QString& path);
+    QString get_download_file() const;
+
+    // Length announced by the server; -1 while none is known.
+    double get_body_size() const;
+    double get_downloaded_bytes() const;
+
+    QString url() const { return _url; }
+    int response_code() const { return _response_code; }
+    const QByteArray& response_body() const { return _response_body; }
+    // The result code of the log line (result_success, or what went wrong).
+    int result_code() const { return _result_code; }
+    // True when the whole answer arrived (whatever its status); false for no answer or a
+    // transfer that broke off, even if a status code had arrived.
+    bool transfer_complete() const { return _completed && _result_code == result_success; }
+    bool is_completed() const { return _completed; }
+    // A header of the answer (case-insensitive name); empty when absent.
+    QByteArray response_header(const QByteArray& name) const;
+
+    static QByteArray user_agent();
+
+Q_SIGNALS:
+    void request_complete();
+
+private:
+    void _on_meta_data_changed();
+    void _on_ready_read();
+    void _on_finished();
+    void _release_reply();
+    void _complete_without_answer();
+
+    QString _url;
+    QNetworkAccessManager* _request = nullptr;
+    std::unique_ptr<QNetworkAccessManager> _owned_network;
+    QPointer<QNetworkReply> _reply;
+    QList<QPair<QByteArray, QByteArray>> _headers;
+    QList<QPair<QByteArray, QByteArray>> _response_headers;
+    QString _download_file;
+    std::unique_ptr<QSaveFile> _save_file;
+    bool _file_failed = false;
+    bool _pending_failure = false;
+    QByteArray _body;
+    qint64 _body_size = -1;
+    qint64 _downloaded_bytes = 0;
+    int _response_code = 0;
+    QByteArray _response_body;
+    int _result_code = result_success;
+    bool _completed = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <optional>
+
+#include "scryfall_error_response.h"
+
+class ScryfallSingleCardObject;
+
+// The answer of a search: the cards in the service's order, or the service's error.
+struct ScryfallMultiCardResponse
+{
+    QList<ScryfallSingleCardObject*> cards;
+    std::optional<ScryfallErrorResponse> error;
+};
