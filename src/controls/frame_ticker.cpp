@@ -5,15 +5,14 @@ class FrameTicker::Animation : public QAbstractAnimation
 public:
     explicit Animation(FrameTicker* owner) : QAbstractAnimation(owner), _owner(owner) {}
     int duration() const override { return -1; }
-    void restart_clock() { _last_ms = -1; }
+    // The animation's time starts at 0 when it starts, so the first tick is a whole frame.
+    void restart_clock() { _last_ms = 0; }
 
 protected:
     void updateCurrentTime(int ms) override
     {
-        if (_last_ms < 0) {
-            _last_ms = ms;
+        if (ms <= _last_ms)
             return;
-        }
         const double dt = FrameTicker::fixed_step() > 0 ? FrameTicker::fixed_step() : (ms - _last_ms) / 1000.0;
         _last_ms = ms;
         Q_EMIT _owner->frame(dt);
@@ -21,7 +20,7 @@ protected:
 
 private:
     FrameTicker* _owner;
-    int _last_ms = -1;
+    int _last_ms = 0;
 };
 
 FrameTicker::FrameTicker(QObject* parent) : QObject(parent), _animation(new Animation(this)) {}

@@ -17,17 +17,29 @@ public:
     void advance_frames(int frames)
     {
         for (int i = 0; i < frames; ++i) {
+            // Queued work first: Qt registers a just-started animation through a queued call,
+            // and it must see this frame, as it would on a device.
+            QCoreApplication::processEvents();
             ++_frame;
             advance();
-            // Deliver the queued work of the frame (deferred calls, bindings) before the next.
             QCoreApplication::processEvents();
         }
     }
     void advance_seconds(double seconds) { advance_frames(int(std::lround(seconds * _fps))); }
 
-    qint64 elapsed() const override { return qint64(std::llround(_frame * 1000.0 / _fps)); }
+    // Time since the driver last started: Qt adds it to the animation clock at each start, so
+    // frames of an earlier run must not count again (they would make animations jump).
+    qint64 elapsed() const override { return qint64(std::llround((_frame - _start_frame) * 1000.0 / _fps)); }
+
+protected:
+    void start() override
+    {
+        _start_frame = _frame;
+        QAnimationDriver::start();
+    }
 
 private:
     int _fps;
     qint64 _frame = 0;
+    qint64 _start_frame = 0;
 };

@@ -1,0 +1,56 @@
+import QtQuick
+import Tableside
+
+// Toggle that shows the life history in place of the digits. The icon (a clock face with
+// list lines) is drawn in `color`, the panel's tint.
+Item {
+    id: root
+    property color color: "white"
+    property bool checked: false
+    signal toggled(bool checked)
+
+    implicitWidth: 56
+    implicitHeight: 56
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: root.checked ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.22) : "transparent"
+        border.width: 2
+        border.color: Qt.rgba(root.color.r, root.color.g, root.color.b, zone.down ? 0.9 : (root.checked ? 0.75 : 0.3))
+    }
+    Rectangle {
+        id: face
+        width: parent.width * 0.46
+        height: width
+        radius: width / 2
+        anchors.centerIn: parent
+        color: "transparent"
+        border.width: 3
+        border.color: root.color
+        Rectangle {
+            x: parent.width / 2 - 1.5
+            y: parent.height * 0.2
+            width: 3
+            height: parent.height * 0.32
+            radius: 1.5
+            color: root.color
+        }
+        Rectangle {
+            x: parent.width / 2 - 1.5
+            y: parent.height / 2 - 1.5
+            width: parent.width * 0.28
+            height: 3
+            radius: 1.5
+            color: root.color
+        }
+    }
+    PressZone {
+        id: zone
+        anchors.fill: parent
+        onClicked: {
+            root.checked = !root.checked
+            root.toggled(root.checked)
+        }
+    }
+}

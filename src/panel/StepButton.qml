@@ -1,0 +1,31 @@
+import QtQuick
+import Tableside
+
+// A − or + button of a commander row: a flat box in the commander owner's colour, brighter
+// while held.
+PressZone {
+    id: root
+    property color tint: "white"
+    property string glyph: "+"
+
+    implicitWidth: 72
+    implicitHeight: 64
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        antialiasing: true
+        color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.18 : 0.06)
+        border.width: 3
+        border.color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.9 : (root.hovered ? 0.55 : 0.38))
+    }
+    Text {
+        anchors.centerIn: parent
+        text: root.glyph === "-" ? "\u2212" : "+"
+        color: "white"
+        opacity: root.down ? 1.0 : 0.85
+        font.family: "Oswald"
+        font.weight: Font.Medium
+        font.pixelSize: 40
+    }
+}

@@ -1,0 +1,110 @@
+#include "life_history.h"
+
+#include <QHash>
+
+#include "app_strings.h"
+#include "config.h"
+#include "date_time_utilities.h"
+#include "game.h"
+
+namespace {
+
+QString colored(const QString& text, const QColor& color)
+{
+    return QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(QColor::HexRgb), text.toHtmlEscaped());
+}
+
+} // namespace
+
+LifeHistory::LifeHistory(QObject* parent) : QObject(parent) {}
+
+void LifeHistory::set_player(const PlayerDataPtr& player)
+{
+    if (_entry_connection)
+        disconnect(_entry_connection);
+    _player = player;
+    _text.clear();
+    _line_count = 0;
+    if (_player) {
+        _entry_connection = connect(_player.get(), &PlayerData::life_change_entry_added, this,
+                                    &LifeHistory::append_entry);
+        for (const LifeChangeEntry& entry : _player->life_history()) {
+            _text += make_line(*_player, entry);
+            ++_line_count;
+        }
+    }
+    Q_EMIT text_changed();
+}
+
+void LifeHistory::append_entry(const LifeChangeEntry& entry)
+{
+    if (!_player)
+        return;
+    _text += make_line(*_player, entry);
+    ++_line_count;
+    Q_EMIT text_changed();
+}
+
+QString LifeHistory::fill_named(const QString& text, const QHash<QString, QString>& values)
+{
+    QString out;
+    out.reserve(text.size() + 64);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u'{') {
+            const qsizetype end = text.indexOf(u'}', i + 1);
+            if (end > i) {
+                const QString name = text.mid(i + 1, end - i - 1);
+                const auto it = values.constFind(name);
+                if (it != values.constEnd()) {
+                    out += *it;
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+QString LifeHistory::make_line(const PlayerData& player, const LifeChangeEntry& entry)
+{
+    QString line = QStringLiteral("<b><font color=\"%1\">[%2] </font></b>")
+                       .arg(Config::default_ui_gray_color().name(QColor::HexRgb),
+                            DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral(".")));
+    const QString who = colored(player.player_name(), Config::get_player_color(player.player_color()));
+    const QString amount = QString::number(qAbs(qint64(entry.life_change)));
+
+    if (!entry.comment.isEmpty()) {
+        line += who + QLatin1Char(' ') + entry.comment.toHtmlEscaped();
+    } else if (entry.commander_id != -1) {
+        const PlayerData* owner = nullptr;
+        if (Game* game = Game::instance(); game && game->current_game())
+            owner = game->get_player_by_commander_id(entry.commander_id);
+        if (owner) {
+            const char* key = AppStrings::life_history_lost_from_commander;
+            if (owner->commander_ids().size() > 1) {
+                key = owner->commander_ids().first() == entry.commander_id
+                    ? AppStrings::life_history_lost_from_first_commander
+                    : AppStrings::life_history_lost_from_second_commander;
+            }
+            const QString opponent = colored(owner->player_name(), Config::get_player_color(owner->player_color()));
+            line += fill_named(qtTrId(key).toHtmlEscaped(),
+                               {{QStringLiteral("player"), who},
+                                {QStringLiteral("amount"), amount},
+                                {QStringLiteral("opponent"), opponent}});
+        } else {
+            // A damaged file can name a commander nobody owns: still show the loss, unattributed.
+            line += fill_named(qtTrId(AppStrings::life_history_lost).toHtmlEscaped(),
+                               {{QStringLiteral("player"), who}, {QStringLiteral("amount"), amount}});
+        }
+    } else {
+        const char* key = entry.life_change > 0 ? AppStrings::life_history_gained : AppStrings::life_history_lost;
+        line += fill_named(qtTrId(key).toHtmlEscaped(),
+                           {{QStringLiteral("player"), who}, {QStringLiteral("amount"), amount}});
+    }
+    line += QStringLiteral("<br>");
+    return line;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "life_change_entry.h"
+#include "player_data.h"
+
+// The text of one player's life history: a rich-text line per committed change, oldest first.
+// The layout shows `text` in a rich-text label.
+class LifeHistory : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text NOTIFY text_changed)
+    Q_PROPERTY(int line_count READ line_count NOTIFY text_changed)
+
+public:
+    explicit LifeHistory(QObject* parent = nullptr);
+
+    PlayerData* player() const { return _player.get(); }
+    void set_player(const PlayerDataPtr& player);
+
+    QString text() const { return _text; }
+    int line_count() const { return _line_count; }
+
+    // One line (ending in a line break) for an entry of the given player.
+    static QString make_line(const PlayerData& player, const LifeChangeEntry& entry);
+    // Fills {name} placeholders in one pass, so a value that itself reads like a placeholder
+    // (a player called "{amount}") stays as it is.
+    static QString fill_named(const QString& text, const QHash<QString, QString>& values);
+
+Q_SIGNALS:
+    void text_changed();
+
+private:
+    void append_entry(const LifeChangeEntry& entry);
+
+    PlayerDataPtr _player;
+    QMetaObject::Connection _entry_connection;
+    QString _text;
+    int _line_count = 0;
+};
