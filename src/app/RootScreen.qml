@@ -1,36 +1,30 @@
 import QtQuick
 import Tableside
 
-// The first screen. Later screens replace this placeholder.
-Rectangle {
+// Shows the current screen. A new screen replaces the old one whole; a reload (a reset) builds
+// the same screen again from scratch.
+Item {
     id: root
-    color: "#16181b"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 24
+    Loader {
+        id: loader
+        anchors.fill: parent
+        focus: true
+    }
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "TABLESIDE"
-            color: "#32ffee"
-            font.family: "Oswald"
-            font.pixelSize: 120
-            font.letterSpacing: 6
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId(AppStrings.generic_default_game_name)
-            color: "#c0c0c0"
-            font.family: "Oswald"
-            font.pixelSize: 44
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Game.games_count + " · " + qsTrId(AppStrings.history_title)
-            color: Config.default_ui_gray_color
-            font.family: "Oswald"
-            font.pixelSize: 32
-        }
+    function show_current() {
+        loader.source = ""
+        loader.source = SceneSwitcher.current_scene_url
+        loader.forceActiveFocus()
+    }
+
+    Connections {
+        target: SceneSwitcher
+        function onScene_changed() { root.show_current() }
+    }
+    Component.onCompleted: {
+        if (SceneSwitcher.current_scene.length === 0)
+            SceneSwitcher.set_scene_now("MainMenu")
+        show_current()
     }
 }

@@ -28,7 +28,7 @@ AppOptions parse_options(const QCoreApplication& app)
     const QCommandLineOption new_game(
         {QStringLiteral("new-game")},
         QStringLiteral("Start a game at once: players=N,mode=commander|standard,order=manual|keep|random,layout=NAME."),
-        QStringLiteral("SPEC"));
+        QStringLiteral("GAME"));
     const QCommandLineOption self_test({QStringLiteral("self-test")},
                                        QStringLiteral("Start, show the first screen and quit with 0."));
     parser.addOptions({user_data, card_api, new_game, self_test});

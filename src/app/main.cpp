@@ -4,11 +4,16 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
+#include "autoplay.h"
 #include "config.h"
 #include "game.h"
+#include "game_launcher.h"
+#include "scryfall_api.h"
+#include "scene_switcher.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
@@ -37,6 +42,14 @@ int main(int argc, char* argv[])
 
     // The process-wide services exist before the first screen.
     Game game(options.user_data_dir);
+    ScryfallApi scryfall_api(options.card_api_url);
+    // The first screen: a game straight away when one was asked for, else the start screen.
+    if (!options.new_game.isEmpty()) {
+        if (!GameLauncher::instance()->start_new_game(options.new_game, true))
+            return 2;
+    } else {
+        SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
+    }
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -44,6 +57,11 @@ int main(int argc, char* argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tableside/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+
+    // Test hook: the app plays by itself (see Autoplay).
+    std::unique_ptr<Autoplay> autoplay;
+    if (qEnvironmentVariableIsSet("TABLESIDE_AUTOPLAY"))
+        autoplay = std::make_unique<Autoplay>(quint32(qEnvironmentVariableIntValue("TABLESIDE_AUTOPLAY")));
 
     if (options.self_test) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

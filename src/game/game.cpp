@@ -111,7 +111,9 @@ void Game::load_games()
 {
     _games.clear();
     ensure_directory();
-    const QFileInfoList entries = _games_dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    // Only ".json" files: an interrupted save can leave its temporary file (named after the game
+    // file plus a suffix) behind, and it must not come back as a second copy of the game.
+    const QFileInfoList entries = _games_dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
     std::vector<LoadedFile> loaded(size_t(entries.size()));
 
     // A year of games is thousands of files: parse them on every core. The records are moved to

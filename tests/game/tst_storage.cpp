@@ -82,6 +82,7 @@ private Q_SLOTS:
             {"k_valid_early.json", saved_game("Early", 2, 60)},
             {"l_big.json", big},
             {"m_not_json.txt", "hello"},
+            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Left over by a killed save", 20)},
             {"n_minimal.json", "{}"},
         });
         QDir(data.games_dir()).mkdir("z_subdirectory.json");

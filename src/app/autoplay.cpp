@@ -1,0 +1,82 @@
+#include "autoplay.h"
+
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+#include "game.h"
+#include "game_scene.h"
+#include "player_component.h"
+
+Autoplay::Autoplay(quint32 seed, QObject* parent) : QObject(parent), _random(seed)
+{
+    _timer.setSingleShot(true);
+    connect(&_timer, &QTimer::timeout, this, &Autoplay::tick);
+    _timer.start(300);
+    if (Game* manager = Game::instance())
+        connect(manager, &Game::current_game_changed, this, &Autoplay::watch_current_game);
+    watch_current_game();
+}
+
+void Autoplay::watch_current_game()
+{
+    for (const QMetaObject::Connection& c : std::as_const(_watching))
+        disconnect(c);
+    _watching.clear();
+    Game* manager = Game::instance();
+    if (!manager || !manager->current_game())
+        return;
+    for (const PlayerDataPtr& player : manager->current_game()->players()) {
+        PlayerData* raw = player.get();
+        _watching.append(connect(raw, &PlayerData::life_change_entry_added, this, [raw](const LifeChangeEntry& entry) {
+            qInfo("[autoplay] entry player=%d change=%d commander=%d timestamp=%d", raw->id(), entry.life_change,
+                  entry.commander_id, entry.timestamp);
+        }));
+    }
+}
+
+void Autoplay::send(QQuickWindow* window, QEvent::Type type, const QPointF& p)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, p, window->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void Autoplay::tick()
+{
+    if (_down) {
+        if (_window)
+            send(_window, QEvent::MouseButtonRelease, _point);
+        _down = false;
+        // Within a burst the next tap follows quickly; between bursts the table waits a while,
+        // often long enough for grace periods to end.
+        _timer.start(_burst_left > 0 ? 40 + int(_random.bounded(80)) : 100 + int(_random.bounded(500)));
+        return;
+    }
+    GameScene* scene = GameScene::active();
+    PlayerGameComponentsGrid* grid = scene ? scene->players_grid() : nullptr;
+    const QList<PlayerComponent*> panels = grid ? grid->player_components() : QList<PlayerComponent*>();
+    if (panels.isEmpty() || !grid->window()) {
+        _timer.start(100);
+        return;
+    }
+    // The turn-order announcement covers the table; the players read it and move on.
+    if (scene->player_order_popup() && scene->player_order_popup()->isVisible())
+        scene->hide_player_order_popup();
+    if (_burst_left <= 0 || !_panel) {
+        _panel = panels.at(int(_random.bounded(int(panels.size()))));
+        // A short grace period, so that a run commits often.
+        _panel->setProperty("grace_period", 250);
+        _burst_left = 1 + int(_random.bounded(6));
+    }
+    --_burst_left;
+    // Anywhere in the panel's inner part: mostly the life zones, now and then a header control.
+    const QPointF local(_panel->width() * (0.08 + 0.84 * _random.generateDouble()),
+                        _panel->height() * (0.08 + 0.84 * _random.generateDouble()));
+    _window = grid->window();
+    _point = _panel->mapToScene(local);
+    send(_window, QEvent::MouseButtonPress, _point);
+    _down = true;
+    // Mostly taps; one in six a hold long enough to repeat.
+    const bool hold = _random.bounded(6) == 0;
+    _timer.start(hold ? 450 + int(_random.bounded(700)) : 30 + int(_random.bounded(60)));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Which screen is shown. Screens replace one another whole; a change asked for during a frame
+// takes effect at the end of it (a queued call), after every subscriber of the event that
+// caused it has run. The root screen shows current_scene_url and reloads on scene_changed.
+class SceneSwitcher : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString current_scene READ current_scene NOTIFY scene_changed)
+    Q_PROPERTY(QUrl current_scene_url READ current_scene_url NOTIFY scene_changed)
+    Q_PROPERTY(int scene_generation READ scene_generation NOTIFY scene_changed)
+
+public:
+    static constexpr const char* main_menu = "MainMenu";
+    static constexpr const char* game_scene = "GameScene";
+
+    static SceneSwitcher* instance();
+    static SceneSwitcher* create(QQmlEngine*, QJSEngine*);
+
+    // The QML file of a screen: "<Name>View.qml" or "<Name>.qml" in the module, or the
+    // stand-in of a screen that is not built yet. Empty for an unknown screen.
+    static QUrl scene_url(const QString& scene);
+
+    QString current_scene() const { return _current_scene; }
+    QUrl current_scene_url() const { return _current_url; }
+    int scene_generation() const { return _generation; }
+
+    // Replaces the screen at the end of the frame; the last request of a frame wins.
+    Q_INVOKABLE void change_scene(const QString& scene);
+    // Loads the current screen again from scratch (a reset), at the end of the frame.
+    Q_INVOKABLE void reload_current_scene();
+    // Takes effect at once; for start-up, before the first screen is shown.
+    void set_scene_now(const QString& scene);
+    bool change_pending() const { return _pending; }
+
+Q_SIGNALS:
+    void scene_changed();
+
+private:
+    explicit SceneSwitcher(QObject* parent = nullptr);
+    void apply_pending();
+
+    QString _current_scene;
+    QUrl _current_url;
+    QString _pending_scene;
+    bool _pending = false;
+    int _generation = 0;
+};

@@ -1,0 +1,65 @@
+import QtQuick
+import Tableside
+
+// The game screen: the panels round the table, the hub where the seats meet, the menu and the
+// prompts above them.
+GameScene {
+    id: scene
+    focus: true
+
+    players_grid: grid
+    hub: game_hub
+    game_menu: menu
+    reset_prompt: reset_popup
+    exit_prompt: exit_popup
+    player_order_popup: order_popup
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#0e0f11"
+    }
+
+    Item {
+        id: seating_area
+        anchors.fill: parent
+
+        PlayerGameComponentsGrid {
+            id: grid
+            anchors.fill: parent
+        }
+    }
+
+    GameHub {
+        id: game_hub
+    }
+
+    GameMenuSheet {
+        id: menu
+        anchors.fill: parent
+    }
+
+    GenericPopupView {
+        id: reset_popup
+        anchors.fill: parent
+        title_text: "reset_game_popup.title"
+        copy_text: "reset_game_popup.copy"
+    }
+
+    SceneTransitionPromptView {
+        id: exit_popup
+        anchors.fill: parent
+        scene_path: "MainMenu"
+    }
+
+    PlayerOrderPopupView {
+        id: order_popup
+        anchors.fill: parent
+    }
+
+    Keys.onEscapePressed: (event) => {
+        if (menu.is_open) {
+            menu.close()
+            event.accepted = true
+        }
+    }
+}

@@ -1,0 +1,339 @@
+#include "game_scene.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include "app_strings.h"
+#include "config.h"
+#include "game.h"
+#include "game_hub.h"
+#include "generic_popup.h"
+#include "meta_call.h"
+#include "player_game_component.h"
+#include "player_game_components_grid.h"
+#include "player_order_popup.h"
+#include "scene_switcher.h"
+
+namespace {
+GameScene* active_scene = nullptr;
+}
+
+GameScene::GameScene(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope, true);
+    // Saved at once when the app goes to the background or is asked to quit.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+            save_now_if_playing();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &GameScene::save_now_if_playing);
+}
+
+GameScene::~GameScene()
+{
+    if (active_scene == this)
+        active_scene = nullptr;
+    if (Game* manager = Game::instance())
+        manager->stop_game();
+}
+
+GameScene* GameScene::active()
+{
+    return active_scene;
+}
+
+void GameScene::classBegin()
+{
+    QQuickItem::classBegin();
+    // The game is fixed before any child is set up, so the grid and the hub find it.
+    Game* manager = Game::instance();
+    Q_ASSERT_X(manager && manager->current_game(), "GameScene::classBegin", "No current game.");
+    if (!manager)
+        return;
+    _game_data = manager->current_game();
+    manager->start_game(_game_data);
+}
+
+void GameScene::componentComplete()
+{
+    QQuickItem::componentComplete();
+    _set_up = true;
+    active_scene = this;
+    if (_hub)
+        _hub->play_appear(hub_appear_delay());
+    connect_panels();
+    if (_pending_first_player >= 0)
+        show_player_order_popup();
+}
+
+double GameScene::hub_appear_delay() const
+{
+    const int players = _game_data ? int(_game_data->players().size()) : 0;
+    return players * PlayerGameComponentsGrid::deal_stagger + _hub_appear_pause;
+}
+
+// --- Children handed over by the layout ---------------------------------------------------
+
+void GameScene::set_players_grid(PlayerGameComponentsGrid* grid)
+{
+    if (_grid == grid)
+        return;
+    if (_grid)
+        disconnect(_grid, nullptr, this, nullptr);
+    _grid = grid;
+    if (_grid) {
+        // Connected as soon as the layout hands the grid over, before it sets itself up, since
+        // it announces the turn order during its set-up.
+        connect(_grid, &PlayerSeatsContainer::players_shuffled, this, &GameScene::on_players_shuffled);
+        connect(_grid, &PlayerSeatsContainer::seats_sorted, this, &GameScene::place_hub);
+        connect(_grid, &PlayerSeatsContainer::player_components_changed, this, &GameScene::connect_panels);
+        if (_grid->announced_first_player() >= 0)
+            on_players_shuffled(_grid->announced_first_player());
+    }
+    Q_EMIT children_changed();
+}
+
+void GameScene::set_hub(GameHub* hub)
+{
+    if (_hub == hub)
+        return;
+    if (_hub)
+        disconnect(_hub, nullptr, this, nullptr);
+    _hub = hub;
+    if (_hub)
+        connect(_hub, &GameHub::pressed, this, &GameScene::open_game_menu);
+    Q_EMIT children_changed();
+}
+
+void GameScene::set_game_menu(QObject* menu)
+{
+    if (_game_menu == menu)
+        return;
+    if (_game_menu)
+        disconnect(_game_menu, nullptr, this, nullptr);
+    _game_menu = menu;
+    if (_game_menu) {
+        // The menu is a layout of its own; it only announces these.
+        connect(_game_menu, SIGNAL(reset_requested()), this, SLOT(show_reset_prompt()));
+        connect(_game_menu, SIGNAL(exit_requested()), this, SLOT(show_exit_prompt()));
+        if (_game_menu->metaObject()->indexOfSignal("layout_chosen()") >= 0)
+            connect(_game_menu, SIGNAL(layout_chosen()), this, SLOT(change_layout()));
+    }
+    Q_EMIT children_changed();
+}
+
+void GameScene::set_reset_prompt(GenericPopup* prompt)
+{
+    if (_reset_prompt == prompt)
+        return;
+    if (_reset_prompt)
+        disconnect(_reset_prompt, nullptr, this, nullptr);
+    _reset_prompt = prompt;
+    if (_reset_prompt) {
+        connect(_reset_prompt, &GenericPopup::cancel_button_pressed, this, &GameScene::hide_reset_prompt);
+        connect(_reset_prompt, &GenericPopup::confirm_button_pressed, this, &GameScene::reset);
+    }
+    Q_EMIT children_changed();
+}
+
+void GameScene::set_exit_prompt(SceneTransitionPrompt* prompt)
+{
+    if (_exit_prompt == prompt)
+        return;
+    if (_exit_prompt)
+        disconnect(_exit_prompt, nullptr, this, nullptr);
+    _exit_prompt = prompt;
+    if (_exit_prompt) {
+        connect(_exit_prompt, &GenericPopup::cancel_button_pressed, this, &GameScene::hide_exit_prompt);
+        connect(_exit_prompt, &GenericPopup::confirm_button_pressed, this, &GameScene::exit_game);
+    }
+    Q_EMIT children_changed();
+}
+
+void GameScene::set_player_order_popup(PlayerOrderPopup* popup)
+{
+    if (_player_order_popup == popup)
+        return;
+    if (_player_order_popup)
+        disconnect(_player_order_popup, nullptr, this, nullptr);
+    _player_order_popup = popup;
+    if (_player_order_popup)
+        connect(_player_order_popup, &GenericPopup::confirm_button_pressed, this, &GameScene::hide_player_order_popup);
+    Q_EMIT children_changed();
+}
+
+// --- Hub ----------------------------------------------------------------------------------
+
+void GameScene::place_hub()
+{
+    if (!_grid)
+        return;
+    const QPointF p = _grid->get_hub_position();
+    const QPointF centre = _grid->mapToItem(this, p);
+    if (_hub) {
+        const QPointF in_parent = _hub->parentItem() ? _hub->parentItem()->mapFromItem(this, centre) : centre;
+        _hub->place_at(in_parent);
+    }
+    // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
+    for (PlayerComponent* panel : _grid->player_components()) {
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel)) {
+            game_panel->setProperty("canvas_item", QVariant::fromValue<QQuickItem*>(this));
+            game_panel->set_hub_clearance(centre, hub_clearance_radius);
+        }
+    }
+}
+
+void GameScene::open_game_menu()
+{
+    if (_game_menu)
+        MetaCall::invoke(_game_menu, "open");
+}
+
+void GameScene::change_layout()
+{
+    if (_grid)
+        _grid->update_grid();
+}
+
+// --- Prompts ------------------------------------------------------------------------------
+
+void GameScene::show_reset_prompt()
+{
+    if (!_reset_prompt)
+        return;
+    _reset_prompt->set_copy_text(QString::fromLatin1(AppStrings::reset_game_popup_copy));
+    _reset_prompt->update();
+    _reset_prompt->setVisible(true);
+}
+
+void GameScene::hide_reset_prompt()
+{
+    if (_reset_prompt)
+        _reset_prompt->setVisible(false);
+}
+
+void GameScene::reset()
+{
+    if (_left)
+        return;
+    save();
+    _left = true;
+    if (Game* manager = Game::instance())
+        manager->set_current_game(_game_data->create_rematch());
+    SceneSwitcher::instance()->reload_current_scene();
+}
+
+void GameScene::show_exit_prompt()
+{
+    if (!_exit_prompt)
+        return;
+    _exit_prompt->update();
+    _exit_prompt->setVisible(true);
+}
+
+void GameScene::hide_exit_prompt()
+{
+    if (_exit_prompt)
+        _exit_prompt->setVisible(false);
+}
+
+void GameScene::exit_game()
+{
+    if (_left)
+        return;
+    // The prompt switches to the start screen at the end of the frame, after this.
+    save();
+    _left = true;
+}
+
+// --- Turn order popup ---------------------------------------------------------------------
+
+void GameScene::on_players_shuffled(int first_player_index)
+{
+    _pending_first_player = first_player_index;
+    // The grid announces while it is being set up, before this screen; show it afterwards,
+    // when the new seat order is in place.
+    if (_set_up)
+        show_player_order_popup();
+}
+
+void GameScene::show_player_order_popup()
+{
+    const int first = _pending_first_player;
+    _pending_first_player = -1;
+    if (!_player_order_popup || !_game_data || first < 0 || first >= _game_data->players().size())
+        return;
+    const PlayerDataPtr& player = _game_data->players().at(first);
+    _player_order_popup->set_copy_text(
+        Config::fill(qtTrId(AppStrings::player_order_popup_order), {player->player_name()}));
+    _player_order_popup->set_copy_color(Config::get_player_color(player->player_color()));
+    _player_order_popup->create_player_rolls(_game_data->players());
+    _player_order_popup->update();
+    _player_order_popup->setVisible(true);
+}
+
+void GameScene::hide_player_order_popup()
+{
+    if (_player_order_popup)
+        _player_order_popup->setVisible(false);
+}
+
+// --- Saving -------------------------------------------------------------------------------
+
+void GameScene::connect_panels()
+{
+    if (!_grid)
+        return;
+    for (PlayerComponent* panel : _grid->player_components()) {
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
+            connect(game_panel, &PlayerGameComponent::change_committed, this, &GameScene::on_change_committed,
+                    Qt::UniqueConnection);
+    }
+}
+
+void GameScene::on_change_committed()
+{
+    // Commits made while saving are part of that save.
+    if (_saving || _left)
+        return;
+    save(false);
+}
+
+void GameScene::save_now_if_playing()
+{
+    if (!_left)
+        save();
+}
+
+bool GameScene::save(bool commit_pending)
+{
+    Game* manager = Game::instance();
+    if (!manager || !_game_data || _saving)
+        return false;
+    _saving = true;
+    if (_grid && commit_pending)
+        _grid->commit_pending_changes();
+    const bool ok = manager->save_game(_game_data);
+    _saving = false;
+    if (ok) {
+        qInfo("Saved game \"%s\".", qUtf8Printable(_game_data->file_name()));
+        Q_EMIT game_saved(_game_data->file_name());
+    }
+    return ok;
+}
+
+void GameScene::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    if (_window)
+        disconnect(_window, nullptr, this, nullptr);
+    _window = value.window;
+    if (_window) {
+        connect(_window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                save_now_if_playing();
+        });
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include "player_seats_container.h"
+
+class QQmlComponent;
+class QRandomGenerator;
+
+// The seating container of the game screen: fills the seats with game panels, decides the turn
+// order of a new game by a die roll per player, builds the commander rows and deals the panels
+// in one after the other.
+class PlayerGameComponentsGrid : public PlayerSeatsContainer
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl panel_source READ panel_source WRITE set_panel_source NOTIFY panel_source_changed)
+    Q_PROPERTY(int announced_first_player READ announced_first_player NOTIFY announced_first_player_changed)
+
+public:
+    static constexpr double deal_stagger = 0.09;
+    static constexpr int die_sides = 20;
+
+    explicit PlayerGameComponentsGrid(QQuickItem* parent = nullptr);
+    ~PlayerGameComponentsGrid() override;
+
+    // A roll of 1 to 20 for every player, in list order, no two alike.
+    static void roll_dice(const QList<PlayerDataPtr>& players, QRandomGenerator& random);
+    // The index of the strictly highest roll, or -1 without players.
+    static int get_highest_roll_index(const GameData& game);
+    // Highest roll first; the order is fully fixed since the rolls are distinct.
+    static QList<PlayerDataPtr> sorted_by_roll(const QList<PlayerDataPtr>& players);
+
+    void setup() override;
+    // Commits every panel's pending change at once, before a save.
+    Q_INVOKABLE void commit_pending_changes();
+
+    QUrl panel_source() const { return _panel_source; }
+    void set_panel_source(const QUrl& url);
+    // The first player's index as announced by players_shuffled, or -1.
+    int announced_first_player() const { return _announced_first_player; }
+
+Q_SIGNALS:
+    void panel_source_changed();
+    void announced_first_player_changed();
+
+protected:
+    PlayerComponent* _create_player_component(Config::PlayerComponentOrientation orientation) override;
+    void _player_component_added(PlayerComponent* panel) override;
+
+private:
+    void decide_turn_order();
+
+    QUrl _panel_source{QStringLiteral("qrc:/Tableside/PlayerGameView.qml")};
+    QQmlComponent* _component = nullptr;
+    QPointer<PlayerComponent> _being_created;
+    int _announced_first_player = -1;
+};

@@ -1,0 +1,371 @@
+// The game screen with real panels: turn order, deal-in, hub, layout change, the ways out,
+// and the saves that keep every change the players saw.
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app_setup.h"
+#include "frame_driver.h"
+#include "game_launcher.h"
+#include "game_scene.h"
+#include "player_game_component.h"
+#include "scene_switcher.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+using L = Config::SeatLayout;
+using O = Config::PlayerOrder;
+
+class TestGameScene : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FrameDriver> _frames;
+    std::unique_ptr<TempUserData> _data;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQuickItem> _root;
+
+    GameDataPtr new_game(const QString& options)
+    {
+        NewGameOptions parsed;
+        QString error;
+        if (!NewGameOptions::parse(options, &parsed, &error))
+            qFatal("%s", qPrintable(error));
+        return GameLauncher::create_started_game(_data->game(), parsed);
+    }
+
+    // Opens the game screen on the game, in an 834 x 1194 window (one canvas unit a pixel).
+    GameScene* open(const GameDataPtr& game, const QString& url = QStringLiteral("qrc:/Tableside/GameSceneView.qml"))
+    {
+        _data->game().set_current_game(game);
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
+        QQmlComponent component(_engine.get(), QUrl(url));
+        auto* item = qobject_cast<QQuickItem*>(component.create());
+        if (!item) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        _root.reset(item);
+        item->setParentItem(_window->contentItem());
+        item->setSize(_window->size());
+        _frames->advance_frames(1);
+        return GameScene::active();
+    }
+
+    static QList<PlayerGameComponent*> panels(GameScene* scene)
+    {
+        QList<PlayerGameComponent*> out;
+        for (PlayerComponent* p : scene->players_grid()->player_components())
+            out.append(qobject_cast<PlayerGameComponent*>(p));
+        return out;
+    }
+
+    QJsonObject saved(const GameDataPtr& game) const
+    {
+        return QJsonDocument::fromJson(_data->read_game_file(game->file_name())).object();
+    }
+
+    static QList<int> changes_of(const QJsonObject& file, int seat)
+    {
+        QList<int> out;
+        for (const QJsonValue& e : file.value(QStringLiteral("players")).toArray().at(seat).toObject()
+                                       .value(QStringLiteral("life_history")).toArray())
+            out.append(e.toObject().value(QStringLiteral("life_change")).toInt());
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        _frames = std::make_unique<FrameDriver>();
+        FrameTicker::set_fixed_step(1.0 / 60);
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        silence_info_lines();
+    }
+    void cleanupTestCase() { _frames.reset(); }
+    void init()
+    {
+        _data = std::make_unique<TempUserData>();
+        _engine = std::make_unique<QQmlEngine>();
+        _window = std::make_unique<QQuickWindow>();
+        _window->resize(834, 1194);
+        fail_on_unexpected_warnings();
+    }
+    void cleanup()
+    {
+        _root.reset();
+        _window.reset();
+        _engine.reset();
+        _data.reset();
+    }
+
+    void manual_order_rolls_nothing()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=4,order=manual,layout=Sides"));
+        const QList<PlayerDataPtr> order = game->players();
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        QCOMPARE(scene->game_data(), game.get());
+        QVERIFY(_data->game().games().contains(game)); // entering starts the game
+        QCOMPARE(game->players(), order);
+        for (const PlayerDataPtr& p : order)
+            QCOMPARE(p->dice_roll(), -1);
+        QCOMPARE(scene->players_grid()->announced_first_player(), -1);
+        _frames->advance_seconds(1.0);
+        QVERIFY(!scene->player_order_popup()->isVisible());
+        const QList<PlayerGameComponent*> list = panels(scene);
+        QCOMPARE(list.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(list.at(i));
+            QCOMPARE(list.at(i)->player(), order.at(i).get());
+            QVERIFY(list.at(i)->is_game_set_up());
+        }
+    }
+
+    void keep_order_announces_the_highest_roll()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=6,order=keep,layout=AroundTheTable"));
+        const QList<PlayerDataPtr> order = game->players();
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        QCOMPARE(game->players(), order); // the seats stay
+        QSet<int> rolls;
+        int best = 0;
+        for (const PlayerDataPtr& p : order) {
+            QVERIFY(p->dice_roll() >= 1 && p->dice_roll() <= 20);
+            rolls.insert(p->dice_roll());
+            best = std::max(best, p->dice_roll());
+        }
+        QCOMPARE(rolls.size(), 6);
+        const int first = scene->players_grid()->announced_first_player();
+        QCOMPARE(order.at(first)->dice_roll(), best);
+
+        PlayerOrderPopup* popup = scene->player_order_popup();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->shown_copy(), QStringLiteral("%1 goes first").arg(order.at(first)->player_name()));
+        QCOMPARE(popup->copy_color(), Config::get_player_color(order.at(first)->player_color()));
+        const QList<PlayerRollComponent*> entries = popup->roll_components();
+        QCOMPARE(entries.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(entries.at(i)->shown_name(), order.at(i)->player_name());
+            QCOMPARE(entries.at(i)->shown_roll(), QString::number(order.at(i)->dice_roll()));
+        }
+        Q_EMIT popup->confirm_button_pressed();
+        QVERIFY(!popup->isVisible());
+    }
+
+    void random_order_reseats_by_roll()
+    {
+        for (int round = 0; round < 5; ++round) {
+            GameDataPtr game = new_game(QStringLiteral("players=5,order=random,layout=SidesAndEnd"));
+            GameScene* scene = open(game);
+            QVERIFY(scene);
+            QCOMPARE(scene->players_grid()->announced_first_player(), 0);
+            const QList<PlayerGameComponent*> list = panels(scene);
+            const QList<Config::PlayerComponentOrientation> turns = Config::get_seat_orientations(L::SidesAndEnd, 5);
+            for (int i = 0; i < 5; ++i) {
+                if (i > 0)
+                    QVERIFY(game->players().at(i - 1)->dice_roll() > game->players().at(i)->dice_roll());
+                QCOMPARE(list.at(i)->player(), game->players().at(i).get());
+                QCOMPARE(list.at(i)->orientation(), turns.at(i));
+                QCOMPARE(scene->players_grid()->childItems().indexOf(list.at(i)), i);
+            }
+            const QList<PlayerRollComponent*> entries = scene->player_order_popup()->roll_components();
+            QCOMPARE(entries.first()->shown_roll(), QString::number(game->players().first()->dice_roll()));
+            QCOMPARE(scene->player_order_popup()->shown_copy(),
+                     QStringLiteral("%1 goes first").arg(game->players().first()->player_name()));
+            // The bottom end seat belongs to the highest roll.
+            QCOMPARE(list.first()->orientation(), Config::PlayerComponentOrientation::Vertical);
+        }
+    }
+
+    void a_reopened_game_rolls_nothing()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=4,order=random,layout=Sides"));
+        game->set_game_duration(75);
+        const QList<PlayerDataPtr> order = game->players();
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        QCOMPARE(game->players(), order);
+        for (const PlayerDataPtr& p : order)
+            QCOMPARE(p->dice_roll(), -1);
+        _frames->advance_frames(2);
+        QVERIFY(!scene->player_order_popup()->isVisible());
+    }
+
+    void panels_deal_in_one_after_another()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=4,layout=AroundTheTable"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        // The frame at which each panel begins to appear.
+        QList<int> start(4, -1);
+        for (int frame = 1; frame <= 40; ++frame) {
+            _frames->advance_frames(1);
+            for (int i = 0; i < 4; ++i) {
+                if (start.at(i) < 0 && list.at(i)->main_container()->opacity() > 0)
+                    start[i] = frame;
+            }
+        }
+        // Steps of 0.09 s (5.4 frames); the animation clock's first step after a start may
+        // carry a little slack, so allow two frames either way.
+        for (int i = 1; i < 4; ++i) {
+            const double gap = (start.at(i) - start.at(0)) / 60.0;
+            QVERIFY2(std::abs(gap - i * 0.09) <= 2.01 / 60, qPrintable(QStringLiteral("panel %1 after %2 s").arg(i).arg(gap)));
+            QVERIFY(start.at(i) > start.at(i - 1));
+        }
+    }
+
+    void the_hub_sits_at_the_hub_point()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=3,layout=SidesAndEnd"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        QCOMPARE(scene->hub_appear_delay(), 3 * 0.09 + 0.25);
+        _frames->advance_frames(1);
+        // In SidesAndEnd the hub lies in the middle of the single side row, at 2/7 of the height.
+        const QPointF centre(834 / 2.0, 1194 * 2.0 / 7);
+        QCOMPARE(scene->hub()->position(), QPointF(std::round(centre.x() - 48), std::round(centre.y() - 48)));
+        QCOMPARE(scene->hub()->scale(), 0.0);
+        _frames->advance_seconds(1.2);
+        QCOMPARE(scene->hub()->scale(), 1.0);
+
+        // A new layout chosen in the menu re-seats the same panels and moves the hub.
+        const QList<PlayerGameComponent*> before = panels(scene);
+        before.first()->step(-2);
+        game->set_seat_layout(L::EndAndSides);
+        QMetaObject::invokeMethod(scene->game_menu(), "layout_chosen");
+        _frames->advance_frames(1);
+        QCOMPARE(panels(scene), before);
+        QCOMPARE(before.first()->life_buffer(), -2);
+        QCOMPARE(before.first()->orientation(), Config::PlayerComponentOrientation::HorizontalLeft);
+        QCOMPARE(scene->hub()->position(), QPointF(std::round(834 / 2.0 - 48), std::round(1194 * 5.0 / 7 - 48)));
+    }
+
+    void a_commit_is_saved_at_once_and_leaves_other_grace_periods_alone()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=2,mode=standard"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        QSignalSpy saves(scene, &GameScene::game_saved);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        list.at(0)->step(-1);
+        list.at(0)->step(-1);
+        list.at(1)->step(+4);
+        QMetaObject::invokeMethod(list.at(0), "_on_damage_timer_timeout");
+        QCOMPARE(saves.count(), 1);
+        const QJsonObject file = saved(game);
+        QCOMPARE(changes_of(file, 0), QList<int>{-2});
+        QCOMPARE(changes_of(file, 1), QList<int>{});
+        QCOMPARE(list.at(1)->life_buffer(), 4); // still in its grace period
+    }
+
+    void reset_saves_everything_shown_and_starts_a_rematch()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=4,mode=commander,order=random,layout=Sides"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        list.at(0)->step(-5);
+        QMetaObject::invokeMethod(list.at(0), "_on_damage_timer_timeout");
+        list.at(0)->step(+2); // still pending
+        list.at(3)->step(-1); // still pending
+
+        QMetaObject::invokeMethod(scene->game_menu(), "reset_requested");
+        QVERIFY(scene->reset_prompt()->isVisible());
+        QCOMPARE(scene->reset_prompt()->shown_copy(),
+                 QStringLiteral("This game will be saved and a new one starts with the same players."));
+        const int generation = SceneSwitcher::instance()->scene_generation();
+        Q_EMIT scene->reset_prompt()->confirm_button_pressed();
+
+        const QJsonObject file = saved(game);
+        QCOMPARE(changes_of(file, 0), (QList<int>{-5, 2}));
+        QCOMPARE(changes_of(file, 3), QList<int>{-1});
+        GameDataPtr rematch = _data->game().current_game();
+        QVERIFY(rematch != game);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(rematch->players().at(i)->player_name(), game->players().at(i)->player_name());
+            QCOMPARE(rematch->players().at(i)->player_color(), game->players().at(i)->player_color());
+            QCOMPARE(rematch->players().at(i)->health(), 40);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(SceneSwitcher::instance()->scene_generation(), generation + 1);
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameScene"));
+    }
+
+    void the_whole_app_reloads_the_screen_on_reset()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=3,order=random,layout=EndAndSides"));
+        GameScene* first = open(game, QStringLiteral("qrc:/Tableside/AppCanvas.qml"));
+        QVERIFY(first);
+        panels(first).at(1)->step(-7);
+        Q_EMIT first->reset_prompt()->confirm_button_pressed();
+        _frames->advance_frames(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GameScene* second = GameScene::active();
+        QVERIFY(second && second != first);
+        QCOMPARE(second->game_data(), _data->game().current_game().get());
+        QVERIFY(second->player_order_popup()->isVisible()); // the rematch rolls again
+        const QList<PlayerGameComponent*> list = panels(second);
+        QCOMPARE(list.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list.at(i)->shown_life(), 40);
+            QCOMPARE(list.at(i)->player(), second->game_data()->players().at(i).get());
+        }
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{-7});
+    }
+
+    void exit_saves_before_the_start_screen_shows()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=2,mode=standard"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        panels(scene).at(1)->step(-3);
+        QMetaObject::invokeMethod(scene->game_menu(), "exit_requested");
+        QVERIFY(scene->exit_prompt()->isVisible());
+        // Cancelling leaves the game running.
+        Q_EMIT scene->exit_prompt()->cancel_button_pressed();
+        QVERIFY(!scene->exit_prompt()->isVisible());
+        QCOMPARE(panels(scene).at(1)->life_buffer(), -3);
+
+        QList<int> in_file_when_switched;
+        connect(SceneSwitcher::instance(), &SceneSwitcher::scene_changed, this,
+                [&] { in_file_when_switched = changes_of(saved(game), 1); });
+        QMetaObject::invokeMethod(scene->game_menu(), "exit_requested");
+        Q_EMIT scene->exit_prompt()->confirm_button_pressed();
+        QCoreApplication::processEvents();
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
+        QCOMPARE(in_file_when_switched, QList<int>{-3});
+        disconnect(SceneSwitcher::instance(), nullptr, this, nullptr);
+    }
+
+    void suspending_or_hiding_saves_pending_changes()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=2,mode=standard"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        panels(scene).at(0)->step(+3);
+        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationSuspended));
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{3});
+        QCOMPARE(panels(scene).at(0)->life_buffer(), 0);
+
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        panels(scene).at(1)->step(-2);
+        _window->hide();
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{-2});
+    }
+};
+
+QTEST_MAIN(TestGameScene)
+#include "test_game_scene.moc"

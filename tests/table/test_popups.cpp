@@ -1,0 +1,207 @@
+// Popups: texts through update(), key lookup, the lone confirm button, the shadow, the screen
+// switch of a transition prompt and the turn-order popup's entries.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app_setup.h"
+#include "generic_popup.h"
+#include "player_order_popup.h"
+#include "scene_switcher.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+class TestPopups : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQmlEngine> _engine;
+
+    template <typename T> std::unique_ptr<T> make(const QByteArray& qml)
+    {
+        QQmlComponent component(_engine.get());
+        component.setData("import QtQuick\nimport Tableside\n" + qml, QUrl());
+        QObject* object = component.create();
+        if (!object)
+            qWarning("%s", qPrintable(component.errorString()));
+        return std::unique_ptr<T>(qobject_cast<T*>(object));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        fail_on_unexpected_warnings();
+    }
+    void init()
+    {
+        _engine = std::make_unique<QQmlEngine>();
+        // The module's QML files are found through its qmldir under qrc:/Tableside.
+        _engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+    void cleanup() { _engine.reset(); }
+
+    void texts_reach_the_screen_only_through_update()
+    {
+        auto popup = make<GenericPopup>("GenericPopupView { title_text: \"reset_game_popup.title\"; copy_text: \"Old\" }");
+        QVERIFY(popup);
+        // Set up: the settings were shown once, keys looked up.
+        QCOMPARE(popup->shown_title(), QStringLiteral("Start a rematch?"));
+        QCOMPARE(popup->shown_copy(), QStringLiteral("Old"));
+        QCOMPARE(popup->shown_cancel_text(), QStringLiteral("Cancel"));
+        QCOMPARE(popup->shown_confirm_text(), QStringLiteral("Confirm"));
+
+        popup->set_copy_text(QStringLiteral("reset_game_popup.copy"));
+        QCOMPARE(popup->shown_copy(), QStringLiteral("Old"));
+        popup->update();
+        QCOMPARE(popup->shown_copy(),
+                 QStringLiteral("This game will be saved and a new one starts with the same players."));
+
+        // A finished text with a name in it shows unchanged.
+        popup->set_copy_text(QStringLiteral("Do you really want to delete Friday?"));
+        popup->update();
+        QCOMPARE(popup->shown_copy(), QStringLiteral("Do you really want to delete Friday?"));
+    }
+
+    void confirm_only()
+    {
+        auto popup = make<GenericPopup>("GenericPopupView {}");
+        QVERIFY(popup);
+        QVERIFY(popup->cancel_button_shown());
+        popup->set_show_confirm_button_only(true);
+        QVERIFY(popup->cancel_button_shown());
+        popup->update();
+        QVERIFY(!popup->cancel_button_shown());
+    }
+
+    void buttons_only_report()
+    {
+        auto popup = make<GenericPopup>("GenericPopupView { visible: true }");
+        QVERIFY(popup);
+        QSignalSpy cancel(popup.get(), &GenericPopup::cancel_button_pressed);
+        QSignalSpy confirm(popup.get(), &GenericPopup::confirm_button_pressed);
+        Q_EMIT popup->confirm_button_pressed();
+        Q_EMIT popup->cancel_button_pressed();
+        QCOMPARE(confirm.count(), 1);
+        QCOMPARE(cancel.count(), 1);
+        QVERIFY(popup->isVisible());
+    }
+
+    void shadow_follows_the_panel()
+    {
+        QQuickItem root;
+        GenericPopup popup(&root);
+        QQuickItem panel(&popup);
+        QQuickItem shadow(&popup);
+        popup.set_panel_shadow(&shadow);
+        popup.set_panel(&panel);
+        panel.setPosition(QPointF(100, 200));
+        panel.setSize(QSizeF(400, 300));
+        QCOMPARE(shadow.position(), QPointF(105, 205));
+        QCOMPARE(shadow.size(), QSizeF(390, 290));
+        // A longer copy makes the panel taller; a narrower screen moves it.
+        panel.setHeight(420);
+        panel.setX(40);
+        QCOMPARE(shadow.position(), QPointF(45, 205));
+        QCOMPARE(shadow.size(), QSizeF(390, 410));
+        // Without a shadow element nothing happens.
+        GenericPopup bare;
+        bare.set_panel(&panel);
+        bare._adjust_panel_shadow();
+    }
+
+    void transition_prompt_switches_after_the_owner()
+    {
+        SceneSwitcher* switcher = SceneSwitcher::instance();
+        switcher->set_scene_now(QStringLiteral("GameScene"));
+        auto prompt = make<SceneTransitionPrompt>("SceneTransitionPromptView { scene_path: \"MainMenu\" }");
+        QVERIFY(prompt);
+        QString scene_seen_by_owner;
+        connect(prompt.get(), &GenericPopup::confirm_button_pressed, this,
+                [&] { scene_seen_by_owner = switcher->current_scene(); });
+        QSignalSpy changed(switcher, &SceneSwitcher::scene_changed);
+        Q_EMIT prompt->confirm_button_pressed();
+        QCOMPARE(scene_seen_by_owner, QStringLiteral("GameScene"));
+        QCOMPARE(switcher->current_scene(), QStringLiteral("GameScene"));
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(switcher->current_scene(), QStringLiteral("MainMenu"));
+        // Until the start screen exists, its stand-in is shown.
+        QCOMPARE(switcher->current_scene_url(), QUrl(QStringLiteral("qrc:/Tableside/StartPlaceholder.qml")));
+        // Cancel has no behaviour of its own.
+        Q_EMIT prompt->cancel_button_pressed();
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void switcher_takes_the_last_request_of_a_frame()
+    {
+        SceneSwitcher* switcher = SceneSwitcher::instance();
+        switcher->set_scene_now(QStringLiteral("MainMenu"));
+        QSignalSpy changed(switcher, &SceneSwitcher::scene_changed);
+        const int generation = switcher->scene_generation();
+        switcher->change_scene(QStringLiteral("GameScene"));
+        switcher->change_scene(QStringLiteral("MainMenu"));
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(switcher->current_scene(), QStringLiteral("MainMenu"));
+        QCOMPARE(switcher->scene_generation(), generation + 1);
+        // A reload builds the same screen again.
+        switcher->reload_current_scene();
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(switcher->current_scene(), QStringLiteral("MainMenu"));
+
+        expect_error_line(QStringLiteral("Unknown screen: Nowhere."));
+        switcher->change_scene(QStringLiteral("Nowhere"));
+        QCoreApplication::processEvents();
+        QCOMPARE(switcher->current_scene(), QStringLiteral("MainMenu"));
+    }
+
+    void order_popup_lists_every_roll()
+    {
+        TempUserData data;
+        GameDataPtr game = data.game().create_game(QStringLiteral("G"), Config::GameMode::Standard, 3,
+                                                   Config::PlayerOrder::KeepOrderRandomFirstPlayer);
+        const QList<Config::PlayerColor> colors{Config::PlayerColor::Pink, Config::PlayerColor::Teal,
+                                                Config::PlayerColor::Yellow};
+        for (int i = 0; i < 3; ++i) {
+            game->players().at(i)->set_player_color(colors.at(i));
+            game->players().at(i)->set_dice_roll(17 - i * 5);
+        }
+        auto popup = make<PlayerOrderPopup>("PlayerOrderPopupView {}");
+        QVERIFY(popup);
+        QVERIFY(!popup->cancel_button_shown());
+        popup->create_player_rolls(game->players());
+        QList<PlayerRollComponent*> rolls = popup->roll_components();
+        QCOMPARE(rolls.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rolls.at(i)->shown_name(), game->players().at(i)->player_name());
+            QCOMPARE(rolls.at(i)->shown_roll(), QString::number(17 - i * 5));
+            QCOMPARE(rolls.at(i)->shown_color(), Config::get_player_color(colors.at(i)));
+        }
+        // A second listing replaces the first.
+        QPointer<PlayerRollComponent> old = rolls.first();
+        popup->create_player_rolls(QList<PlayerDataPtr>{game->players().at(2)});
+        QCOMPARE(popup->roll_components().size(), 1);
+        QCOMPARE(popup->roll_components().first()->shown_roll(), QStringLiteral("7"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+
+        // An entry that cannot be made is skipped with an error line.
+        popup->setProperty("roll_source", QUrl(QStringLiteral("qrc:/Tableside/NoSuchRoll.qml")));
+        auto broken = make<PlayerOrderPopup>("PlayerOrderPopupView { roll_source: \"qrc:/Tableside/GameHubMissing.qml\" }");
+        QVERIFY(broken);
+        expect_error_line(QStringLiteral("Couldn't instantiate player roll component."));
+        expect_error_line(QStringLiteral("Couldn't instantiate player roll component."));
+        broken->create_player_rolls(QList<PlayerDataPtr>{game->players().at(0), game->players().at(1)});
+        QVERIFY(broken->roll_components().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPopups)
+#include "test_popups.moc"

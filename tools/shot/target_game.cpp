@@ -1,0 +1,37 @@
+#include <QCommandLineParser>
+
+#include "game.h"
+#include "game_launcher.h"
+#include "scene_switcher.h"
+#include "shot_targets.h"
+
+namespace {
+
+const QCommandLineOption players_option({QStringLiteral("players")}, QStringLiteral("game: number of players, 2 to 6."),
+                                        QStringLiteral("N"), QStringLiteral("4"));
+const QCommandLineOption mode_option({QStringLiteral("mode")}, QStringLiteral("game: commander or standard."),
+                                     QStringLiteral("MODE"), QStringLiteral("commander"));
+const QCommandLineOption order_option({QStringLiteral("order")}, QStringLiteral("game: manual, keep or random."),
+                                      QStringLiteral("ORDER"), QStringLiteral("manual"));
+const QCommandLineOption layout_option({QStringLiteral("layout")},
+                                       QStringLiteral("game: seating layout (default: the count's first)."),
+                                       QStringLiteral("NAME"));
+
+const ShotTargets::Registrar game_target(
+    QStringLiteral("game"), QStringLiteral("the game screen of a new game, after the deal-in"),
+    {players_option, mode_option, order_option, layout_option},
+    [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
+        QString text = QStringLiteral("players=%1,mode=%2,order=%3")
+                           .arg(parser.value(players_option), parser.value(mode_option), parser.value(order_option));
+        if (parser.isSet(layout_option))
+            text += QStringLiteral(",layout=") + parser.value(layout_option);
+        NewGameOptions options;
+        if (!NewGameOptions::parse(text, &options, error))
+            return nullptr;
+        Game* manager = Game::instance();
+        manager->set_current_game(GameLauncher::create_started_game(*manager, options));
+        SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
+        return ShotTargets::make_from_qml(QStringLiteral("qrc:/Tableside/AppCanvas.qml"), {}, engine, window, error);
+    });
+
+} // namespace
