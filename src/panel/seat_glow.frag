@@ -27,10 +27,11 @@ float rounded_box(vec2 p, vec2 half_size, float r)
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
-// A little noise breaks up the banding of wide dark gradients.
+// A little noise breaks up the banding of wide dark gradients (interleaved gradient noise:
+// no trigonometry, so it stays cheap on software renderers).
 float dither(vec2 p)
 {
-    return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715)))) - 0.5;
 }
 
 void main()
@@ -54,21 +55,27 @@ void main()
     float rim = exp(-abs(sd + 2.0) * 0.45) * 0.32 + exp(-abs(sd) * 0.04) * 0.05;
     col += glow_color * rim * intensity;
 
-    // Ripple: a ring that spreads from the tap and fades as it goes.
+    // Ripple: a ring that spreads from the tap and fades as it goes. The branches test
+    // uniforms, so idle panels skip the work as a whole.
     float p = clamp(ripple_progress, 0.0, 1.0);
-    vec2 far = max(ripple_center, size - ripple_center);
-    float reach = length(far);
-    float dist = length(v_local - ripple_center);
-    float radius = p * reach;
-    float width = unit * (0.035 + 0.09 * p);
-    float ring = exp(-pow((dist - radius) / width, 2.0));
-    float inner = (1.0 - smoothstep(0.0, max(radius, 1.0), dist)) * 0.35;
-    float fade = (1.0 - p) * (1.0 - p);
-    col += ripple_color.rgb * (ring * 0.55 + inner * 0.25) * fade * step(p, 0.9999);
+    if (p > 0.0 && p < 0.9999) {
+        vec2 far = max(ripple_center, size - ripple_center);
+        float reach = length(far);
+        float dist = length(v_local - ripple_center);
+        float radius = p * reach;
+        float width = unit * (0.035 + 0.09 * p);
+        float t = (dist - radius) / width;
+        float ring = exp(-t * t);
+        float inner = (1.0 - smoothstep(0.0, max(radius, 1.0), dist)) * 0.35;
+        float fade = (1.0 - p) * (1.0 - p);
+        col += ripple_color.rgb * (ring * 0.55 + inner * 0.25) * fade;
+    }
 
     // Flash: a passing wash, strongest toward the edges.
-    float edge = 1.0 - skirt;
-    col += flash_color.rgb * flash * (0.18 + 0.42 * edge);
+    if (flash > 0.0) {
+        float edge = 1.0 - skirt;
+        col += flash_color.rgb * flash * (0.18 + 0.42 * edge);
+    }
 
     col += vec3(dither(v_local) / 255.0);
 
