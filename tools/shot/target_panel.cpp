@@ -33,7 +33,7 @@ const QCommandLineOption bleed_option({QStringLiteral("bleed")},
 const QCommandLineOption scale_option({QStringLiteral("scale")},
                                       QStringLiteral("panel: canvas scale (pixels per canvas unit, default 1)."),
                                       QStringLiteral("S"), QStringLiteral("1"));
-const QCommandLineOption name_option({QStringLiteral("name")}, QStringLiteral("panel: the player's name."),
+const QCommandLineOption name_option({QStringLiteral("player-name")}, QStringLiteral("panel: the player's name."),
                                      QStringLiteral("TEXT"), QStringLiteral("Morgan"));
 
 const QStringList names = {QStringLiteral("Morgan"), QStringLiteral("Ash"), QStringLiteral("Rowan"),
