@@ -147,6 +147,15 @@ bool JsonReader::next_key(std::string_view& key)
         _failed = true;
         return false;
     }
+    // Keys are nearly always plain identifiers: take those without the general string scan.
+    const char* p = _pos + 1;
+    while (p < _end && ((*p >= 'a' && *p <= 'z') || *p == '_' || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')))
+        ++p;
+    if (p < _end && *p == '"') {
+        key = std::string_view(_pos + 1, size_t(p - _pos - 1));
+        _pos = p + 1;
+        return expect(':');
+    }
     std::string_view raw;
     bool has_escapes = false;
     if (!scan_string(raw, has_escapes))
