@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -92,17 +93,31 @@ GameDataPtr Game::load_game_file(const QString& path)
 
 namespace {
 
-// Oldest first, so that the last known game is the most recent one.
-bool started_before(const GameDataPtr& a, const GameDataPtr& b)
+// Oldest first, so that the last known game is the most recent one; the file name breaks ties.
+void sort_by_start_time(QList<GameDataPtr>& games)
 {
     static const char* const fields[] = {"year", "month", "day", "hour", "minute", "second"};
-    for (const char* f : fields) {
-        const int x = DateTimeUtilities::field(a->game_start_time(), f);
-        const int y = DateTimeUtilities::field(b->game_start_time(), f);
-        if (x != y)
-            return x < y;
+    struct Keyed
+    {
+        std::array<int, 6> start;
+        GameDataPtr game;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(games.size()));
+    for (GameDataPtr& game : games) {
+        Keyed k{{}, std::move(game)};
+        for (size_t f = 0; f < 6; ++f)
+            k.start[f] = DateTimeUtilities::field(k.game->game_start_time(), fields[f]);
+        keyed.push_back(std::move(k));
     }
-    return a->file_name() < b->file_name();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        return a.game->file_name() < b.game->file_name();
+    });
+    games.clear();
+    for (Keyed& k : keyed)
+        games.append(std::move(k.game));
 }
 
 } // namespace
@@ -149,7 +164,7 @@ void Game::load_games()
         if (file.game)
             _games.append(std::move(file.game));
     }
-    std::stable_sort(_games.begin(), _games.end(), started_before);
+    sort_by_start_time(_games);
 }
 
 GameDataPtr Game::create_game(const QString& game_name, Config::GameMode mode, int player_count,
