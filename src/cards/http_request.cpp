@@ -221,6 +221,14 @@ void HttpRequest::_on_finished()
         _result_code = result_success;
     else
         _result_code = int(error);
+    // A body shorter than its announced length was cut off, whatever the reply says: under load
+    // a connection closed by the server mid-body can end without an error. (A compressed body is
+    // counted after decompression, so its length says nothing here.)
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (_result_code == result_success && length.isValid() && (encoding.isEmpty() || encoding == "identity")
+        && length.toLongLong() != _downloaded_bytes)
+        _result_code = int(QNetworkReply::RemoteHostClosedError);
     for (const auto& pair : reply->rawHeaderPairs())
         _response_headers.append(pair);
 
