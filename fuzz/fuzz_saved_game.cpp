@@ -22,10 +22,7 @@ GameDataPtr read_game(const char* data, size_t size)
 
 QByteArray write_game(const GameData& game)
 {
-    QByteArray text;
-    JsonWriter writer(text);
-    game.write(writer);
-    return text;
+    return JsonWriter::to_json(game);
 }
 
 } // namespace

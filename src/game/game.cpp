@@ -282,16 +282,14 @@ bool Game::save_game(const GameDataPtr& game)
     const QString file_name = resolve_file_name(*game);
     const QString path = _games_dir.filePath(file_name);
 
-    QByteArray text;
-    text.reserve(64 * 1024);
-    JsonWriter writer(text);
-    game->write(writer);
-    text.append('\n');
+    JsonWriter text;
+    game->write(text);
+    text.end_line();
 
     // Written beside the old file and moved over it, so a crash or a full disk never leaves a
     // half-written game.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), text.size()) != text.size() || !file.commit()) {
         qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         file.cancelWriting();
         return false;

@@ -157,10 +157,7 @@ GameDataPtr GameData::create_rematch() const
 
 QJsonObject GameData::serialize() const
 {
-    QByteArray text;
-    JsonWriter writer(text);
-    write(writer);
-    return QJsonDocument::fromJson(text).object();
+    return QJsonDocument::fromJson(JsonWriter::to_json(*this)).object();
 }
 
 void GameData::deserialize(const QJsonObject& object)

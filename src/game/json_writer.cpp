@@ -2,15 +2,30 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <charconv>
 
 #include "json_reader.h"
 
+QByteArray JsonWriter::take()
+{
+    QByteArray text(_out.data(), qsizetype(_out.size()));
+    _size_hint = std::max(_size_hint, _out.size() + _out.size() / 8);
+    _out.clear();
+    _depth = 0;
+    _first = true;
+    _after_key = false;
+    return text;
+}
+
 void JsonWriter::newline_indent()
 {
-    _out.append('\n');
-    for (int i = 0; i < _depth; ++i)
-        _out.append('\t');
+    // One append per line: saving long games is mostly indentation.
+    static const char tabs[] = "\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    constexpr int most = int(sizeof tabs) - 2;
+    _out.append(tabs, 1 + std::min(_depth, most));
+    for (int i = most; i < _depth; ++i)
+        _out.push_back('\t');
 }
 
 void JsonWriter::before_value()
@@ -21,7 +36,7 @@ void JsonWriter::before_value()
     }
     if (_depth > 0) {
         if (!_first)
-            _out.append(',');
+            _out.push_back(',');
         newline_indent();
     }
     _first = false;
@@ -30,7 +45,7 @@ void JsonWriter::before_value()
 void JsonWriter::begin_object()
 {
     before_value();
-    _out.append('{');
+    _out.push_back('{');
     ++_depth;
     _first = true;
 }
@@ -40,14 +55,14 @@ void JsonWriter::end_object()
     --_depth;
     if (!_first)
         newline_indent();
-    _out.append('}');
+    _out.push_back('}');
     _first = false;
 }
 
 void JsonWriter::begin_array()
 {
     before_value();
-    _out.append('[');
+    _out.push_back('[');
     ++_depth;
     _first = true;
 }
@@ -61,11 +76,11 @@ void JsonWriter::end_array()
 void JsonWriter::key(std::string_view name)
 {
     if (!_first)
-        _out.append(',');
+        _out.push_back(',');
     newline_indent();
     _first = false;
-    _out.append('"');
-    _out.append(name.data(), qsizetype(name.size()));
+    _out.push_back('"');
+    _out.append(name.data(), name.size());
     _out.append("\": ", 3);
     _after_key = true;
 }
@@ -75,7 +90,7 @@ void JsonWriter::value(long long number)
     before_value();
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    _out.append(buffer, qsizetype(result.ptr - buffer));
+    _out.append(buffer, size_t(result.ptr - buffer));
 }
 
 void JsonWriter::value(const QString& text)
@@ -113,7 +128,7 @@ void JsonWriter::value(const QJsonValue& v)
         // QJsonObject iterates its keys in sorted order.
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!_first)
-                _out.append(',');
+                _out.push_back(',');
             newline_indent();
             _first = false;
             append_escaped(_out, it.key());
@@ -140,12 +155,21 @@ void JsonWriter::value(const QJsonValue& v)
     }
 }
 
-void JsonWriter::append_escaped(QByteArray& out, const QString& text)
+void JsonWriter::append_escaped(std::string& out, const QString& text)
 {
-    out.append('"');
+    if (text.isEmpty()) {
+        out.append("\"\"", 2);
+        return;
+    }
+    out.push_back('"');
     const QByteArray utf8 = text.toUtf8();
-    for (char ch : utf8) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    const char* run = utf8.constData();
+    for (const char* p = utf8.constData(), *end = p + utf8.size(); p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue; // plain bytes go out in runs
+        out.append(run, size_t(p - run));
+        run = p + 1;
         switch (c) {
         case '"': out.append("\\\"", 2); break;
         case '\\': out.append("\\\\", 2); break;
@@ -155,14 +179,11 @@ void JsonWriter::append_escaped(QByteArray& out, const QString& text)
         case '\b': out.append("\\b", 2); break;
         case '\f': out.append("\\f", 2); break;
         default:
-            if (c < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-                out.append(esc, 6);
-            } else {
-                out.append(ch);
-            }
+            static const char hex[] = "0123456789abcdef";
+            const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+            out.append(esc, 6);
         }
     }
-    out.append('"');
+    out.append(run, size_t(utf8.constData() + utf8.size() - run));
+    out.push_back('"');
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 // Writes JSON the way saved games are stored: one tab of indentation per level, keys in
@@ -11,7 +13,24 @@
 class JsonWriter
 {
 public:
-    explicit JsonWriter(QByteArray& out) : _out(out) {}
+    // Starts with room for what the last writer on this thread wrote, so that writing a long
+    // game again does not grow (and copy) its buffer step by step.
+    JsonWriter() { _out.reserve(_size_hint); }
+    ~JsonWriter() { _size_hint = std::max(_size_hint, _out.size() + _out.size() / 8); }
+
+    // The JSON text of a record that has write(JsonWriter&).
+    template <typename Record>
+    static QByteArray to_json(const Record& record)
+    {
+        JsonWriter writer;
+        record.write(writer);
+        return writer.take();
+    }
+    // The text written so far; the writer is empty afterwards.
+    QByteArray take();
+    const char* data() const { return _out.data(); }
+    qsizetype size() const { return qsizetype(_out.size()); }
+    void end_line() { _out.push_back('\n'); }
 
     void begin_object();
     void end_object();
@@ -25,13 +44,15 @@ public:
     void value(const QJsonValue& value); // numbers truncated to integers
     void int_array(const QList<int>& values);
 
-    static void append_escaped(QByteArray& out, const QString& text);
+    static void append_escaped(std::string& out, const QString& text);
 
 private:
     void before_value();
     void newline_indent();
 
-    QByteArray& _out;
+    // A std::string grows with plain appends; QByteArray's append takes its general insert path.
+    std::string _out;
+    static inline thread_local size_t _size_hint = 64 * 1024;
     int _depth = 0;
     bool _first = true;    // no member written yet at this level
     bool _after_key = false;

@@ -7,10 +7,7 @@
 
 QJsonObject LifeChangeEntry::serialize() const
 {
-    QByteArray text;
-    JsonWriter writer(text);
-    write(writer);
-    return QJsonDocument::fromJson(text).object();
+    return QJsonDocument::fromJson(JsonWriter::to_json(*this)).object();
 }
 
 void LifeChangeEntry::deserialize(const QJsonObject& object)

@@ -109,10 +109,7 @@ void PlayerData::change_life(const LifeChangeEntry& entry)
 
 QJsonObject PlayerData::serialize() const
 {
-    QByteArray text;
-    JsonWriter writer(text);
-    write(writer);
-    return QJsonDocument::fromJson(text).object();
+    return QJsonDocument::fromJson(JsonWriter::to_json(*this)).object();
 }
 
 void PlayerData::deserialize(const QJsonObject& object)

@@ -222,9 +222,7 @@ private Q_SLOTS:
         game->assign_commander_ids(1, 1);
         game->players()[1]->change_life(entry(-3, 0, 62, "say \"hi\"\t"));
         game->set_game_duration(75);
-        QByteArray text;
-        JsonWriter writer(text);
-        game->write(writer);
+        const QByteArray text = JsonWriter::to_json(*game);
         const QByteArray expected =
             "{\n\t\"game_duration\": 75,\n\t\"game_mode\": 0,\n\t\"game_name\": \"Night / Day\",\n"
             "\t\"game_start_time\": {\n\t\t\"day\": 1,\n\t\t\"dst\": false,\n\t\t\"hour\": 8,\n\t\t\"minute\": 0,\n"
