@@ -149,7 +149,7 @@ bool JsonReader::next_key(std::string_view& key)
     }
     // Keys are nearly always plain identifiers: take those without the general string scan.
     const char* p = _pos + 1;
-    while (p < _end && ((*p >= 'a' && *p <= 'z') || *p == '_' || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')))
+    while (p < _end && (char_class[static_cast<unsigned char>(*p)] & KeyChar))
         ++p;
     if (p < _end && *p == '"') {
         key = std::string_view(_pos + 1, size_t(p - _pos - 1));

@@ -2,8 +2,29 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <array>
 #include <string>
 #include <string_view>
+
+namespace json_reader_detail {
+
+// Bit 1: JSON white space; bit 2: a character of a plain key (letters, digits, underscore).
+constexpr std::array<unsigned char, 256> make_char_classes()
+{
+    std::array<unsigned char, 256> table{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'})
+        table[c] |= 1;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[size_t(c)] |= 2;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table[size_t(c)] |= 2;
+    for (int c = '0'; c <= '9'; ++c)
+        table[size_t(c)] |= 2;
+    table[size_t('_')] |= 2;
+    return table;
+}
+
+} // namespace json_reader_detail
 
 // A strict, streaming JSON reader (RFC 8259, UTF-8 checked) that walks a document without
 // building a tree. Saved games are read through it because a tree costs more than the read
@@ -59,9 +80,13 @@ private:
         bool first;
     };
 
+    // Character classes, one table load per byte in the hot loops.
+    enum CharClass : unsigned char { Space = 1, KeyChar = 2 };
+    static constexpr std::array<unsigned char, 256> char_class = json_reader_detail::make_char_classes();
+
     void skip_space()
     {
-        while (_pos < _end && (*_pos == ' ' || *_pos == '\t' || *_pos == '\n' || *_pos == '\r'))
+        while (_pos < _end && (char_class[static_cast<unsigned char>(*_pos)] & Space))
             ++_pos;
     }
     bool expect(char c)
