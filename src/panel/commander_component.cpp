@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "game.h"
+#include "hold_repeat.h"
 #include "press_zone.h"
 
 CommanderComponent::CommanderComponent(QQuickItem* parent) : QQuickItem(parent)
@@ -139,12 +140,7 @@ void CommanderComponent::_on_plus_clicked()
 
 void CommanderComponent::on_frame(double dt)
 {
-    _hold_time += dt;
-    if (_hold_time <= Config::long_press_hp_button_delay)
-        return;
-    _repeat_time += dt;
-    if (_repeat_time > Config::long_press_hp_per_second) {
-        _repeat_time = 0.0;
+    if (hold_repeat_step_due(_hold_time, _repeat_time, dt)) {
         _has_repeated = true;
         step(_held_change);
     }

@@ -1,4 +1,5 @@
 list(APPEND TABLESIDE_SOURCES
+    src/panel/hold_repeat.h
     src/panel/player_component.h src/panel/player_component.cpp
     src/panel/player_game_component.h src/panel/player_game_component.cpp
     src/panel/commander_component.h src/panel/commander_component.cpp

@@ -14,6 +14,7 @@
 #include "app_strings.h"
 #include "commander_component.h"
 #include "game.h"
+#include "hold_repeat.h"
 #include "life_history.h"
 #include "press_zone.h"
 #include "seat_glow.h"
@@ -287,14 +288,8 @@ void PlayerGameComponent::on_frame(double dt)
         _current_hp_per_second_time = 0.0;
         return;
     }
-    _current_long_press_time += dt;
-    if (_current_long_press_time <= Config::long_press_hp_button_delay)
-        return;
-    _current_hp_per_second_time += dt;
-    if (_current_hp_per_second_time > Config::long_press_hp_per_second) {
-        _current_hp_per_second_time = 0.0;
+    if (hold_repeat_step_due(_current_long_press_time, _current_hp_per_second_time, dt))
         step(_is_plus_hp_button_pressed ? +1 : -1);
-    }
 }
 
 void PlayerGameComponent::step(int change)
