@@ -83,14 +83,6 @@ void report_skipped(const QString& path)
 
 } // namespace
 
-GameDataPtr Game::load_game_file(const QString& path)
-{
-    LoadedFile loaded = parse_game_file(path);
-    if (loaded.bad_player)
-        report_skipped(path);
-    return loaded.game;
-}
-
 namespace {
 
 // Oldest first, so that the last known game is the most recent one; the file name breaks ties.

@@ -54,8 +54,6 @@ public:
 
     // The file name that a game's start time and name give ("" without a start time).
     static QString compute_file_name(const GameData& game);
-    // Reads one saved game; null when the file is skipped.
-    static GameDataPtr load_game_file(const QString& path);
 
 Q_SIGNALS:
     void current_game_changed();
