@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSaveFile>
@@ -114,10 +115,23 @@ void sort_by_start_time(QList<GameDataPtr>& games)
 
 } // namespace
 
+void Game::remove_interrupted_saves()
+{
+    // A save killed mid-write leaves its temporary file ("<game file>.json" plus a dot and six
+    // characters) beside the untouched old file. Nothing else writes those names, and no save of
+    // this run has started yet.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.json\\.[A-Za-z0-9]{6}$"));
+    for (const QFileInfo& entry : _games_dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (leftover.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 void Game::load_games()
 {
     _games.clear();
     ensure_directory();
+    remove_interrupted_saves();
     // Only ".json" files: an interrupted save can leave its temporary file (named after the game
     // file plus a suffix) behind, and it must not come back as a second copy of the game.
     const QFileInfoList entries = _games_dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);

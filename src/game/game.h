@@ -61,6 +61,7 @@ Q_SIGNALS:
 
 private:
     void load_games();
+    void remove_interrupted_saves();
     void ensure_directory();
     QString resolve_file_name(const GameData& game) const;
     void _game_timer_timeout();

@@ -102,8 +102,10 @@ private Q_SLOTS:
         QCOMPARE(early->players()[0]->health(), 19);
         QCOMPARE(early->game_mode(), GM::Standard);
         QCOMPARE(early->file_name(), QStringLiteral("k_valid_early.json"));
-        // Bad files are left alone on disk.
+        // Bad files are left alone on disk; the leftover of an interrupted save is removed.
         QVERIFY(data.game_files().contains("b_array.json"));
+        QVERIFY(data.game_files().contains("m_not_json.txt"));
+        QVERIFY(!data.game_files().contains("game_01-03-2025_20-00_Late.json.Ab12Cd"));
     }
 
     void save_and_reload()

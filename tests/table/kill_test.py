@@ -105,6 +105,13 @@ def main():
             print(f"run {run}: {setup}: {len(entries)} committed, last save held {saved_upto}, file {file_name}")
             games_to_check.append((run, entries, saved_upto, file_name))
 
+        # The app still starts over everything that was left, and clears what a save killed
+        # mid-write left behind.
+        check = subprocess.run([app, "--user-data", user_data, "--self-test"],
+                               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), capture_output=True, timeout=60)
+        if check.returncode != 0:
+            failures.append(f"restart failed: {check.returncode} {check.stderr.decode()}")
+
         # Every file in the games directory must be a whole game.
         names = sorted(os.listdir(games_dir)) if os.path.isdir(games_dir) else []
         parsed = {}
@@ -134,11 +141,6 @@ def main():
                 if got != logged[:len(got)]:
                     failures.append(f"run {run} player {player}: file holds changes never committed: {got} vs {logged}")
 
-        # The app still starts over everything that was left.
-        check = subprocess.run([app, "--user-data", user_data, "--self-test"],
-                               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), capture_output=True, timeout=60)
-        if check.returncode != 0:
-            failures.append(f"restart failed: {check.returncode} {check.stderr.decode()}")
         print(f"{len(parsed)} files checked")
 
     if failures:
