@@ -29,7 +29,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: choice.text
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.pixelSize: 38
             font.capitalization: Font.AllUppercase
             color: choice.selected ? "#32ffee" : "#c0c0c0"
@@ -45,7 +45,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "TABLESIDE"
             color: "#32ffee"
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.pixelSize: 120
             font.letterSpacing: 6
         }
@@ -53,7 +53,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(AppStrings.main_menu_number_of_players)
             color: Config.default_ui_gray_color
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.pixelSize: 34
         }
         Row {
@@ -106,7 +106,7 @@ Rectangle {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        font.family: "Oswald"
+                        font.family: Theme.font_family
                         font.pixelSize: 26
                         color: parent.selected ? "#32ffee" : "#c0c0c0"
                     }
@@ -124,7 +124,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Game.games_count + " · " + qsTrId(AppStrings.history_title)
             color: Config.default_ui_gray_color
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.pixelSize: 30
         }
     }

@@ -4,7 +4,9 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/generic_popup.h src/controls/generic_popup.cpp
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
 )
+set_source_files_properties(src/controls/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND TABLESIDE_QML
+    src/controls/Theme.qml
     src/controls/PopupLayout.qml
     src/controls/PopupButton.qml
     src/controls/GenericPopupView.qml
