@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QJSEngine>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <atomic>
 #include <vector>
 
+#include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "json_reader.h"
 #include "json_writer.h"
@@ -125,6 +125,7 @@ void Game::remove_interrupted_saves()
         if (leftover.match(entry.fileName()).hasMatch())
             QFile::remove(entry.absoluteFilePath());
     }
+    remove_interrupted_writes(_games_dir.absolutePath());
 }
 
 void Game::load_games()
@@ -292,12 +293,11 @@ bool Game::save_game(const GameDataPtr& game)
     game->write(text);
     text.end_line();
 
-    // Written beside the old file and moved over it, so a crash or a full disk never leaves a
-    // half-written game.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), text.size()) != text.size() || !file.commit()) {
-        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    // Written beside the old file and moved over it only when every byte reached the disk, so a
+    // crash or a full disk never leaves a half-written or empty game.
+    QString error;
+    if (!write_file_atomically(path, QByteArray::fromRawData(text.data(), text.size()), &error)) {
+        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(error));
         return false;
     }
     game->set_file_name(file_name);

@@ -3,9 +3,11 @@
 #include <QtTest>
 
 #include "app_setup.h"
+#include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "game.h"
 #include "test_support.h"
+#include "tmpfs_mount.h"
 
 using GM = Config::GameMode;
 using TestSupport::TempUserData;
@@ -185,6 +187,77 @@ private Q_SLOTS:
         QVERIFY(!data.game().save_game(game));
         QCOMPARE(game->file_name(), QStringLiteral("blocked.json"));
         QCOMPARE(data.game_files(), QStringList{}); // no temporary file left behind
+    }
+
+    // A full disk must fail the save and leave the old file whole, whatever the size of the game
+    // (small writes are where buffering hid the error).
+    void full_disk_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("small game") << 2;
+        QTest::newRow("game over 16 KB") << 1500;
+    }
+    void full_disk_keeps_the_old_file()
+    {
+        QFETCH(int, entries);
+        TestSupport::TmpfsMount disk(1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        const QString games_dir = QDir(disk.path()).filePath("games");
+        auto reload = [&] { return std::make_unique<Game>(disk.path()); };
+        auto manager = reload();
+        auto game = manager->create_game("Full", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 6, 1, 18, 30));
+        for (int i = 0; i < entries; ++i)
+            game->players()[0]->change_life(-1, -1, i);
+        QVERIFY(manager->save_game(game));
+        const QString path = QDir(games_dir).filePath(game->file_name());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(before.size() > 16 * 1024, entries > 100);
+
+        game->players()[1]->change_life(-7, -1, entries);
+        QVERIFY(disk.fill() > 0);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Couldn't save game to \"" + path + "\": No space left on device."));
+        QVERIFY(!manager->save_game(game));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(QDir(games_dir).entryList(QDir::Files | QDir::Hidden), QStringList{game->file_name()});
+
+        // The game survives a restart on the full disk, and saves again once there is room.
+        manager.reset();
+        manager = reload();
+        QCOMPARE(manager->games().size(), 1);
+        QCOMPARE(manager->games().first()->players()[1]->health(), 20);
+        disk.free_space();
+        QVERIFY(manager->save_game(game));
+        manager.reset();
+        manager = reload();
+        QCOMPARE(manager->games().first()->players()[1]->health(), 13);
+    }
+
+    // Any small file written through the same writer (the sound library) behaves the same.
+    void atomic_write_on_full_disk()
+    {
+        TestSupport::TmpfsMount disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        const QString path = QDir(disk.path()).filePath("soundboard.json");
+        QString error;
+        QVERIFY(write_file_atomically(path, "{\n\t\"sounds\": []\n}\n", &error));
+        QVERIFY(error.isEmpty());
+        disk.fill();
+        for (const QByteArray& data : {QByteArray("{}\n"), QByteArray(64 * 1024, ' ')}) {
+            QVERIFY(!write_file_atomically(path, data, &error));
+            QCOMPARE(error, QStringLiteral("No space left on device"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("{\n\t\"sounds\": []\n}\n"));
+        }
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // filler and file
     }
 
     void start_game_and_clock()
