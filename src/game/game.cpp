@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QThread>
@@ -117,14 +116,8 @@ void sort_by_start_time(QList<GameDataPtr>& games)
 
 void Game::remove_interrupted_saves()
 {
-    // A save killed mid-write leaves its temporary file ("<game file>.json" plus a dot and six
-    // characters) beside the untouched old file. Nothing else writes those names, and no save of
-    // this run has started yet.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.json\\.[A-Za-z0-9]{6}$"));
-    for (const QFileInfo& entry : _games_dir.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (leftover.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.absoluteFilePath());
-    }
+    // A save killed mid-write leaves its temporary file beside the untouched old file. Only the
+    // writer's own names are removed: a user's "game_….json.backup" is theirs to keep.
     remove_interrupted_writes(_games_dir.absolutePath());
 }
 
@@ -133,8 +126,7 @@ void Game::load_games()
     _games.clear();
     ensure_directory();
     remove_interrupted_saves();
-    // Only ".json" files: an interrupted save can leave its temporary file (named after the game
-    // file plus a suffix) behind, and it must not come back as a second copy of the game.
+    // Only ".json" files: a user's copies and notes beside the games are not games.
     const QFileInfoList entries = _games_dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
     std::vector<LoadedFile> loaded(size_t(entries.size()));
 

@@ -84,7 +84,9 @@ private Q_SLOTS:
             {"k_valid_early.json", saved_game("Early", 2, 60)},
             {"l_big.json", big},
             {"m_not_json.txt", "hello"},
-            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Left over by a killed save", 20)},
+            {"game_01-03-2025_20-00_Late.json.backup", saved_game("A user's copy", 20)},
+            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Another program's file", 20)},
+            {".tableside-write-Ab12Cd34Ef56.partial", saved_game("Left over by a killed save", 20)},
             {"n_minimal.json", "{}"},
         });
         QDir(data.games_dir()).mkdir("z_subdirectory.json");
@@ -104,10 +106,13 @@ private Q_SLOTS:
         QCOMPARE(early->players()[0]->health(), 19);
         QCOMPARE(early->game_mode(), GM::Standard);
         QCOMPARE(early->file_name(), QStringLiteral("k_valid_early.json"));
-        // Bad files are left alone on disk; the leftover of an interrupted save is removed.
-        QVERIFY(data.game_files().contains("b_array.json"));
-        QVERIFY(data.game_files().contains("m_not_json.txt"));
-        QVERIFY(!data.game_files().contains("game_01-03-2025_20-00_Late.json.Ab12Cd"));
+        // Bad files and files of others are left alone on disk; only the leftover of an
+        // interrupted save is removed.
+        const QStringList files = QDir(data.games_dir()).entryList(QDir::Files | QDir::Hidden);
+        for (const char* kept : {"b_array.json", "m_not_json.txt", "game_01-03-2025_20-00_Late.json.backup",
+                                 "game_01-03-2025_20-00_Late.json.Ab12Cd"})
+            QVERIFY2(files.contains(kept), kept);
+        QVERIFY(!files.contains(".tableside-write-Ab12Cd34Ef56.partial"));
     }
 
     void save_and_reload()
