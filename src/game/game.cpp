@@ -237,10 +237,29 @@ QString Game::compute_file_name(const GameData& game)
 {
     if (!game.has_start_time())
         return {};
-    QString name = game.game_name();
-    name.remove(u' ');
-    name.remove(u'/');
-    name.remove(u'\\');
+    // The name part leaves out what no file system should see (path separators, the characters
+    // that Windows refuses, control characters) and is cut, at a character boundary, to a size
+    // that keeps the whole name far below every file system's limit of 255 bytes.
+    static const QString refused = QStringLiteral(" /\\<>:\"|?*");
+    QString name;
+    qsizetype bytes = 0;
+    const QString& title = game.game_name();
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const bool pair = title[i].isHighSurrogate() && i + 1 < title.size() && title[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(title[i], title[i + 1]) : title[i].unicode();
+        const qsizetype width = pair ? 2 : 1;
+        if ((c < 0x80 && refused.contains(QChar(c))) || QChar::category(c) == QChar::Other_Control ||
+            (!pair && title[i].isSurrogate())) {
+            i += width - 1;
+            continue;
+        }
+        const int utf8 = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes + utf8 > max_file_name_part_bytes)
+            break;
+        bytes += utf8;
+        name += title.mid(i, width);
+        i += width - 1;
+    }
     return QStringLiteral("game_%1_%2_%3.json")
         .arg(DateTimeUtilities::format_date(game.game_start_time(), QStringLiteral("-")),
              DateTimeUtilities::format_time(game.game_start_time(), QStringLiteral("-"), DateTimeUtilities::HHMM),

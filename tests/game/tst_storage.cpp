@@ -333,15 +333,53 @@ private Q_SLOTS:
         QCOMPARE(got, expected);
     }
 
+    void file_names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        const QString prefix = QStringLiteral("game_07-03-2024_19-05_");
+        QTest::newRow("spaces") << "Friday Night" << prefix + "FridayNight.json";
+        QTest::newRow("path") << "..\\..//etc passwd" << prefix + "....etcpasswd.json";
+        QTest::newRow("refused on Windows") << "a<b>c:d\"e|f?g*h" << prefix + "abcdefgh.json";
+        QTest::newRow("control characters") << QString("tab\tnew\nline\x7f\u0085.") << prefix + "tabnewline..json";
+        QTest::newRow("320 letters") << QString(320, 'x') << prefix + QString(100, 'x') + ".json";
+        // 33 characters of three bytes fit in 100 bytes, the 34th does not.
+        QTest::newRow("80 CJK characters") << QString(80, QChar(0x4E16)) << prefix + QString(33, QChar(0x4E16)) + ".json";
+        // Four-byte characters are kept or cut whole: after one letter, 24 fit in 100 bytes.
+        QString emoji;
+        for (int i = 0; i < 30; ++i)
+            emoji += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("emoji") << "y" + emoji << prefix + "y" + emoji.left(2 * 24) + ".json";
+        QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) + "b" << prefix + "ab.json";
+    }
     void file_names()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
         GameData game;
-        game.set_game_name("Friday Night");
+        game.set_game_name(name);
         QCOMPARE(Game::compute_file_name(game), QString());
         game.set_game_start_time(start_time(2024, 3, 7, 19, 5));
-        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_FridayNight.json"));
-        game.set_game_name("..\\..//etc passwd");
-        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_....etcpasswd.json"));
+        QCOMPARE(Game::compute_file_name(game), file);
+    }
+
+    // A title far longer than any file name is saved, and read back whole.
+    void long_title_is_saved_whole()
+    {
+        TempUserData data;
+        const QString title = QString(80, QChar(0x4E16)) + QString(320, 'x');
+        auto game = data.game().create_game(title, GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        QVERIFY(data.game().save_game(game));
+        auto same = data.game().create_game(title, GM::Standard, 2, Config::PlayerOrder::Manual);
+        same->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        data.game().start_game(game);
+        QVERIFY(data.game().save_game(same));
+        QCOMPARE(same->file_name(), game->file_name().chopped(5) + "_2.json");
+        data.restart();
+        QCOMPARE(data.game().games().size(), 2);
+        for (const auto& back : data.game().games())
+            QCOMPARE(back->game_name(), title);
     }
 };
 
