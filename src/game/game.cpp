@@ -68,8 +68,15 @@ LoadedFile parse_game_file(const QString& path)
         return out;
     JsonReader reader(std::string_view(text.constData(), size_t(text.size())));
     auto game = std::make_shared<GameData>();
-    if (!game->read(reader, &out.bad_player) || !reader.finish())
+    if (!game->read(reader, &out.bad_player) || !reader.finish()) {
+        // A bad player is worth a line only in a file that is JSON throughout; a file cut short
+        // or garbled further on is simply not a saved game.
+        if (out.bad_player) {
+            JsonReader whole(std::string_view(text.constData(), size_t(text.size())));
+            out.bad_player = whole.skip_value() && whole.finish();
+        }
         return out;
+    }
     game->set_file_name(QFileInfo(path).fileName());
     out.game = game;
     return out;

@@ -36,6 +36,13 @@ QByteArray saved_game(const QString& name, int day, int entries = 1)
         .toUtf8();
 }
 
+QByteArray cut_after(const QByteArray& text, const QByteArray& marker)
+{
+    const qsizetype at = text.indexOf(marker);
+    Q_ASSERT(at >= 0);
+    return text.left(at + marker.size());
+}
+
 } // namespace
 
 class TestStorage : public QObject
@@ -74,6 +81,11 @@ private Q_SLOTS:
             {"b_array.json", "[1, 2]"},
             {"c_number.json", "42"},
             {"d_truncated.json", saved_game("T", 1).left(120)},
+            // Cut short by a copy that stopped midway: not JSON, so no line about a player.
+            {"d_cut_after_colon.json", cut_after(saved_game("C", 1), "\"health\":")},
+            {"d_cut_after_comma.json", cut_after(saved_game("C", 1), "\"commander_damage\":[]},")},
+            {"d_cut_after_bad_player.json",
+             cut_after(QByteArray(saved_game("C", 1)).replace("\"health\":19", "\"health\":\"19\""), "\"player_name\":\"B\"")},
             {"e_bad_utf8.json", "{\"game_name\":\"\xff\xfe\"}"},
             {"f_deep.json", deep},
             {"g_missing_key.json", QByteArray(saved_game("M", 1)).replace("\"health\":19,", "")},
