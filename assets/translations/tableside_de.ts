@@ -293,5 +293,13 @@ zufälliger Startspieler</translation>
         <source>Game Night</source>
         <translation>Spieleabend</translation>
     </message>
+    <message id="storage.not_writable">
+        <source>Games are not being saved: the folder %s can&apos;t be written.</source>
+        <translation>Spiele werden nicht gespeichert: Der Ordner %s ist nicht beschreibbar.</translation>
+    </message>
+    <message id="storage.save_failed">
+        <source>The game could not be saved: %s. Free some space to keep your games.</source>
+        <translation>Das Spiel konnte nicht gespeichert werden: %s. Gib Speicherplatz frei, um deine Spiele zu behalten.</translation>
+    </message>
 </context>
 </TS>

@@ -74,6 +74,9 @@ const char* const* AppStrings::all_keys()
         reset_game_popup_title,
         reset_game_popup_copy,
         generic_default_game_name,
+        // Storage
+        storage_not_writable,
+        storage_save_failed,
     };
     return keys;
 }

@@ -83,6 +83,9 @@ class AppStrings : public QObject
     Q_PROPERTY(QString reset_game_popup_title READ get_reset_game_popup_title CONSTANT)
     Q_PROPERTY(QString reset_game_popup_copy READ get_reset_game_popup_copy CONSTANT)
     Q_PROPERTY(QString generic_default_game_name READ get_generic_default_game_name CONSTANT)
+    // Storage: why games are not being saved.
+    Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
+    Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -158,8 +161,11 @@ public:
     static constexpr const char* reset_game_popup_title = "reset_game_popup.title";
     static constexpr const char* reset_game_popup_copy = "reset_game_popup.copy";
     static constexpr const char* generic_default_game_name = "generic.default_game_name";
+    // Storage
+    static constexpr const char* storage_not_writable = "storage.not_writable";
+    static constexpr const char* storage_save_failed = "storage.save_failed";
 
-    static constexpr int key_count = 71;
+    static constexpr int key_count = 73;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -235,4 +241,6 @@ private:
     static QString get_reset_game_popup_title() { return QString::fromLatin1(reset_game_popup_title); }
     static QString get_reset_game_popup_copy() { return QString::fromLatin1(reset_game_popup_copy); }
     static QString get_generic_default_game_name() { return QString::fromLatin1(generic_default_game_name); }
+    static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
+    static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
 };
