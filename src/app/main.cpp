@@ -20,23 +20,13 @@ Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 int main(int argc, char* argv[])
 {
     AppSetup::install_message_handler();
-    // --help and --version need no display.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v" || arg == "--help-all") {
-            QCoreApplication core(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("tableside"));
-            QCoreApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
-            AppSetup::parse_options(core);
-            return 0;
-        }
-    }
-    QGuiApplication app(argc, argv);
+    // The names first: the user data directory is found from them.
     QGuiApplication::setApplicationName(QStringLiteral("Tableside"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tableside"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
+    const AppOptions options = AppSetup::parse_options(argc, argv);
+    QGuiApplication app(argc, argv);
 
-    const AppOptions options = AppSetup::parse_options(app);
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
