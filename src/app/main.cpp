@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -30,8 +32,9 @@ int main(int argc, char* argv[])
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
-    // The process-wide services exist before the first screen.
-    Game game(options.user_data_dir);
+    // The process-wide services exist before the first screen. The saved games come in from
+    // another thread: the first frame never waits for them.
+    Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
     // The first screen: a game straight away when one was asked for, else the start screen.
     if (!options.new_game.isEmpty()) {
@@ -53,8 +56,21 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("TABLESIDE_AUTOPLAY"))
         autoplay = std::make_unique<Autoplay>(quint32(qEnvironmentVariableIntValue("TABLESIDE_AUTOPLAY")));
 
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    // Benchmark hook: the monotonic clock at the first frame shown, for launch-to-first-frame.
+    if (qEnvironmentVariableIsSet("TABLESIDE_REPORT_FIRST_FRAME") && window) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+            static bool reported = false;
+            if (reported)
+                return;
+            reported = true;
+            std::printf("first frame at %lld ns\n",
+                        (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch()).count());
+            std::fflush(stdout);
+        }, Qt::DirectConnection);
+    }
     if (options.self_test) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         if (!window)
             return 1;
         // Quit once the first screen has really been drawn.

@@ -27,4 +27,9 @@ QtObject {
     // --- cards
 
     // --- soundboard
+
+    // --- storage (the banner when games are not being saved)
+    readonly property color storage_banner: "#b3261e"
+    readonly property color storage_banner_border: "#ff8a80"
+    readonly property color storage_banner_text: "#ffffff"
 }
