@@ -21,6 +21,7 @@ QtObject {
     // --- table (game screen, hub, menu, dice)
 
     // --- start and setup
+    readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
 
     // --- history
 
