@@ -39,6 +39,9 @@ QtObject {
     readonly property color panel_button_pressed: "#40ffffff"
     readonly property color panel_button_border: "#55ffffff"
     readonly property color panel_divider: "#26ffffff"
+    readonly property color panel_fade_clear: "#000a0b0e"
+    readonly property color panel_fade_dark: "#e60a0b0e"
+    readonly property color panel_scroll_bar: "#66ffffff"
 
     // --- table (game screen, hub, menu, dice)
 

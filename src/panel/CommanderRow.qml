@@ -6,6 +6,10 @@ import Tableside
 Item {
     id: root
     required property CommanderComponent row
+    // Set by the list so that all rows fit: the height of the value line and of the name
+    // line of the stacked layout.
+    property real line_height: 76
+    property real name_height: 36
 
     implicitHeight: (stacked_margin.visible ? stacked_margin.height : 0) + line.height
 
@@ -13,7 +17,7 @@ Item {
         id: stacked_margin
         visible: root.row.stacked
         width: parent.width
-        height: 36
+        height: root.name_height
         Text {
             id: stacked_label
             anchors.left: parent.left
@@ -22,7 +26,7 @@ Item {
             anchors.bottom: parent.bottom
             font.family: Theme.font_family
             font.weight: Font.Medium
-            font.pixelSize: 26
+            font.pixelSize: Math.min(26, root.name_height * 0.75)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.row.opponent_color
@@ -34,7 +38,7 @@ Item {
         id: line
         y: stacked_margin.visible ? stacked_margin.height : 0
         width: parent.width
-        height: 76
+        height: root.line_height
 
         Rectangle {
             id: bar
@@ -68,6 +72,7 @@ Item {
             anchors.right: value.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            height: Math.min(64, root.line_height - 8)
             onPressed_down: root.row.press_minus()
             onReleased: root.row.release()
             onClicked: root.row.click_minus()
@@ -81,7 +86,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.font_family
             font.weight: Font.Medium
-            font.pixelSize: 48
+            font.pixelSize: Math.min(48, root.line_height * 0.65)
             textFormat: Text.PlainText
             color: root.row.value_color
             text: root.row.shown_damage
@@ -92,6 +97,7 @@ Item {
             tint: root.row.opponent_color
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            height: Math.min(64, root.line_height - 8)
             onPressed_down: root.row.press_plus()
             onReleased: root.row.release()
             onClicked: root.row.click_plus()

@@ -223,6 +223,8 @@ PlayerGameComponent {
                 anchors.leftMargin: 22
                 anchors.rightMargin: 22
                 anchors.topMargin: 4
+                // Clear of the border stripe along the bottom edge.
+                anchors.bottomMargin: 12
 
                 Rectangle {
                     anchors.fill: parent
@@ -240,8 +242,16 @@ PlayerGameComponent {
                     contentWidth: width
                     contentHeight: history_text.height
                     boundsBehavior: Flickable.StopAtBounds
-                    // Newest lines are at the bottom; keep them in view as they arrive.
-                    onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                    // Newest lines are at the bottom. They are followed only while the end is in
+                    // view: a player reading older lines is not thrown to the end by a commit.
+                    property bool follow_end: true
+                    function show_end() {
+                        if (follow_end)
+                            contentY = Math.max(0, contentHeight - height)
+                    }
+                    onMovementEnded: follow_end = atYEnd
+                    onContentHeightChanged: show_end()
+                    onHeightChanged: show_end()
                     Text {
                         id: history_text
                         width: history_flick.width
@@ -252,7 +262,10 @@ PlayerGameComponent {
                         color: Theme.panel_history_text
                         font.family: Theme.font_family
                         font.weight: Font.Medium
-                        font.pixelSize: root.size_tier === PlayerGameComponent.Regular ? 26 : 21
+                        // A line of the history is about 40 characters: narrow panels take a
+                        // smaller size rather than wrapping every line.
+                        font.pixelSize: Math.max(14, Math.min(root.size_tier === PlayerGameComponent.Regular ? 26 : 21,
+                                                              Math.floor(history_flick.width / 19)))
                         lineHeight: 1.1
                     }
                 }
@@ -269,10 +282,14 @@ PlayerGameComponent {
                 anchors.bottomMargin: 16
                 height: 60
 
+                // Before any commander damage the strip is a quiet labelled button, not a row
+                // of empty boxes.
+                readonly property bool empty: root.chip_value <= 0
                 Rectangle {
                     anchors.fill: parent
-                    radius: 16
-                    color: strip_zone.down ? Theme.panel_strip_pressed : Theme.panel_strip_fill
+                    radius: height / 2
+                    color: strip_zone.down ? Theme.panel_strip_pressed
+                                           : strip.empty ? Theme.panel_strip_empty_fill : Theme.panel_strip_fill
                     border.width: 1
                     border.color: Theme.panel_strip_border
                 }
@@ -283,6 +300,20 @@ PlayerGameComponent {
                     CommanderGlyph {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 26
+                        color: Theme.text_dim
+                    }
+                    Text {
+                        visible: strip.empty
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, strip.width - 26 - 14 - 48)
+                        text: root.panel_title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.font_family
+                        font.weight: Font.Medium
+                        font.pixelSize: 22
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1.5
                         color: Theme.text_dim
                     }
                     Row {
@@ -344,6 +375,9 @@ PlayerGameComponent {
                     font.family: Theme.font_family
                     font.weight: Font.Medium
                     font.pixelSize: 28
+                    // Narrow seats shrink the title rather than cut it.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16
                     font.capitalization: Font.AllUppercase
                     font.letterSpacing: 1.5
                     textFormat: Text.PlainText
@@ -430,24 +464,58 @@ PlayerGameComponent {
                     id: rows
                     width: rows_flick.width
                     spacing: 6
+                    // The rows shrink (down to a size that still takes a thumb) so that all of
+                    // them fit; the player's own commander is last and must not hide.
+                    readonly property bool stacked: root.commander_count > 0 && root.rows_stacked
+                    readonly property real name_height: stacked ? 30 : 0
+                    readonly property real line_height: root.commander_count <= 0 ? 76 : Math.max(46, Math.min(76,
+                        (rows_flick.height - (root.commander_count - 1) * spacing) / root.commander_count - name_height))
                     Repeater {
                         model: root.commander_rows
                         CommanderRow {
                             required property CommanderComponent modelData
                             row: modelData
                             width: rows.width
+                            line_height: rows.line_height
+                            name_height: rows.name_height
                         }
                     }
                 }
             }
+            // Where rows still do not fit, the list shows that it scrolls: the next row is cut
+            // by a fade, and a bar at the side gives the position.
+            Rectangle {
+                anchors.left: rows_flick.left
+                anchors.right: rows_flick.right
+                anchors.bottom: rows_flick.bottom
+                height: 40
+                visible: rows_flick.contentHeight > rows_flick.height + 1 && !rows_flick.atYEnd
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.panel_fade_clear }
+                    GradientStop { position: 1.0; color: Theme.panel_fade_dark }
+                }
+            }
+            Rectangle {
+                visible: rows_flick.contentHeight > rows_flick.height + 1
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                y: rows_flick.y + rows_flick.visibleArea.yPosition * rows_flick.height
+                width: 4
+                radius: 2
+                height: rows_flick.visibleArea.heightRatio * rows_flick.height
+                color: Theme.panel_scroll_bar
+            }
         }
 
+        // The stripe ends where the glow's rounded corners begin, with rounded ends, so no
+        // square corner shows under the rounding.
         Rectangle {
             id: stripe
-            x: root.stripe_rect.x
+            x: root.stripe_rect.x + glow.corner_radius
             y: root.stripe_rect.y
-            width: root.stripe_rect.width
+            width: Math.max(0, root.stripe_rect.width - 2 * glow.corner_radius)
             height: root.stripe_rect.height
+            radius: height / 2
             color: root.tint_color
             opacity: root.state_alpha
         }

@@ -71,6 +71,8 @@ class PlayerGameComponent : public PlayerComponent
     Q_PROPERTY(int chip_value READ chip_value NOTIFY summary_changed)
     Q_PROPERTY(QColor chip_color READ chip_color NOTIFY summary_changed)
     Q_PROPERTY(int counter_label_size READ counter_label_size CONSTANT)
+    // Whether the rows put the owner's name on a line of its own (narrow panels).
+    Q_PROPERTY(bool rows_stacked READ rows_stacked NOTIFY rows_stacked_changed)
 
     // Layout and fitting.
     Q_PROPERTY(SizeTier size_tier READ size_tier NOTIFY size_tier_changed)
@@ -212,6 +214,7 @@ public:
     int chip_value() const { return _chip_value; }
     QColor chip_color() const { return _chip_color; }
     int counter_label_size() const { return counter_font_size; }
+    bool rows_stacked() const { return _rows_stacked; }
 
     SizeTier size_tier() const { return _size_tier; }
     int identity_bar_height() const { return identity_bar_height(_size_tier); }
@@ -254,6 +257,7 @@ Q_SIGNALS:
     void commander_rows_changed();
     void panel_title_changed();
     void summary_changed();
+    void rows_stacked_changed();
     void size_tier_changed();
     void fitted();
     void bleed_changed();
@@ -322,6 +326,7 @@ private:
     qreal _section_opacity = 1.0;
     QString _panel_title;
     int _chip_value = 0;
+    bool _rows_stacked = false;
     QColor _chip_color{Qt::white};
 
     // Layout.

@@ -92,6 +92,10 @@ void PlayerGameComponent::update_rows_layout()
     const bool stacked = get_local_size().width() < stacked_rows_max_width;
     for (CommanderComponent* row : _commander_components)
         row->set_stacked(stacked);
+    if (stacked != _rows_stacked) {
+        _rows_stacked = stacked;
+        Q_EMIT rows_stacked_changed();
+    }
 }
 
 void PlayerGameComponent::open_commander_panel()
