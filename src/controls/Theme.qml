@@ -15,8 +15,33 @@ QtObject {
     readonly property color black: "#000000"
 
     // --- controls (tiles, buttons, popups)
+    readonly property color popup_backdrop: "#9e000000"
+    readonly property color popup_shadow: "#1c000000"
+    readonly property color popup_fill: "#1a1d21"
+    readonly property color popup_border: "#2932ffee"
+    readonly property color popup_copy: "#d8dadd"
 
     // --- panel
+    readonly property color panel_white: "#ffffff"
+    readonly property color panel_digits_shadow: "#000000"
+    readonly property color panel_digits_outline: "#05060a"
+    readonly property color panel_change_outline: "#c0000000"
+    readonly property color panel_chip_fill: "#cc101217"
+    readonly property color panel_chip_border_idle: "#33ffffff"
+    readonly property color panel_history_fill: "#a00a0b0e"
+    readonly property color panel_history_border: "#22ffffff"
+    readonly property color panel_history_text: "#e6e8eb"
+    readonly property color panel_strip_fill: "#990c0d11"
+    readonly property color panel_strip_empty_fill: "#550c0d11"
+    readonly property color panel_strip_pressed: "#40ffffff"
+    readonly property color panel_strip_border: "#30ffffff"
+    readonly property color panel_button_fill: "#1affffff"
+    readonly property color panel_button_pressed: "#40ffffff"
+    readonly property color panel_button_border: "#55ffffff"
+    readonly property color panel_divider: "#26ffffff"
+    readonly property color panel_fade_clear: "#000a0b0e"
+    readonly property color panel_fade_dark: "#e60a0b0e"
+    readonly property color panel_scroll_bar: "#66ffffff"
 
     // --- table (game screen, hub, menu, dice)
 

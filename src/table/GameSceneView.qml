@@ -16,7 +16,7 @@ GameScene {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0e0f11"
+        color: Theme.background
     }
 
     Item {
@@ -26,6 +26,7 @@ GameScene {
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
+            panel_delegate: Component { PlayerGameView {} }
         }
     }
 
