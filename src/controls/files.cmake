@@ -3,6 +3,7 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/meta_call.h src/controls/meta_call.cpp
     src/controls/generic_popup.h src/controls/generic_popup.cpp
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
+    src/controls/rounded_box.h src/controls/rounded_box.cpp
 )
 set_source_files_properties(src/controls/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND TABLESIDE_QML
@@ -11,4 +12,8 @@ list(APPEND TABLESIDE_QML
     src/controls/PopupButton.qml
     src/controls/GenericPopupView.qml
     src/controls/SceneTransitionPromptView.qml
+)
+list(APPEND TABLESIDE_SHADERS
+    src/controls/rounded_box.vert
+    src/controls/rounded_box.frag
 )
