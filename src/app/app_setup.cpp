@@ -32,6 +32,14 @@ AppOptions parse_options(const QCoreApplication& app)
     const QCommandLineOption self_test({QStringLiteral("self-test")},
                                        QStringLiteral("Start, show the first screen and quit with 0."));
     parser.addOptions({user_data, card_api, new_game, self_test});
+#ifndef NDEBUG
+    const QCommandLineOption mock_safe_area(
+        {QStringLiteral("mock-safe-area")},
+        QStringLiteral("Pretend to be a phone with its insets: IPHONE_NOTCH, IPHONE_DYNAMIC_ISLAND, IPHONE_SE, "
+                       "SAMSUNG_S23_ULTRA or SAMSUNG_S10_PLUS (debug builds)."),
+        QStringLiteral("PRESET"));
+    parser.addOption(mock_safe_area);
+#endif
     parser.process(app);
 
     AppOptions options;
@@ -46,6 +54,9 @@ AppOptions parse_options(const QCoreApplication& app)
     }
     options.new_game = parser.value(new_game);
     options.self_test = parser.isSet(self_test);
+#ifndef NDEBUG
+    options.mock_safe_area = parser.value(mock_safe_area);
+#endif
     return options;
 }
 

@@ -4,14 +4,18 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
+#include "application_environment.h"
 #include "autoplay.h"
 #include "config.h"
 #include "game.h"
 #include "game_launcher.h"
+#include "quit_signals.h"
+#include "safe_area_container.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
 
@@ -43,6 +47,17 @@ int main(int argc, char* argv[])
     // The process-wide services exist before the first screen.
     Game game(options.user_data_dir);
     ScryfallApi scryfall_api(options.card_api_url);
+    ApplicationEnvironment environment;
+    // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
+    QuitSignals quit_signals;
+    if (!options.mock_safe_area.isEmpty()) {
+        const auto preset = SafeAreaContainer::preset_from_name(options.mock_safe_area);
+        if (!preset) {
+            std::fprintf(stderr, "Unknown --mock-safe-area: %s\n", qUtf8Printable(options.mock_safe_area));
+            return 2;
+        }
+        SafeAreaContainer::set_forced_mock(preset);
+    }
     // The first screen: a game straight away when one was asked for, else the start screen.
     if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))
@@ -57,6 +72,7 @@ int main(int argc, char* argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tableside/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    environment.fit_window(qobject_cast<QWindow*>(engine.rootObjects().constFirst()));
 
     // Test hook: the app plays by itself (see Autoplay).
     std::unique_ptr<Autoplay> autoplay;
