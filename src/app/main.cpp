@@ -4,7 +4,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <cstdio>
 #include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -24,23 +23,13 @@ Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 int main(int argc, char* argv[])
 {
     AppSetup::install_message_handler();
-    // --help and --version need no display.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v" || arg == "--help-all") {
-            QCoreApplication core(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("tableside"));
-            QCoreApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
-            AppSetup::parse_options(core);
-            return 0;
-        }
-    }
-    QGuiApplication app(argc, argv);
+    // The names first: the user data directory is found from them.
     QGuiApplication::setApplicationName(QStringLiteral("Tableside"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tableside"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
+    const AppOptions options = AppSetup::parse_options(argc, argv);
+    QGuiApplication app(argc, argv);
 
-    const AppOptions options = AppSetup::parse_options(app);
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
@@ -50,14 +39,8 @@ int main(int argc, char* argv[])
     ApplicationEnvironment environment;
     // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
     QuitSignals quit_signals;
-    if (!options.mock_safe_area.isEmpty()) {
-        const auto preset = SafeAreaContainer::preset_from_name(options.mock_safe_area);
-        if (!preset) {
-            std::fprintf(stderr, "Unknown --mock-safe-area: %s\n", qUtf8Printable(options.mock_safe_area));
-            return 2;
-        }
-        SafeAreaContainer::set_forced_mock(preset);
-    }
+    if (!options.mock_safe_area.isEmpty())
+        SafeAreaContainer::set_forced_mock(SafeAreaContainer::preset_from_name(options.mock_safe_area));
     // The first screen: a game straight away when one was asked for, else the start screen.
     if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))

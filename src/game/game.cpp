@@ -2,10 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QJSEngine>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <atomic>
 #include <vector>
 
+#include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "json_reader.h"
 #include "json_writer.h"
@@ -69,8 +68,15 @@ LoadedFile parse_game_file(const QString& path)
         return out;
     JsonReader reader(std::string_view(text.constData(), size_t(text.size())));
     auto game = std::make_shared<GameData>();
-    if (!game->read(reader, &out.bad_player) || !reader.finish())
+    if (!game->read(reader, &out.bad_player) || !reader.finish()) {
+        // A bad player is worth a line only in a file that is JSON throughout; a file cut short
+        // or garbled further on is simply not a saved game.
+        if (out.bad_player) {
+            JsonReader whole(std::string_view(text.constData(), size_t(text.size())));
+            out.bad_player = whole.skip_value() && whole.finish();
+        }
         return out;
+    }
     game->set_file_name(QFileInfo(path).fileName());
     out.game = game;
     return out;
@@ -117,14 +123,9 @@ void sort_by_start_time(QList<GameDataPtr>& games)
 
 void Game::remove_interrupted_saves()
 {
-    // A save killed mid-write leaves its temporary file ("<game file>.json" plus a dot and six
-    // characters) beside the untouched old file. Nothing else writes those names, and no save of
-    // this run has started yet.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.json\\.[A-Za-z0-9]{6}$"));
-    for (const QFileInfo& entry : _games_dir.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (leftover.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.absoluteFilePath());
-    }
+    // A save killed mid-write leaves its temporary file beside the untouched old file. Only the
+    // writer's own names are removed: a user's "game_….json.backup" is theirs to keep.
+    remove_interrupted_writes(_games_dir.absolutePath());
 }
 
 void Game::load_games()
@@ -132,8 +133,7 @@ void Game::load_games()
     _games.clear();
     ensure_directory();
     remove_interrupted_saves();
-    // Only ".json" files: an interrupted save can leave its temporary file (named after the game
-    // file plus a suffix) behind, and it must not come back as a second copy of the game.
+    // Only ".json" files: a user's copies and notes beside the games are not games.
     const QFileInfoList entries = _games_dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
     std::vector<LoadedFile> loaded(size_t(entries.size()));
 
@@ -244,10 +244,29 @@ QString Game::compute_file_name(const GameData& game)
 {
     if (!game.has_start_time())
         return {};
-    QString name = game.game_name();
-    name.remove(u' ');
-    name.remove(u'/');
-    name.remove(u'\\');
+    // The name part leaves out what no file system should see (path separators, the characters
+    // that Windows refuses, control characters) and is cut, at a character boundary, to a size
+    // that keeps the whole name far below every file system's limit of 255 bytes.
+    static const QString refused = QStringLiteral(" /\\<>:\"|?*");
+    QString name;
+    qsizetype bytes = 0;
+    const QString& title = game.game_name();
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const bool pair = title[i].isHighSurrogate() && i + 1 < title.size() && title[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(title[i], title[i + 1]) : title[i].unicode();
+        const qsizetype width = pair ? 2 : 1;
+        if ((c < 0x80 && refused.contains(QChar(c))) || QChar::category(c) == QChar::Other_Control ||
+            (!pair && title[i].isSurrogate())) {
+            i += width - 1;
+            continue;
+        }
+        const int utf8 = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes + utf8 > max_file_name_part_bytes)
+            break;
+        bytes += utf8;
+        name += title.mid(i, width);
+        i += width - 1;
+    }
     return QStringLiteral("game_%1_%2_%3.json")
         .arg(DateTimeUtilities::format_date(game.game_start_time(), QStringLiteral("-")),
              DateTimeUtilities::format_time(game.game_start_time(), QStringLiteral("-"), DateTimeUtilities::HHMM),
@@ -292,12 +311,11 @@ bool Game::save_game(const GameDataPtr& game)
     game->write(text);
     text.end_line();
 
-    // Written beside the old file and moved over it, so a crash or a full disk never leaves a
-    // half-written game.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), text.size()) != text.size() || !file.commit()) {
-        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    // Written beside the old file and moved over it only when every byte reached the disk, so a
+    // crash or a full disk never leaves a half-written or empty game.
+    QString error;
+    if (!write_file_atomically(path, QByteArray::fromRawData(text.data(), text.size()), &error)) {
+        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(error));
         return false;
     }
     game->set_file_name(file_name);

@@ -53,6 +53,7 @@ public:
     QTimer& game_timer() { return _game_timer; }
 
     // The file name that a game's start time and name give ("" without a start time).
+    static constexpr qsizetype max_file_name_part_bytes = 100;
     static QString compute_file_name(const GameData& game);
 
 Q_SIGNALS:

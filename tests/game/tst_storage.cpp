@@ -3,9 +3,11 @@
 #include <QtTest>
 
 #include "app_setup.h"
+#include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "game.h"
 #include "test_support.h"
+#include "tmpfs_mount.h"
 
 using GM = Config::GameMode;
 using TestSupport::TempUserData;
@@ -32,6 +34,13 @@ QByteArray saved_game(const QString& name, int day, int entries = 1)
         .arg(day)
         .arg(QString::fromUtf8(history))
         .toUtf8();
+}
+
+QByteArray cut_after(const QByteArray& text, const QByteArray& marker)
+{
+    const qsizetype at = text.indexOf(marker);
+    Q_ASSERT(at >= 0);
+    return text.left(at + marker.size());
 }
 
 } // namespace
@@ -72,6 +81,11 @@ private Q_SLOTS:
             {"b_array.json", "[1, 2]"},
             {"c_number.json", "42"},
             {"d_truncated.json", saved_game("T", 1).left(120)},
+            // Cut short by a copy that stopped midway: not JSON, so no line about a player.
+            {"d_cut_after_colon.json", cut_after(saved_game("C", 1), "\"health\":")},
+            {"d_cut_after_comma.json", cut_after(saved_game("C", 1), "\"commander_damage\":[]},")},
+            {"d_cut_after_bad_player.json",
+             cut_after(QByteArray(saved_game("C", 1)).replace("\"health\":19", "\"health\":\"19\""), "\"player_name\":\"B\"")},
             {"e_bad_utf8.json", "{\"game_name\":\"\xff\xfe\"}"},
             {"f_deep.json", deep},
             {"g_missing_key.json", QByteArray(saved_game("M", 1)).replace("\"health\":19,", "")},
@@ -82,7 +96,9 @@ private Q_SLOTS:
             {"k_valid_early.json", saved_game("Early", 2, 60)},
             {"l_big.json", big},
             {"m_not_json.txt", "hello"},
-            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Left over by a killed save", 20)},
+            {"game_01-03-2025_20-00_Late.json.backup", saved_game("A user's copy", 20)},
+            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Another program's file", 20)},
+            {".tableside-write-Ab12Cd34Ef56.partial", saved_game("Left over by a killed save", 20)},
             {"n_minimal.json", "{}"},
         });
         QDir(data.games_dir()).mkdir("z_subdirectory.json");
@@ -102,10 +118,13 @@ private Q_SLOTS:
         QCOMPARE(early->players()[0]->health(), 19);
         QCOMPARE(early->game_mode(), GM::Standard);
         QCOMPARE(early->file_name(), QStringLiteral("k_valid_early.json"));
-        // Bad files are left alone on disk; the leftover of an interrupted save is removed.
-        QVERIFY(data.game_files().contains("b_array.json"));
-        QVERIFY(data.game_files().contains("m_not_json.txt"));
-        QVERIFY(!data.game_files().contains("game_01-03-2025_20-00_Late.json.Ab12Cd"));
+        // Bad files and files of others are left alone on disk; only the leftover of an
+        // interrupted save is removed.
+        const QStringList files = QDir(data.games_dir()).entryList(QDir::Files | QDir::Hidden);
+        for (const char* kept : {"b_array.json", "m_not_json.txt", "game_01-03-2025_20-00_Late.json.backup",
+                                 "game_01-03-2025_20-00_Late.json.Ab12Cd"})
+            QVERIFY2(files.contains(kept), kept);
+        QVERIFY(!files.contains(".tableside-write-Ab12Cd34Ef56.partial"));
     }
 
     void save_and_reload()
@@ -187,6 +206,77 @@ private Q_SLOTS:
         QCOMPARE(data.game_files(), QStringList{}); // no temporary file left behind
     }
 
+    // A full disk must fail the save and leave the old file whole, whatever the size of the game
+    // (small writes are where buffering hid the error).
+    void full_disk_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("small game") << 2;
+        QTest::newRow("game over 16 KB") << 1500;
+    }
+    void full_disk_keeps_the_old_file()
+    {
+        QFETCH(int, entries);
+        TestSupport::TmpfsMount disk(1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        const QString games_dir = QDir(disk.path()).filePath("games");
+        auto reload = [&] { return std::make_unique<Game>(disk.path()); };
+        auto manager = reload();
+        auto game = manager->create_game("Full", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 6, 1, 18, 30));
+        for (int i = 0; i < entries; ++i)
+            game->players()[0]->change_life(-1, -1, i);
+        QVERIFY(manager->save_game(game));
+        const QString path = QDir(games_dir).filePath(game->file_name());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(before.size() > 16 * 1024, entries > 100);
+
+        game->players()[1]->change_life(-7, -1, entries);
+        QVERIFY(disk.fill() > 0);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Couldn't save game to \"" + path + "\": No space left on device."));
+        QVERIFY(!manager->save_game(game));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(QDir(games_dir).entryList(QDir::Files | QDir::Hidden), QStringList{game->file_name()});
+
+        // The game survives a restart on the full disk, and saves again once there is room.
+        manager.reset();
+        manager = reload();
+        QCOMPARE(manager->games().size(), 1);
+        QCOMPARE(manager->games().first()->players()[1]->health(), 20);
+        disk.free_space();
+        QVERIFY(manager->save_game(game));
+        manager.reset();
+        manager = reload();
+        QCOMPARE(manager->games().first()->players()[1]->health(), 13);
+    }
+
+    // Any small file written through the same writer (the sound library) behaves the same.
+    void atomic_write_on_full_disk()
+    {
+        TestSupport::TmpfsMount disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        const QString path = QDir(disk.path()).filePath("soundboard.json");
+        QString error;
+        QVERIFY(write_file_atomically(path, "{\n\t\"sounds\": []\n}\n", &error));
+        QVERIFY(error.isEmpty());
+        disk.fill();
+        for (const QByteArray& data : {QByteArray("{}\n"), QByteArray(64 * 1024, ' ')}) {
+            QVERIFY(!write_file_atomically(path, data, &error));
+            QCOMPARE(error, QStringLiteral("No space left on device"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("{\n\t\"sounds\": []\n}\n"));
+        }
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // filler and file
+    }
+
     void start_game_and_clock()
     {
         TempUserData data;
@@ -255,15 +345,53 @@ private Q_SLOTS:
         QCOMPARE(got, expected);
     }
 
+    void file_names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        const QString prefix = QStringLiteral("game_07-03-2024_19-05_");
+        QTest::newRow("spaces") << "Friday Night" << prefix + "FridayNight.json";
+        QTest::newRow("path") << "..\\..//etc passwd" << prefix + "....etcpasswd.json";
+        QTest::newRow("refused on Windows") << "a<b>c:d\"e|f?g*h" << prefix + "abcdefgh.json";
+        QTest::newRow("control characters") << QString("tab\tnew\nline\x7f\u0085.") << prefix + "tabnewline..json";
+        QTest::newRow("320 letters") << QString(320, 'x') << prefix + QString(100, 'x') + ".json";
+        // 33 characters of three bytes fit in 100 bytes, the 34th does not.
+        QTest::newRow("80 CJK characters") << QString(80, QChar(0x4E16)) << prefix + QString(33, QChar(0x4E16)) + ".json";
+        // Four-byte characters are kept or cut whole: after one letter, 24 fit in 100 bytes.
+        QString emoji;
+        for (int i = 0; i < 30; ++i)
+            emoji += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("emoji") << "y" + emoji << prefix + "y" + emoji.left(2 * 24) + ".json";
+        QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) + "b" << prefix + "ab.json";
+    }
     void file_names()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
         GameData game;
-        game.set_game_name("Friday Night");
+        game.set_game_name(name);
         QCOMPARE(Game::compute_file_name(game), QString());
         game.set_game_start_time(start_time(2024, 3, 7, 19, 5));
-        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_FridayNight.json"));
-        game.set_game_name("..\\..//etc passwd");
-        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_....etcpasswd.json"));
+        QCOMPARE(Game::compute_file_name(game), file);
+    }
+
+    // A title far longer than any file name is saved, and read back whole.
+    void long_title_is_saved_whole()
+    {
+        TempUserData data;
+        const QString title = QString(80, QChar(0x4E16)) + QString(320, 'x');
+        auto game = data.game().create_game(title, GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        QVERIFY(data.game().save_game(game));
+        auto same = data.game().create_game(title, GM::Standard, 2, Config::PlayerOrder::Manual);
+        same->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        data.game().start_game(game);
+        QVERIFY(data.game().save_game(same));
+        QCOMPARE(same->file_name(), game->file_name().chopped(5) + "_2.json");
+        data.restart();
+        QCOMPARE(data.game().games().size(), 2);
+        for (const auto& back : data.game().games())
+            QCOMPARE(back->game_name(), title);
     }
 };
 
