@@ -6,9 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "atomic_file.h"
 #include "game.h"
 
 namespace {
@@ -215,16 +215,9 @@ bool SoundboardManager::save_sounds(const QList<SoundboardSoundData>& sounds)
         entries.insert(at, hidden.json);
     }
 
-    QSaveFile file(library_file_path());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
-        return false;
-    }
-    const QByteArray text = write_library(entries);
-    // QSaveFile buffers: a failed flush is a failed write, even when commit() would not say so.
-    if (file.write(text) != text.size() || !file.flush() || !file.commit()) {
-        qWarning("[Soundboard] Failed to write json file, error: %s.", qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    QString error;
+    if (!write_file_atomically(library_file_path(), write_library(entries), &error)) {
+        qWarning("[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(error));
         return false;
     }
     return true;

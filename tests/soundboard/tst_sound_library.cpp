@@ -5,6 +5,7 @@
 #include "sound_player.h"
 #include "soundboard_manager.h"
 #include "test_support.h"
+#include "tmpfs_mount.h"
 
 using TestSupport::expect_error_line;
 
@@ -182,6 +183,30 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(dir));
         QVERIFY(QDir().rename(dir + QStringLiteral(".kept"), dir));
         QCOMPARE(read(SoundboardManager::library_file_path()), before);
+    }
+
+    void a_full_disk_keeps_the_old_file()
+    {
+        TestSupport::TmpfsMount disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        _data.reset();
+        Game game(disk.path());
+        SoundboardManager manager;
+        QVERIFY(manager.save_sounds({sound(_sounds.mp3(), QStringLiteral("Old"))}));
+        const QByteArray before = read(SoundboardManager::library_file_path());
+        disk.fill();
+        QList<SoundboardSoundData> many;
+        for (int i = 0; i < 50; ++i)
+            many.append(sound(_sounds.ogg(), QStringLiteral("Sound %1").arg(i)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        QVERIFY(!manager.save_sounds(many));
+        QCOMPARE(read(SoundboardManager::library_file_path()), before);
+        QCOMPARE(QDir(SoundboardManager::sounds_directory_path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("soundboard.json")});
+        disk.free_space();
+        QVERIFY(manager.save_sounds(many));
+        QCOMPARE(manager.find_all_soundboard_sounds().size(), 50);
     }
 
     void loading_sound_files_data()
