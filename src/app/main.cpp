@@ -10,10 +10,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
+#include "application_environment.h"
 #include "autoplay.h"
 #include "config.h"
 #include "game.h"
 #include "game_launcher.h"
+#include "quit_signals.h"
+#include "safe_area_container.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
 
@@ -36,6 +39,11 @@ int main(int argc, char* argv[])
     // another thread: the first frame never waits for them.
     Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
+    ApplicationEnvironment environment;
+    // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
+    QuitSignals quit_signals;
+    if (!options.mock_safe_area.isEmpty())
+        SafeAreaContainer::set_forced_mock(SafeAreaContainer::preset_from_name(options.mock_safe_area));
     // The first screen: a game straight away when one was asked for, else the start screen.
     if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))
@@ -50,6 +58,7 @@ int main(int argc, char* argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tableside/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    environment.fit_window(qobject_cast<QWindow*>(engine.rootObjects().constFirst()));
 
     // Test hook: the app plays by itself (see Autoplay).
     std::unique_ptr<Autoplay> autoplay;

@@ -19,9 +19,14 @@ GameScene {
         color: Theme.background
     }
 
-    Item {
+    // The seating keeps clear of notches and system bars; the panels' glow bleeds back out.
+    SafeAreaContainer {
         id: seating_area
         anchors.fill: parent
+        anchors.leftMargin: inset_left
+        anchors.topMargin: inset_top
+        anchors.rightMargin: inset_right
+        anchors.bottomMargin: inset_bottom
 
         PlayerGameComponentsGrid {
             id: grid
