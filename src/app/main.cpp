@@ -14,6 +14,7 @@
 #include "game_launcher.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
+#include "virtual_keyboard_controller.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     // The process-wide services exist before the first screen.
     Game game(options.user_data_dir);
     ScryfallApi scryfall_api(options.card_api_url);
+    VirtualKeyboardController keyboard(VirtualKeyboardController::platform_has_on_screen_keyboard());
     // The first screen: a game straight away when one was asked for, else the start screen.
     if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))
