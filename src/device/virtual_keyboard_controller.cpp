@@ -9,6 +9,30 @@
 #include <cmath>
 
 VirtualKeyboardController* VirtualKeyboardController::_instance = nullptr;
+VirtualKeyboardController* VirtualKeyboardController::_fallback = nullptr;
+
+// Made with the application object, so that QML never has to make one inside a binding (which
+// Qt reports as a binding loop); the app's own controller takes over from it.
+namespace {
+void make_fallback_controller()
+{
+    VirtualKeyboardController::instance_or_fallback();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(make_fallback_controller)
+
+VirtualKeyboardController* VirtualKeyboardController::instance_or_fallback()
+{
+    _make_fallback();
+    return instance();
+}
+
+void VirtualKeyboardController::_make_fallback()
+{
+    if (!_fallback && QCoreApplication::instance())
+        _fallback = new VirtualKeyboardController(platform_has_on_screen_keyboard(), QCoreApplication::instance(),
+                                                  FallbackTag{});
+}
 
 namespace {
 
@@ -20,10 +44,15 @@ bool same_offset(double a, double b)
 } // namespace
 
 VirtualKeyboardController::VirtualKeyboardController(bool supported, QObject* parent)
-    : QObject(parent), _supported(supported), _slide(this, "screen_offset")
+    : VirtualKeyboardController(supported, parent, FallbackTag{})
 {
     Q_ASSERT_X(!_instance, "VirtualKeyboardController", "Only one keyboard controller may exist.");
     _instance = this;
+}
+
+VirtualKeyboardController::VirtualKeyboardController(bool supported, QObject* parent, FallbackTag)
+    : QObject(parent), _supported(supported), _slide(this, "screen_offset")
+{
     _slide.setDuration(slide_duration_ms);
     _slide.setEasingCurve(QEasingCurve::InOutCubic);
     connect(&_ticker, &FrameTicker::frame, this, &VirtualKeyboardController::_frame);
@@ -43,6 +72,8 @@ VirtualKeyboardController::~VirtualKeyboardController()
     }
     if (_instance == this)
         _instance = nullptr;
+    if (_fallback == this)
+        _fallback = nullptr;
 }
 
 bool VirtualKeyboardController::platform_has_on_screen_keyboard()
@@ -61,11 +92,10 @@ bool VirtualKeyboardController::platform_uses_qt_virtual_keyboard()
 
 VirtualKeyboardController* VirtualKeyboardController::create(QQmlEngine*, QJSEngine*)
 {
-    // The app makes it at start-up; a tool or test that shows screens without one gets one here.
-    if (!_instance)
-        new VirtualKeyboardController(platform_has_on_screen_keyboard(), QCoreApplication::instance());
-    QQmlEngine::setObjectOwnership(_instance, QQmlEngine::CppOwnership);
-    return _instance;
+    _make_fallback();
+    VirtualKeyboardController* controller = instance();
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return controller;
 }
 
 void VirtualKeyboardController::register_line_edit(QQuickItem* field)

@@ -47,7 +47,10 @@ public:
 
     static bool platform_has_on_screen_keyboard();
     static bool platform_uses_qt_virtual_keyboard();
-    static VirtualKeyboardController* instance() { return _instance; }
+    // The controller made at start-up, or, in a tool or test that made none, the one made with
+    // the application object.
+    static VirtualKeyboardController* instance() { return _instance ? _instance : _fallback; }
+    static VirtualKeyboardController* instance_or_fallback();
     static VirtualKeyboardController* create(QQmlEngine*, QJSEngine*);
 
     Q_INVOKABLE bool is_supported() const { return _supported; }
@@ -96,7 +99,12 @@ private:
     void _set_screen_offset(double offset);
     void _set_active(bool on);
 
+    struct FallbackTag {};
+    VirtualKeyboardController(bool supported, QObject* parent, FallbackTag);
+    static void _make_fallback();
+
     static VirtualKeyboardController* _instance;
+    static VirtualKeyboardController* _fallback;
     const bool _supported;
     double _current_offset = 0.0;
     double _screen_offset = 0.0;
