@@ -19,6 +19,7 @@
 #include "safe_area_container.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
+#include "virtual_keyboard_controller.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     QuitSignals quit_signals;
     if (!options.mock_safe_area.isEmpty())
         SafeAreaContainer::set_forced_mock(SafeAreaContainer::preset_from_name(options.mock_safe_area));
+    VirtualKeyboardController keyboard(VirtualKeyboardController::platform_has_on_screen_keyboard());
     // The first screen: a game straight away when one was asked for, else the start screen.
     if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))

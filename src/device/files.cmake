@@ -1,7 +1,11 @@
 # On-screen keyboard avoidance and keyboard-aware fields
 list(APPEND TABLESIDE_SOURCES
+    src/device/virtual_keyboard_controller.h src/device/virtual_keyboard_controller.cpp
+    src/device/input_label.h src/device/input_label.cpp
 )
 list(APPEND TABLESIDE_QML
+    src/device/InputLabelView.qml
+    src/device/KeyboardPanel.qml
 )
 
 
