@@ -293,5 +293,9 @@ zufälliger Startspieler</translation>
         <source>Game Night</source>
         <translation>Spieleabend</translation>
     </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
+    </message>
 </context>
 </TS>

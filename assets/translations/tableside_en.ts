@@ -293,5 +293,9 @@ random first player</translation>
         <source>Game Night</source>
         <translation>Game Night</translation>
     </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s could not be deleted. Its file is still there.</translation>
+    </message>
 </context>
 </TS>

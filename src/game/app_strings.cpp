@@ -74,6 +74,8 @@ const char* const* AppStrings::all_keys()
         reset_game_popup_title,
         reset_game_popup_copy,
         generic_default_game_name,
+        // History screen
+        history_delete_failed,
     };
     return keys;
 }
