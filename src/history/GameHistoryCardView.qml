@@ -144,12 +144,12 @@ GameHistoryCard {
     SequentialAnimation {
         id: entrance
         ParallelAnimation {
-            NumberAnimation { target: card; property: "opacity"; from: 0; to: 0; duration: card.scene.entrance_delay(card.index) * 1000 }
-            NumberAnimation { target: card; property: "scale"; from: card.scene.card_start_scale; to: card.scene.card_start_scale; duration: card.scene.entrance_delay(card.index) * 1000 }
+            NumberAnimation { target: card; property: "opacity"; from: 0; to: 0; duration: (card.scene ? card.scene.entrance_delay(card.index) : 0) * 1000 }
+            NumberAnimation { target: card; property: "scale"; from: 0.94; to: 0.94; duration: (card.scene ? card.scene.entrance_delay(card.index) : 0) * 1000 }
         }
         ParallelAnimation {
-            NumberAnimation { target: card; property: "opacity"; to: 1; duration: card.scene.card_duration_ms; easing.type: Easing.OutCubic }
-            NumberAnimation { target: card; property: "scale"; to: 1; duration: card.scene.card_duration_ms; easing.type: Easing.OutCubic }
+            NumberAnimation { target: card; property: "opacity"; to: 1; duration: (card.scene ? card.scene.card_duration_ms : 0); easing.type: Easing.OutCubic }
+            NumberAnimation { target: card; property: "scale"; to: 1; duration: (card.scene ? card.scene.card_duration_ms : 0); easing.type: Easing.OutCubic }
         }
     }
     Component.onCompleted: {

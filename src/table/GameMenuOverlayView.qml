@@ -23,6 +23,8 @@ GameMenuOverlay {
         height: Math.min(parent.height - 96, 1560)
         scale: menu.sheet_scale
         rotation: menu.sheet_rotation
+        // Fading out, the sheet takes no taps either: they reach the table.
+        enabled: menu.is_open
 
         RoundedBox {
             anchors.fill: parent
