@@ -301,5 +301,9 @@ zufälliger Startspieler</translation>
         <source>The game could not be saved: %s. Free some space to keep your games.</source>
         <translation>Das Spiel konnte nicht gespeichert werden: %s. Gib Speicherplatz frei, um deine Spiele zu behalten.</translation>
     </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
+    </message>
 </context>
 </TS>

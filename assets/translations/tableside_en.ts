@@ -301,5 +301,9 @@ random first player</translation>
         <source>The game could not be saved: %s. Free some space to keep your games.</source>
         <translation>The game could not be saved: %s. Free some space to keep your games.</translation>
     </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s could not be deleted. Its file is still there.</translation>
+    </message>
 </context>
 </TS>

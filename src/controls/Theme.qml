@@ -44,11 +44,23 @@ QtObject {
     readonly property color panel_scroll_bar: "#66ffffff"
 
     // --- table (game screen, hub, menu, dice)
+    readonly property color menu_scrim: Qt.rgba(0, 0, 0, 0.62)
+    readonly property color menu_sheet: "#15171a"
+    readonly property color menu_sheet_border: Qt.rgba(0.196, 1.0, 0.933, 0.22)
+    readonly property color menu_tile: "#1e2125"
+    readonly property color menu_tile_selected: Qt.rgba(0.196, 1.0, 0.933, 0.16)
+    readonly property color menu_tile_border: "#2c3036"
+    readonly property color menu_danger: "#fc6b6b"
+    readonly property color menu_shadow: Qt.rgba(0, 0, 0, 0.55)
+    readonly property color dice_glow: Qt.rgba(1, 1, 1, 0.16)
 
     // --- start and setup
     readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
 
     // --- history
+    readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)
+    readonly property color history_notice: "#2a1a1c"
+    readonly property color history_card_shadow: Qt.rgba(0, 0, 0, 0.45)
 
     // --- cards
 

@@ -39,7 +39,7 @@ GameScene {
         id: game_hub
     }
 
-    GameMenuSheet {
+    GameMenuOverlayView {
         id: menu
         anchors.fill: parent
     }
@@ -62,10 +62,6 @@ GameScene {
         anchors.fill: parent
     }
 
-    Keys.onEscapePressed: (event) => {
-        if (menu.is_open) {
-            menu.close()
-            event.accepted = true
-        }
-    }
+    // The topmost thing closes: a prompt before the menu under it.
+    Keys.onEscapePressed: (event) => { event.accepted = scene.cancel_topmost() }
 }
