@@ -193,6 +193,22 @@ zufälliger Startspieler</translation>
         <source>Please enter a card name.</source>
         <translation>Bitte gib einen Kartennamen ein.</translation>
     </message>
+    <message id="scryfall_panel.offline">
+        <source>Couldn&apos;t reach the card database</source>
+        <translation>Die Kartendatenbank ist nicht erreichbar</translation>
+    </message>
+    <message id="scryfall_panel.offline_copy">
+        <source>Check that this device is online, then search again.</source>
+        <translation>Prüfe, ob dieses Gerät online ist, und suche dann erneut.</translation>
+    </message>
+    <message id="scryfall_panel.search_button">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="scryfall_panel.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message id="roll_dice.roll_dice">
         <source>Coin toss</source>
         <translation>Münzwurf</translation>

@@ -63,6 +63,14 @@ QtObject {
     readonly property color history_card_shadow: Qt.rgba(0, 0, 0, 0.45)
 
     // --- cards
+    readonly property color cards_field: "#1b1d21"
+    readonly property color cards_field_border: "#3a3d43"
+    readonly property color cards_tile: "#16181b"
+    readonly property color cards_tile_border: "#2a2d32"
+    readonly property color cards_error: "#ff6b5e"
+    readonly property color cards_error_box: "#2a1614"
+    readonly property color cards_spinner: accent
+    readonly property color cards_broken: "#5c5f66"
 
     // --- soundboard
 

@@ -59,6 +59,11 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_timeout READ get_scryfall_panel_timeout CONSTANT)
     Q_PROPERTY(QString scryfall_panel_timeout_copy READ get_scryfall_panel_timeout_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_name_empty READ get_scryfall_panel_name_empty CONSTANT)
+    // card page: no answer at all, and the buttons
+    Q_PROPERTY(QString scryfall_panel_offline READ get_scryfall_panel_offline CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_offline_copy READ get_scryfall_panel_offline_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_search_button READ get_scryfall_panel_search_button CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_back READ get_scryfall_panel_back CONSTANT)
     Q_PROPERTY(QString roll_dice_coin_toss READ get_roll_dice_coin_toss CONSTANT)
     Q_PROPERTY(QString roll_dice_dice_prefix READ get_roll_dice_dice_prefix CONSTANT)
     Q_PROPERTY(QString ui_cancel READ get_ui_cancel CONSTANT)
@@ -139,6 +144,10 @@ public:
     static constexpr const char* scryfall_panel_timeout = "scryfall_panel.timeout";
     static constexpr const char* scryfall_panel_timeout_copy = "scryfall_panel.timeout_copy";
     static constexpr const char* scryfall_panel_name_empty = "scryfall_panel.name_empty";
+    static constexpr const char* scryfall_panel_offline = "scryfall_panel.offline";
+    static constexpr const char* scryfall_panel_offline_copy = "scryfall_panel.offline_copy";
+    static constexpr const char* scryfall_panel_search_button = "scryfall_panel.search_button";
+    static constexpr const char* scryfall_panel_back = "scryfall_panel.back";
     static constexpr const char* roll_dice_coin_toss = "roll_dice.roll_dice";
     static constexpr const char* roll_dice_dice_prefix = "roll_dice.dice_prefix";
     static constexpr const char* ui_cancel = "ui.cancel";
@@ -168,7 +177,7 @@ public:
     static constexpr const char* storage_not_writable = "storage.not_writable";
     static constexpr const char* storage_save_failed = "storage.save_failed";
 
-    static constexpr int key_count = 74;
+    static constexpr int key_count = 78;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -220,6 +229,10 @@ private:
     static QString get_scryfall_panel_timeout() { return QString::fromLatin1(scryfall_panel_timeout); }
     static QString get_scryfall_panel_timeout_copy() { return QString::fromLatin1(scryfall_panel_timeout_copy); }
     static QString get_scryfall_panel_name_empty() { return QString::fromLatin1(scryfall_panel_name_empty); }
+    static QString get_scryfall_panel_offline() { return QString::fromLatin1(scryfall_panel_offline); }
+    static QString get_scryfall_panel_offline_copy() { return QString::fromLatin1(scryfall_panel_offline_copy); }
+    static QString get_scryfall_panel_search_button() { return QString::fromLatin1(scryfall_panel_search_button); }
+    static QString get_scryfall_panel_back() { return QString::fromLatin1(scryfall_panel_back); }
     static QString get_roll_dice_coin_toss() { return QString::fromLatin1(roll_dice_coin_toss); }
     static QString get_roll_dice_dice_prefix() { return QString::fromLatin1(roll_dice_dice_prefix); }
     static QString get_ui_cancel() { return QString::fromLatin1(ui_cancel); }
