@@ -261,7 +261,7 @@ qint64 ScryfallApi::_retry_after_ms(const HttpRequest& request) const
     bool ok = false;
     qint64 seconds = value.toLongLong(&ok);
     if (!ok) {
-        const QDateTime when = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+        const QDateTime when = parse_http_date(value);
         if (!when.isValid())
             return _lockout_ms;
         seconds = QDateTime::currentDateTimeUtc().secsTo(when);

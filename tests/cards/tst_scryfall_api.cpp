@@ -498,16 +498,30 @@ private Q_SLOTS:
 
     void rate_limited_answer_holds_api_requests_data()
     {
-        QTest::addColumn<QByteArray>("retry_after");
-        QTest::addColumn<int>("hold_ms");
-        QTest::newRow("Retry-After: 3") << QByteArray("3") << 3 * 40;
-        QTest::newRow("no Retry-After") << QByteArray() << 250;
-        QTest::newRow("garbage Retry-After") << QByteArray("soon") << 250;
+        // One second of Retry-After holds 40 ms here; the fallback without one is 250 ms.
+        QTest::addColumn<QByteArray>("retry_after"); // "in N s": an HTTP date N seconds ahead
+        QTest::addColumn<int>("hold_ms");            // -1: only the hold logged is checked
+        QTest::addColumn<QString>("logged_ms");      // pattern of the hold in the log line
+        QTest::newRow("Retry-After: 3") << QByteArray("3") << 3 * 40 << "120";
+        QTest::newRow("no Retry-After") << QByteArray() << 250 << "250";
+        QTest::newRow("garbage Retry-After") << QByteArray("soon") << 250 << "250";
+        // The date has whole seconds, the clock does not: 5 s ahead can read as 4.
+        QTest::newRow("HTTP date") << QByteArray("in 5 s") << 4 * 40 << "(160|200)";
+        QTest::newRow("HTTP date passed") << QByteArray("in -30 s") << -1 << "0";
+        QTest::newRow("capped at 600 s") << QByteArray("100000") << -1 << "24000";
+        QTest::newRow("HTTP date beyond the cap") << QByteArray("in 3600 s") << -1 << "24000";
     }
     void rate_limited_answer_holds_api_requests()
     {
         QFETCH(QByteArray, retry_after);
         QFETCH(int, hold_ms);
+        QFETCH(QString, logged_ms);
+        if (retry_after.startsWith("in ")) {
+            const int seconds = retry_after.mid(3).chopped(2).toInt();
+            retry_after = QLocale::c()
+                              .toString(QDateTime::currentDateTimeUtc().addSecs(seconds), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+                              .toLatin1() + " GMT";
+        }
         HttpTestResponse limited = HttpTestResponse::json(
             "{\"object\":\"error\",\"code\":\"rate_limited\",\"status\":429,\"details\":\"Too many requests.\"}", 429);
         if (!retry_after.isEmpty())
@@ -529,7 +543,13 @@ private Q_SLOTS:
         // The rate-limited search gets its error, not a retry.
         QVERIFY(first && first->error);
         QCOMPARE(first->error->status, 429);
-        QVERIFY(_api->is_rate_limited());
+        QCOMPARE(_api->is_rate_limited(), logged_ms != "0");
+        const QRegularExpression line("^\\[ScryfallApi\\] Rate limited by the service, API requests wait " + logged_ms + " ms\\.$");
+        const QStringList lines = LogCapture::take();
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return line.match(l).hasMatch(); }),
+                 qPrintable(lines.join('\n')));
+        if (hold_ms < 0)
+            return;
 
         int done = 0;
         _api->autocomplete(QStringLiteral("thalia"), [&](const QStringList&) { ++done; });
