@@ -1,6 +1,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -122,6 +124,52 @@ private Q_SLOTS:
         QCOMPARE(request.target, target);
         QCOMPARE(request.header("user-agent"), QByteArray("Tableside/" TABLESIDE_VERSION));
         QCOMPARE(request.header("accept"), QByteArray("application/json;q=0.9,*/*;q=0.8"));
+    }
+
+    // With a base URL of its own, a link in an answer that points at the live API host (rulings,
+    // next pages) is still an API request: API headers, and held by the rate limit. A proxy
+    // stands in for the live host, so nothing leaves this machine.
+    void links_to_the_live_api_host_are_api_requests()
+    {
+        HttpTestServer live;
+        QVERIFY(live.listen());
+        live.add_rule("http://api.scryfall.com/", HttpTestResponse::json(_server->fixture(QStringLiteral("rulings_mana_drain.json"))));
+        HttpTestResponse limited = HttpTestResponse::json(
+            "{\"object\":\"error\",\"code\":\"rate_limited\",\"status\":429,\"details\":\"Too many requests.\"}", 429);
+        api_host().add_rule("/cards/search", limited.with_header("Retry-After", "5"), 1);
+        const auto answer = search(QStringLiteral("limited"));
+        QVERIFY(answer && answer->error);
+        QElapsedTimer since_limited;
+        since_limited.start();
+        QVERIFY(_api->is_rate_limited());
+
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), live.port()));
+        const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+        Result<QStringList> rulings;
+        // Off this machine as far as the app knows; the proxy keeps it here.
+        QTest::ignoreMessage(QtWarningMsg, "A test sent a request off this machine: http://api.scryfall.com/cards/ima/65/rulings");
+        _api->rulings_by_url(QStringLiteral("http://api.scryfall.com/cards/ima/65/rulings"), rulings.callback());
+        QTRY_VERIFY_WITH_TIMEOUT(rulings.arrived(), 5000);
+        QCOMPARE(live.requests().size(), 1);
+        // Held for the 5 s (of 40 ms each here) that the service asked for.
+        QVERIFY2(since_limited.elapsed() >= 5 * 40 - 2, qPrintable(QString::number(since_limited.elapsed())));
+        QCOMPARE(live.requests().first().header("accept"), QByteArray("application/json;q=0.9,*/*;q=0.8"));
+        QCOMPARE(rulings.value->size(), 2);
+    }
+
+    // The local card server serves every answer, also a scripted one, with the live hosts
+    // pointed at itself.
+    void local_server_keeps_links_local()
+    {
+        const QByteArray body = R"({"next_page":"https://api.scryfall.com/cards/search?page=2",)"
+                                R"("rulings_uri":"https:\/\/api.scryfall.com\/cards\/x\/rulings",)"
+                                R"("image":"https://cards.scryfall.io/large/front/a.jpg"})";
+        const QByteArray served = _server->rewrite_live_hosts(body);
+        QVERIFY2(!served.contains("scryfall."), served.constData());
+        const QJsonObject object = QJsonDocument::fromJson(served).object();
+        QCOMPARE(object["next_page"].toString(), _server->api_url() + "/cards/search?page=2");
+        QCOMPARE(object["rulings_uri"].toString(), _server->api_url() + "/cards/x/rulings");
+        QCOMPARE(object["image"].toString(), _server->image_url() + "/cards/large/front/a.jpg");
     }
 
     void rulings_and_image_urls_go_out_unchanged()
