@@ -56,6 +56,14 @@ QtObject {
 
     // --- start and setup
     readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
+    readonly property color start_heading: "#8c8d8e"
+    readonly property color start_count_glow: Qt.rgba(0.196, 1.0, 0.933, 0.5)
+    readonly property color start_format_accent: "#fa8e2d"
+    readonly property color start_order_accent: "#ac8fcc"
+    readonly property color start_field_fill: "#1b1e22"
+    readonly property color start_field_border: Qt.rgba(1, 1, 1, 0.18)
+    readonly property color start_field_border_focus: "#32ffee"
+    readonly property color start_placeholder: "#5d6166"
 
     // --- history
     readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)

@@ -147,8 +147,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(switcher->current_scene(), QStringLiteral("MainMenu"));
-        // Until the start screen exists, its stand-in is shown.
-        QCOMPARE(switcher->current_scene_url(), QUrl(QStringLiteral("qrc:/Tableside/StartPlaceholder.qml")));
+        QCOMPARE(switcher->current_scene_url(), QUrl(QStringLiteral("qrc:/Tableside/MainMenuView.qml")));
         // Cancel has no behaviour of its own.
         Q_EMIT prompt->cancel_button_pressed();
         QCoreApplication::processEvents();
