@@ -300,8 +300,27 @@ void GameScene::on_change_committed()
 
 void GameScene::save_now_if_playing()
 {
-    if (!_left)
+    // Closing the window hides it, may hide the app and then quits it: the first of these
+    // saves, the others find nothing new to write.
+    if (_left)
+        return;
+    if (_grid && _grid->has_pending_changes())
         save();
+    else if (!(current_state() == _saved_state))
+        save();
+}
+
+GameScene::SavedState GameScene::current_state() const
+{
+    SavedState state;
+    state.saved = true;
+    if (!_game_data)
+        return state;
+    state.duration = _game_data->game_duration();
+    for (const PlayerDataPtr& player : _game_data->players())
+        state.entries += player->life_history().size();
+    state.layout = _game_data->seat_layout();
+    return state;
 }
 
 bool GameScene::save(bool commit_pending)
@@ -315,6 +334,7 @@ bool GameScene::save(bool commit_pending)
     const bool ok = manager->save_game(_game_data);
     _saving = false;
     if (ok) {
+        _saved_state = current_state();
         qInfo("Saved game \"%s\".", qUtf8Printable(_game_data->file_name()));
         Q_EMIT game_saved(_game_data->file_name());
     }
