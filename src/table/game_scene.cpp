@@ -175,10 +175,20 @@ void GameScene::place_hub()
         _hub->place_at(in_parent);
     }
     // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
+    QList<qreal> turns;
     for (PlayerComponent* panel : _grid->player_components()) {
         if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
             game_panel->set_canvas_item(this);
         panel->set_hub_clearance(centre, hub_clearance_radius);
+        turns.append(PlayerComponent::rotation_for(panel->orientation()));
+    }
+    // Every player must be able to read who goes first and answer a prompt from their seat.
+    const QList<qreal> facings = GenericPopup::facings_for(turns);
+    for (GenericPopup* popup : {static_cast<GenericPopup*>(_reset_prompt.data()),
+                                static_cast<GenericPopup*>(_exit_prompt.data()),
+                                static_cast<GenericPopup*>(_player_order_popup.data())}) {
+        if (popup)
+            popup->set_facings(facings);
     }
 }
 

@@ -150,6 +150,9 @@ private Q_SLOTS:
             best = std::max(best, p->dice_roll());
         }
         QCOMPARE(rolls.size(), 6);
+        // Around the table the announcement faces both sides of the table.
+        QCOMPARE(scene->player_order_popup()->facings(), (QList<qreal>{90, -90}));
+        QCOMPARE(scene->exit_prompt()->facings(), (QList<qreal>{90, -90}));
         const int first = scene->players_grid()->announced_first_player();
         QCOMPARE(order.at(first)->dice_roll(), best);
 

@@ -281,6 +281,27 @@ private Q_SLOTS:
         QVERIFY(ys[1] > ys[0]);
         popup->setParentItem(nullptr);
     }
+
+    void popups_face_the_seated_players_data()
+    {
+        // The turns of the seated panels, as the seating gives them.
+        QTest::addColumn<QList<qreal>>("seat_turns");
+        QTest::addColumn<QList<qreal>>("facings");
+        QTest::newRow("face to face") << QList<qreal>{0, 180} << QList<qreal>{0, 180};
+        QTest::newRow("one end") << QList<qreal>{0} << QList<qreal>{0};
+        QTest::newRow("top end only") << QList<qreal>{180} << QList<qreal>{180};
+        QTest::newRow("sides: nobody at the bottom") << QList<qreal>{90, 90, 90, -90, -90, -90} << QList<qreal>{90, -90};
+        QTest::newRow("end and sides") << QList<qreal>{0, 90, -90} << QList<qreal>{90, -90};
+        QTest::newRow("one side") << QList<qreal>{0, 90} << QList<qreal>{90};
+        QTest::newRow("nobody") << QList<qreal>{} << QList<qreal>{0};
+    }
+
+    void popups_face_the_seated_players()
+    {
+        QFETCH(QList<qreal>, seat_turns);
+        QFETCH(QList<qreal>, facings);
+        QCOMPARE(GenericPopup::facings_for(seat_turns), facings);
+    }
 };
 
 QTEST_MAIN(TestPopups)
