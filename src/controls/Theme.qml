@@ -44,12 +44,38 @@ QtObject {
     readonly property color panel_scroll_bar: "#66ffffff"
 
     // --- table (game screen, hub, menu, dice)
+    readonly property color menu_scrim: Qt.rgba(0, 0, 0, 0.62)
+    readonly property color menu_sheet: "#15171a"
+    readonly property color menu_sheet_border: Qt.rgba(0.196, 1.0, 0.933, 0.22)
+    readonly property color menu_tile: "#1e2125"
+    readonly property color menu_tile_selected: Qt.rgba(0.196, 1.0, 0.933, 0.16)
+    readonly property color menu_tile_border: "#2c3036"
+    readonly property color menu_danger: "#fc6b6b"
+    readonly property color menu_shadow: Qt.rgba(0, 0, 0, 0.55)
+    readonly property color dice_glow: Qt.rgba(1, 1, 1, 0.16)
 
     // --- start and setup
+    readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
 
     // --- history
+    readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)
+    readonly property color history_notice: "#2a1a1c"
+    readonly property color history_card_shadow: Qt.rgba(0, 0, 0, 0.45)
 
     // --- cards
+    readonly property color cards_field: "#1b1d21"
+    readonly property color cards_field_border: "#3a3d43"
+    readonly property color cards_tile: "#16181b"
+    readonly property color cards_tile_border: "#2a2d32"
+    readonly property color cards_error: "#ff6b5e"
+    readonly property color cards_error_box: "#2a1614"
+    readonly property color cards_spinner: accent
+    readonly property color cards_broken: "#5c5f66"
 
     // --- soundboard
+
+    // --- storage (the banner when games are not being saved)
+    readonly property color storage_banner: "#b3261e"
+    readonly property color storage_banner_border: "#ff8a80"
+    readonly property color storage_banner_text: "#ffffff"
 }

@@ -105,7 +105,7 @@ void GameScene::set_hub(GameHub* hub)
     Q_EMIT children_changed();
 }
 
-void GameScene::set_game_menu(QObject* menu)
+void GameScene::set_game_menu(GameMenuOverlay* menu)
 {
     if (_game_menu == menu)
         return;
@@ -113,11 +113,10 @@ void GameScene::set_game_menu(QObject* menu)
         disconnect(_game_menu, nullptr, this, nullptr);
     _game_menu = menu;
     if (_game_menu) {
-        // The menu is a layout of its own; it only announces these.
-        connect(_game_menu, SIGNAL(reset_requested()), this, SLOT(show_reset_prompt()));
-        connect(_game_menu, SIGNAL(exit_requested()), this, SLOT(show_exit_prompt()));
-        if (_game_menu->metaObject()->indexOfSignal("layout_chosen()") >= 0)
-            connect(_game_menu, SIGNAL(layout_chosen()), this, SLOT(change_layout()));
+        // The menu only announces these; the screen carries them out.
+        connect(_game_menu, &GameMenuOverlay::reset_requested, this, &GameScene::show_reset_prompt);
+        connect(_game_menu, &GameMenuOverlay::exit_requested, this, &GameScene::show_exit_prompt);
+        connect(_game_menu, &GameMenuOverlay::layout_chosen, this, &GameScene::change_layout);
     }
     Q_EMIT children_changed();
 }
@@ -195,7 +194,29 @@ void GameScene::place_hub()
 void GameScene::open_game_menu()
 {
     if (_game_menu)
-        MetaCall::invoke(_game_menu, "open");
+        _game_menu->open();
+}
+
+bool GameScene::cancel_topmost()
+{
+    // Prompts lie above the menu; the turn-order popup above both.
+    if (_player_order_popup && _player_order_popup->isVisible()) {
+        hide_player_order_popup();
+        return true;
+    }
+    if (_exit_prompt && _exit_prompt->isVisible()) {
+        hide_exit_prompt();
+        return true;
+    }
+    if (_reset_prompt && _reset_prompt->isVisible()) {
+        hide_reset_prompt();
+        return true;
+    }
+    if (_game_menu && _game_menu->is_open()) {
+        _game_menu->close();
+        return true;
+    }
+    return false;
 }
 
 void GameScene::change_layout()
