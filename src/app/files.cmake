@@ -8,4 +8,5 @@ list(APPEND TABLESIDE_QML
     src/app/AppCanvas.qml
     src/app/RootScreen.qml
     src/app/StartPlaceholder.qml
+    src/app/StorageBanner.qml
 )

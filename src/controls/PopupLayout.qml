@@ -15,8 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
-        opacity: 0.62
+        color: Theme.popup_backdrop
     }
     MouseArea {
         anchors.fill: parent
@@ -27,6 +26,10 @@ Item {
     // Fitted by the popup to the panel shrunk by 5 on each side; the softness spills past it.
     Item {
         id: shadow
+        x: layout.popup.panel_shadow_rect.x
+        y: layout.popup.panel_shadow_rect.y
+        width: layout.popup.panel_shadow_rect.width
+        height: layout.popup.panel_shadow_rect.height
         Repeater {
             model: 5
             Rectangle {
@@ -35,8 +38,7 @@ Item {
                 anchors.margins: -(4 + index * 7)
                 anchors.topMargin: -(index * 5)
                 radius: 30 + index * 7
-                color: "#000000"
-                opacity: 0.11
+                color: Theme.popup_shadow
             }
         }
     }
@@ -47,9 +49,9 @@ Item {
         width: Math.min(layout.width - 64, layout.panel_max_width)
         height: content.implicitHeight + 80
         radius: 30
-        color: "#1a1d21"
+        color: Theme.popup_fill
         border.width: 2
-        border.color: Qt.rgba(0.196, 1.0, 0.933, 0.16)
+        border.color: Theme.popup_border
 
         Column {
             id: content
@@ -66,21 +68,22 @@ Item {
                 text: layout.popup.shown_title
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.family: "Oswald"
+                font.family: Theme.font_family
                 font.pixelSize: 46
                 font.letterSpacing: 1
-                color: "#f2f4f5"
+                color: Theme.text
             }
             Text {
                 id: copy
                 width: parent.width
                 visible: text.length > 0
                 text: layout.popup.shown_copy
+                // Owners put plain text in, or escape what came from outside (names).
                 textFormat: Text.StyledText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 lineHeight: 1.15
-                font.family: "Oswald"
+                font.family: Theme.font_family
                 font.pixelSize: 31
                 color: layout.popup.copy_color
             }

@@ -69,13 +69,18 @@ void GenericPopup::_adjust_panel_shadow()
     if (!_panel_shadow || !_panel)
         return;
     // The shadow is the panel's rectangle shrunk on every side; it draws its softness past it.
+    // The panel is only read here: the layout binds the shadow to panel_shadow_rect.
     const QRectF rect = _panel->parentItem() && _panel_shadow->parentItem()
         ? _panel_shadow->parentItem()->mapRectFromItem(_panel->parentItem(),
                                                        QRectF(_panel->position(), _panel->size()))
         : QRectF(_panel->position(), _panel->size());
-    _panel_shadow->setPosition(rect.topLeft() + QPointF(shadow_inset, shadow_inset));
-    _panel_shadow->setSize(QSizeF(std::max<qreal>(0, rect.width() - 2 * shadow_inset),
-                                  std::max<qreal>(0, rect.height() - 2 * shadow_inset)));
+    const QRectF shadow(rect.topLeft() + QPointF(shadow_inset, shadow_inset),
+                        QSizeF(std::max<qreal>(0, rect.width() - 2 * shadow_inset),
+                               std::max<qreal>(0, rect.height() - 2 * shadow_inset)));
+    if (shadow == _panel_shadow_rect)
+        return;
+    _panel_shadow_rect = shadow;
+    Q_EMIT panel_shadow_rect_changed();
 }
 
 SceneTransitionPrompt::SceneTransitionPrompt(QQuickItem* parent) : GenericPopup(parent)

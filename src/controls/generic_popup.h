@@ -30,6 +30,9 @@ class GenericPopup : public QQuickItem
     // Elements the layout hands over: the panel that lays out the content and its shadow.
     Q_PROPERTY(QQuickItem* panel READ panel WRITE set_panel NOTIFY panel_changed)
     Q_PROPERTY(QQuickItem* panel_shadow READ panel_shadow WRITE set_panel_shadow NOTIFY panel_changed)
+    // Where the layout draws the shadow: the panel's rectangle shrunk on every side, in the
+    // shadow's parent's coordinates.
+    Q_PROPERTY(QRectF panel_shadow_rect READ panel_shadow_rect NOTIFY panel_shadow_rect_changed)
 
 public:
     static constexpr qreal shadow_inset = 5.0;
@@ -60,6 +63,7 @@ public:
     void set_panel(QQuickItem* panel);
     QQuickItem* panel_shadow() const { return _panel_shadow; }
     void set_panel_shadow(QQuickItem* shadow);
+    QRectF panel_shadow_rect() const { return _panel_shadow_rect; }
 
 Q_SIGNALS:
     void cancel_button_pressed();
@@ -68,6 +72,7 @@ Q_SIGNALS:
     void shown_changed();
     void copy_color_changed();
     void panel_changed();
+    void panel_shadow_rect_changed();
 
 protected:
     void componentComplete() override;
@@ -86,6 +91,7 @@ private:
     QColor _copy_color = QColor(0xd8, 0xda, 0xdd);
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _panel_shadow;
+    QRectF _panel_shadow_rect;
 };
 
 // A popup that, on confirm, also replaces the current screen by the one scene_path names,

@@ -59,6 +59,11 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_timeout READ get_scryfall_panel_timeout CONSTANT)
     Q_PROPERTY(QString scryfall_panel_timeout_copy READ get_scryfall_panel_timeout_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_name_empty READ get_scryfall_panel_name_empty CONSTANT)
+    // card page: no answer at all, and the buttons
+    Q_PROPERTY(QString scryfall_panel_offline READ get_scryfall_panel_offline CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_offline_copy READ get_scryfall_panel_offline_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_search_button READ get_scryfall_panel_search_button CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_back READ get_scryfall_panel_back CONSTANT)
     Q_PROPERTY(QString roll_dice_coin_toss READ get_roll_dice_coin_toss CONSTANT)
     Q_PROPERTY(QString roll_dice_dice_prefix READ get_roll_dice_dice_prefix CONSTANT)
     Q_PROPERTY(QString ui_cancel READ get_ui_cancel CONSTANT)
@@ -84,6 +89,9 @@ class AppStrings : public QObject
     Q_PROPERTY(QString reset_game_popup_title READ get_reset_game_popup_title CONSTANT)
     Q_PROPERTY(QString reset_game_popup_copy READ get_reset_game_popup_copy CONSTANT)
     Q_PROPERTY(QString generic_default_game_name READ get_generic_default_game_name CONSTANT)
+    // Storage: why games are not being saved.
+    Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
+    Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -136,6 +144,10 @@ public:
     static constexpr const char* scryfall_panel_timeout = "scryfall_panel.timeout";
     static constexpr const char* scryfall_panel_timeout_copy = "scryfall_panel.timeout_copy";
     static constexpr const char* scryfall_panel_name_empty = "scryfall_panel.name_empty";
+    static constexpr const char* scryfall_panel_offline = "scryfall_panel.offline";
+    static constexpr const char* scryfall_panel_offline_copy = "scryfall_panel.offline_copy";
+    static constexpr const char* scryfall_panel_search_button = "scryfall_panel.search_button";
+    static constexpr const char* scryfall_panel_back = "scryfall_panel.back";
     static constexpr const char* roll_dice_coin_toss = "roll_dice.roll_dice";
     static constexpr const char* roll_dice_dice_prefix = "roll_dice.dice_prefix";
     static constexpr const char* ui_cancel = "ui.cancel";
@@ -161,8 +173,11 @@ public:
     static constexpr const char* reset_game_popup_title = "reset_game_popup.title";
     static constexpr const char* reset_game_popup_copy = "reset_game_popup.copy";
     static constexpr const char* generic_default_game_name = "generic.default_game_name";
+    // Storage
+    static constexpr const char* storage_not_writable = "storage.not_writable";
+    static constexpr const char* storage_save_failed = "storage.save_failed";
 
-    static constexpr int key_count = 72;
+    static constexpr int key_count = 78;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -214,6 +229,10 @@ private:
     static QString get_scryfall_panel_timeout() { return QString::fromLatin1(scryfall_panel_timeout); }
     static QString get_scryfall_panel_timeout_copy() { return QString::fromLatin1(scryfall_panel_timeout_copy); }
     static QString get_scryfall_panel_name_empty() { return QString::fromLatin1(scryfall_panel_name_empty); }
+    static QString get_scryfall_panel_offline() { return QString::fromLatin1(scryfall_panel_offline); }
+    static QString get_scryfall_panel_offline_copy() { return QString::fromLatin1(scryfall_panel_offline_copy); }
+    static QString get_scryfall_panel_search_button() { return QString::fromLatin1(scryfall_panel_search_button); }
+    static QString get_scryfall_panel_back() { return QString::fromLatin1(scryfall_panel_back); }
     static QString get_roll_dice_coin_toss() { return QString::fromLatin1(roll_dice_coin_toss); }
     static QString get_roll_dice_dice_prefix() { return QString::fromLatin1(roll_dice_dice_prefix); }
     static QString get_ui_cancel() { return QString::fromLatin1(ui_cancel); }
@@ -239,4 +258,6 @@ private:
     static QString get_reset_game_popup_title() { return QString::fromLatin1(reset_game_popup_title); }
     static QString get_reset_game_popup_copy() { return QString::fromLatin1(reset_game_popup_copy); }
     static QString get_generic_default_game_name() { return QString::fromLatin1(generic_default_game_name); }
+    static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
+    static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
 };

@@ -16,16 +16,22 @@ GameScene {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0e0f11"
+        color: Theme.background
     }
 
-    Item {
+    // The seating keeps clear of notches and system bars; the panels' glow bleeds back out.
+    SafeAreaContainer {
         id: seating_area
         anchors.fill: parent
+        anchors.leftMargin: inset_left
+        anchors.topMargin: inset_top
+        anchors.rightMargin: inset_right
+        anchors.bottomMargin: inset_bottom
 
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
+            panel_delegate: Component { PlayerGameView {} }
         }
     }
 

@@ -175,10 +175,9 @@ void GameScene::place_hub()
     }
     // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
     for (PlayerComponent* panel : _grid->player_components()) {
-        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel)) {
-            game_panel->setProperty("canvas_item", QVariant::fromValue<QQuickItem*>(this));
-            game_panel->set_hub_clearance(centre, hub_clearance_radius);
-        }
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
+            game_panel->set_canvas_item(this);
+        panel->set_hub_clearance(centre, hub_clearance_radius);
     }
 }
 
@@ -286,7 +285,7 @@ void GameScene::show_player_order_popup()
         return;
     const PlayerDataPtr& player = _game_data->players().at(first);
     _player_order_popup->set_copy_text(
-        Config::fill(qtTrId(AppStrings::player_order_popup_order), {player->player_name()}));
+        Config::fill(qtTrId(AppStrings::player_order_popup_order), {player->player_name().toHtmlEscaped()}));
     _player_order_popup->set_copy_color(Config::get_player_color(player->player_color()));
     _player_order_popup->create_player_rolls(_game_data->players());
     _player_order_popup->update();

@@ -213,7 +213,7 @@ private Q_SLOTS:
         for (int frame = 1; frame <= 40; ++frame) {
             _frames->advance_frames(1);
             for (int i = 0; i < 4; ++i) {
-                if (start.at(i) < 0 && list.at(i)->main_container()->opacity() > 0)
+                if (start.at(i) < 0 && list.at(i)->content_opacity() > 0)
                     start[i] = frame;
             }
         }
@@ -259,11 +259,12 @@ private Q_SLOTS:
         QVERIFY(scene);
         QSignalSpy saves(scene, &GameScene::game_saved);
         const QList<PlayerGameComponent*> list = panels(scene);
+        list.at(0)->set_grace_period(50);
+        list.at(1)->set_grace_period(60000);
         list.at(0)->step(-1);
         list.at(0)->step(-1);
         list.at(1)->step(+4);
-        QMetaObject::invokeMethod(list.at(0), "_on_damage_timer_timeout");
-        QCOMPARE(saves.count(), 1);
+        QTRY_COMPARE(saves.count(), 1);
         const QJsonObject file = saved(game);
         QCOMPARE(changes_of(file, 0), QList<int>{-2});
         QCOMPARE(changes_of(file, 1), QList<int>{});
@@ -276,8 +277,10 @@ private Q_SLOTS:
         GameScene* scene = open(game);
         QVERIFY(scene);
         const QList<PlayerGameComponent*> list = panels(scene);
+        list.at(0)->set_grace_period(50);
         list.at(0)->step(-5);
-        QMetaObject::invokeMethod(list.at(0), "_on_damage_timer_timeout");
+        QTRY_COMPARE(list.at(0)->player()->life_history().size(), 1);
+        list.at(0)->set_grace_period(60000);
         list.at(0)->step(+2); // still pending
         list.at(3)->step(-1); // still pending
 

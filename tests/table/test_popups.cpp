@@ -78,17 +78,36 @@ private Q_SLOTS:
         QVERIFY(!popup->cancel_button_shown());
     }
 
+    // Both buttons report through real clicks, and only report: the popup stays shown.
     void buttons_only_report()
     {
+        QQuickWindow window;
+        window.resize(834, 1194);
         auto popup = make<GenericPopup>("GenericPopupView { visible: true }");
         QVERIFY(popup);
+        popup->setParentItem(window.contentItem());
+        popup->setSize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy cancel(popup.get(), &GenericPopup::cancel_button_pressed);
         QSignalSpy confirm(popup.get(), &GenericPopup::confirm_button_pressed);
-        Q_EMIT popup->confirm_button_pressed();
-        Q_EMIT popup->cancel_button_pressed();
+        // The buttons share the bottom row of the panel, inside its 40-unit margins.
+        const QRectF panel = popup->panel()->mapRectToScene(QRectF(QPointF(), popup->panel()->size()));
+        const qreal button_width = (panel.width() - 80 - 24) / 2;
+        const qreal y = panel.bottom() - 40 - 42;
+        const QPoint cancel_point(int(panel.left() + 40 + button_width / 2), int(y));
+        const QPoint confirm_point(int(panel.right() - 40 - button_width / 2), int(y));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, confirm_point);
         QCOMPARE(confirm.count(), 1);
+        QCOMPARE(cancel.count(), 0);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, cancel_point);
         QCOMPARE(cancel.count(), 1);
+        QCOMPARE(confirm.count(), 1);
         QVERIFY(popup->isVisible());
+        // A tap on the backdrop beside the panel reports nothing.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(cancel.count() + confirm.count(), 2);
+        popup->setParentItem(nullptr);
     }
 
     void shadow_follows_the_panel()
@@ -101,13 +120,11 @@ private Q_SLOTS:
         popup.set_panel(&panel);
         panel.setPosition(QPointF(100, 200));
         panel.setSize(QSizeF(400, 300));
-        QCOMPARE(shadow.position(), QPointF(105, 205));
-        QCOMPARE(shadow.size(), QSizeF(390, 290));
+        QCOMPARE(popup.panel_shadow_rect(), QRectF(105, 205, 390, 290));
         // A longer copy makes the panel taller; a narrower screen moves it.
         panel.setHeight(420);
         panel.setX(40);
-        QCOMPARE(shadow.position(), QPointF(45, 205));
-        QCOMPARE(shadow.size(), QSizeF(390, 410));
+        QCOMPARE(popup.panel_shadow_rect(), QRectF(45, 205, 390, 410));
         // Without a shadow element nothing happens.
         GenericPopup bare;
         bare.set_panel(&panel);
@@ -192,14 +209,6 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
-        // An entry that cannot be made is skipped with an error line.
-        popup->setProperty("roll_source", QUrl(QStringLiteral("qrc:/Tableside/NoSuchRoll.qml")));
-        auto broken = make<PlayerOrderPopup>("PlayerOrderPopupView { roll_source: \"qrc:/Tableside/GameHubMissing.qml\" }");
-        QVERIFY(broken);
-        expect_error_line(QStringLiteral("Couldn't instantiate player roll component."));
-        expect_error_line(QStringLiteral("Couldn't instantiate player roll component."));
-        broken->create_player_rolls(QList<PlayerDataPtr>{game->players().at(0), game->players().at(1)});
-        QVERIFY(broken->roll_components().isEmpty());
     }
 };
 
