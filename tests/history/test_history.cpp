@@ -55,6 +55,7 @@ class TestHistory : public QObject
         item->setSize(_window->size());
         _frames->advance_frames(1);
         _frames->advance_seconds(settle_seconds);
+        settle(_window.get());
         return HistoryScene::active();
     }
 
@@ -94,16 +95,6 @@ class TestHistory : public QObject
             return i->isVisible() && i->inherits("QQuickText") && i->property("text").toString() == text;
         });
         return found.isEmpty() ? nullptr : found.first();
-    }
-    void press_move_release(GameHistoryCard* card, const QList<QPointF>& moves)
-    {
-        const QPoint start = window_point(card, QPointF(card->width() * 0.5, card->height() * 0.6));
-        QTest::mousePress(_window.get(), Qt::LeftButton, Qt::NoModifier, start);
-        for (const QPointF& d : moves) {
-            QTest::mouseMove(_window.get(), start + d.toPoint());
-            _frames->advance_frames(1);
-        }
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, Qt::NoModifier, start + (moves.isEmpty() ? QPoint() : moves.last().toPoint()));
     }
     QString pending_scene() { return SceneSwitcher::instance()->change_pending() ? QStringLiteral("pending") : QString(); }
 
