@@ -57,6 +57,7 @@ class TestGameMenu : public QObject
         item->forceActiveFocus();
         // Past the deal-in and the hub's pop-in.
         _frames->advance_seconds(1.5);
+        settle(_window.get());
         return GameScene::active();
     }
 
