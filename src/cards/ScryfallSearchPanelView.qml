@@ -21,8 +21,12 @@ ScryfallSearchPanel {
     scroll_y: card_grid_scroller.contentY - card_grid_scroller.originY
 
     onSearch_field_focus_requested: search_field.forceActiveFocus()
-    onResults_scroll_to_top_requested: card_grid_scroller.positionViewAtBeginning()
+    onResults_scroll_requested: function(y) {
+        card_grid_scroller.contentY = card_grid_scroller.originY
+                + Math.max(0, Math.min(y, card_grid_scroller.contentHeight - card_grid_scroller.height))
+    }
     onCard_scroll_to_top_requested: card_content.contentY = 0
+    onQuery_changed: if (search_field.text !== query) search_field.text = query
 
     Column {
         id: header
