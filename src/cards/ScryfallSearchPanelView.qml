@@ -223,6 +223,9 @@ ScryfallSearchPanel {
         contentWidth: width
         contentHeight: card_column.implicitHeight + 40
 
+        // Wide pages put the picture beside the text; narrow ones above it.
+        readonly property bool wide: width >= 1200
+
         Column {
             id: card_column
             width: card_content.width
@@ -238,24 +241,36 @@ ScryfallSearchPanel {
                 font.pixelSize: 48
                 wrapMode: Text.Wrap
             }
-            CardImage {
-                id: card_image
-                width: Math.min(parent.width, 560)
-                height: width * panel.card_aspect
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: has_image
-                image: panel.card_image
-            }
-            Text {
-                id: card_text_label
+            Flow {
                 width: parent.width
-                textFormat: Text.RichText
-                text: panel.card_text
-                color: Theme.text
-                font.family: Theme.font_family
-                font.pixelSize: 28
-                wrapMode: Text.Wrap
-                lineHeight: 1.1
+                spacing: 36
+
+                Item {
+                    id: picture_box
+                    width: card_content.wide ? 520 : card_column.width
+                    height: card_image.height
+                    visible: card_image.has_image
+
+                    CardImage {
+                        id: card_image
+                        width: card_content.wide ? 520 : Math.min(card_column.width * 0.6, 440)
+                        height: width * panel.card_aspect
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        image: panel.card_image
+                    }
+                }
+                Text {
+                    id: card_text_label
+                    width: card_content.wide && picture_box.visible ? parent.width - picture_box.width - parent.spacing
+                                                                   : parent.width
+                    textFormat: Text.RichText
+                    text: panel.card_text
+                    color: Theme.text
+                    font.family: Theme.font_family
+                    font.pixelSize: 28
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.1
+                }
             }
         }
     }

@@ -56,12 +56,17 @@ const ShotTargets::Registrar cards_target(
         }
 
         // The canvas of the app: 834 x 1194 units scaled to fit, the longer side extended.
-        const qreal scale = std::min(window.width() / 834.0, window.height() / 1194.0);
         auto* canvas = new QQuickItem(window.contentItem());
         canvas->setParent(&window);
         canvas->setTransformOrigin(QQuickItem::TopLeft);
-        canvas->setScale(scale);
-        canvas->setSize(window.size() / scale);
+        auto fit = [canvas, &window] {
+            const qreal scale = std::max(0.0001, std::min(window.width() / 834.0, window.height() / 1194.0));
+            canvas->setScale(scale);
+            canvas->setSize(window.size() / scale);
+        };
+        fit();
+        QObject::connect(&window, &QQuickWindow::widthChanged, canvas, fit);
+        QObject::connect(&window, &QQuickWindow::heightChanged, canvas, fit);
 
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/ScryfallSearchPanelView.qml")));
         auto* panel = qobject_cast<ScryfallSearchPanel*>(component.create());
