@@ -44,10 +44,7 @@ Item {
 
     Component.onCompleted: menu.setup()
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
+    // No background of its own: the window is cleared in the same colour.
     // Tapping outside the field ends the edit (and hides the keyboard).
     MouseArea {
         anchors.fill: parent
