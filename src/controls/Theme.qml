@@ -57,7 +57,7 @@ QtObject {
     // --- start and setup
     readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
     readonly property color start_heading: "#8c8d8e"
-    readonly property color start_count_glow: Qt.rgba(0.196, 1.0, 0.933, 0.5)
+    readonly property color start_count_glow: Qt.rgba(0.196, 1.0, 0.933, 0.28)
     readonly property color start_format_accent: "#fa8e2d"
     readonly property color start_order_accent: "#ac8fcc"
     readonly property color start_field_fill: "#1b1e22"

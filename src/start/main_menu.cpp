@@ -233,11 +233,6 @@ void MainMenu::open_history()
         SceneSwitcher::instance()->change_scene(history_scene);
 }
 
-int MainMenu::scaled(qreal base) const
-{
-    return int(std::lround(base * _text_scale));
-}
-
 void MainMenu::set_screen_height(qreal height)
 {
     if (height == _screen_height)
