@@ -293,5 +293,18 @@ random first player</translation>
         <source>Game Night</source>
         <translation>Game Night</translation>
     </message>
+    <!-- Game setup screen -->
+    <message id="game_setup.title">
+        <source>Players and seats</source>
+        <translation>Players and seats</translation>
+    </message>
+    <message id="game_setup.seating">
+        <source>Seating</source>
+        <translation>Seating</translation>
+    </message>
+    <message id="ui.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 </TS>

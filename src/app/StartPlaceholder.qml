@@ -118,7 +118,7 @@ Rectangle {
             width: 420
             primary: true
             text: qsTrId(AppStrings.ui_start)
-            onClicked: GameLauncher.start_new_game(root.options())
+            onClicked: GameLauncher.set_up_new_game(root.options())
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
