@@ -193,6 +193,22 @@ zufälliger Startspieler</translation>
         <source>Please enter a card name.</source>
         <translation>Bitte gib einen Kartennamen ein.</translation>
     </message>
+    <message id="scryfall_panel.offline">
+        <source>Couldn&apos;t reach the card database</source>
+        <translation>Die Kartendatenbank ist nicht erreichbar</translation>
+    </message>
+    <message id="scryfall_panel.offline_copy">
+        <source>Check that this device is online, then search again.</source>
+        <translation>Prüfe, ob dieses Gerät online ist, und suche dann erneut.</translation>
+    </message>
+    <message id="scryfall_panel.search_button">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="scryfall_panel.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message id="roll_dice.roll_dice">
         <source>Coin toss</source>
         <translation>Münzwurf</translation>
@@ -305,6 +321,18 @@ zufälliger Startspieler</translation>
     <message id="ui.back">
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+    <message id="storage.not_writable">
+        <source>Games are not being saved: the folder %s can&apos;t be written.</source>
+        <translation>Spiele werden nicht gespeichert: Der Ordner %s ist nicht beschreibbar.</translation>
+    </message>
+    <message id="storage.save_failed">
+        <source>The game could not be saved: %s. Free some space to keep your games.</source>
+        <translation>Das Spiel konnte nicht gespeichert werden: %s. Gib Speicherplatz frei, um deine Spiele zu behalten.</translation>
+    </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,22 @@ random first player</translation>
         <source>Please enter a card name.</source>
         <translation>Please enter a card name.</translation>
     </message>
+    <message id="scryfall_panel.offline">
+        <source>Couldn&apos;t reach the card database</source>
+        <translation>Couldn&apos;t reach the card database</translation>
+    </message>
+    <message id="scryfall_panel.offline_copy">
+        <source>Check that this device is online, then search again.</source>
+        <translation>Check that this device is online, then search again.</translation>
+    </message>
+    <message id="scryfall_panel.search_button">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="scryfall_panel.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="roll_dice.roll_dice">
         <source>Coin toss</source>
         <translation>Coin toss</translation>
@@ -305,6 +321,18 @@ random first player</translation>
     <message id="ui.back">
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message id="storage.not_writable">
+        <source>Games are not being saved: the folder %s can&apos;t be written.</source>
+        <translation>Games are not being saved: the folder %s can&apos;t be written.</translation>
+    </message>
+    <message id="storage.save_failed">
+        <source>The game could not be saved: %s. Free some space to keep your games.</source>
+        <translation>The game could not be saved: %s. Free some space to keep your games.</translation>
+    </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s could not be deleted. Its file is still there.</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@ Item {
         RootScreen {
             anchors.fill: parent
         }
+        StorageBanner {}
     }
 
     // Qt's on-screen keyboard along the window's bottom, where it is the platform's input method.

@@ -174,20 +174,3 @@ bool GameLauncher::start_new_game(const QString& text, bool immediately)
         SceneSwitcher::instance()->change_scene(QString::fromLatin1(SceneSwitcher::game_scene));
     return true;
 }
-
-bool GameLauncher::set_up_new_game(const QString& text)
-{
-    Game* manager = Game::instance();
-    Q_ASSERT_X(manager, "GameLauncher::set_up_new_game", "Game must be set up before a game starts.");
-    NewGameOptions options;
-    QString error;
-    if (!NewGameOptions::parse(text, &options, &error)) {
-        qWarning("Can't start the game \"%s\": %s", qUtf8Printable(text), qUtf8Printable(error));
-        return false;
-    }
-    GameDataPtr game = manager->create_game(Config::default_game_name(), options.mode, options.players, options.order);
-    game->set_seat_layout(options.layout);
-    manager->set_current_game(game);
-    SceneSwitcher::instance()->change_scene(QStringLiteral("GameSetupScene"));
-    return true;
-}

@@ -44,8 +44,6 @@ public:
     // Makes the game current and shows the game screen at the end of the frame (at once when
     // immediately is set, for start-up). False with an error line for bad options.
     Q_INVOKABLE bool start_new_game(const QString& options, bool immediately = false);
-    // Makes a new game (not started) current and shows the setup screen at the end of the frame.
-    Q_INVOKABLE bool set_up_new_game(const QString& options);
     QString last_options() const { return _last_options; }
 
 Q_SIGNALS:

@@ -62,6 +62,8 @@ public:
     // A Retry-After beyond this is not believed.
     static constexpr int max_retry_after_seconds = 600;
     static constexpr const char* default_url_scryfall_api = "https://api.scryfall.com";
+    // The live service's API host: links to it in answers are API requests whatever the base URL.
+    static constexpr const char* service_api_host = "api.scryfall.com";
 
     static inline const QString category_cards = QStringLiteral("cards");
     static inline const QString subcategory_autocomplete = QStringLiteral("autocomplete");
@@ -113,7 +115,8 @@ public:
     {
         single_card_search(card_name, true, std::move(done), context);
     }
-    void multi_card_search(const QString& query, MultiCardCallback done, QObject* context = nullptr);
+    void multi_card_search(const QString& query, MultiCardCallback done, QObject* context = nullptr,
+                           AbandonedCallback abandoned = {});
     void full_search(const Parameters& query_terms, NamesCallback done, int page = 1,
                      ScryfallEnums::Order order = ScryfallEnums::Order::Name,
                      ScryfallEnums::OrderDirection direction = ScryfallEnums::OrderDirection::Auto,
@@ -200,7 +203,10 @@ private:
     qint64 _retry_after_ms(const HttpRequest& request) const;
     ScryfallSingleCardObject* _get_card(const QString& name);
     void _update_card(ScryfallSingleCardObject* card, const QJsonObject& json);
-    QImage _decode_image(const QString& url, const QByteArray& body) const;
+    // The format to decode a picture at this URL as, or null (with the error line).
+    static const char* _image_format(const QString& url);
+    // Runs on a pool thread: no frame waits for a JPEG.
+    static QImage _decode_picture(const QByteArray& body, const char* format);
     void _print(const QString& text) const;
     static int _status_of(const HttpRequest& request);
 

@@ -80,8 +80,11 @@ JsonReader::Type JsonReader::peek()
     if (_failed)
         return Type::Invalid;
     skip_space();
-    if (_pos >= _end)
+    // A value is expected here: the end of the input or any other byte is not JSON.
+    if (_pos >= _end) {
+        _failed = true;
         return Type::Invalid;
+    }
     switch (*_pos) {
     case '{': return Type::Object;
     case '[': return Type::Array;
@@ -92,6 +95,7 @@ JsonReader::Type JsonReader::peek()
     default:
         if (*_pos == '-' || (*_pos >= '0' && *_pos <= '9'))
             return Type::Number;
+        _failed = true;
         return Type::Invalid;
     }
 }

@@ -2,10 +2,19 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "app_setup.h"
+#include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "game.h"
 #include "test_support.h"
+#include "tmpfs_mount.h"
 
 using GM = Config::GameMode;
 using TestSupport::TempUserData;
@@ -33,6 +42,29 @@ QByteArray saved_game(const QString& name, int day, int entries = 1)
         .arg(QString::fromUtf8(history))
         .toUtf8();
 }
+
+QByteArray cut_after(const QByteArray& text, const QByteArray& marker)
+{
+    const qsizetype at = text.indexOf(marker);
+    Q_ASSERT(at >= 0);
+    return text.left(at + marker.size());
+}
+
+#ifdef Q_OS_UNIX
+// The directory's entries as raw bytes (QDir drops names that are not UTF-8).
+QList<QByteArray> native_names(const QString& dir)
+{
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(QFile::encodeName(dir).constData())) {
+        while (const dirent* entry = ::readdir(d)) {
+            if (entry->d_name[0] != '.')
+                names.append(QByteArray(entry->d_name));
+        }
+        ::closedir(d);
+    }
+    return names;
+}
+#endif
 
 } // namespace
 
@@ -72,6 +104,11 @@ private Q_SLOTS:
             {"b_array.json", "[1, 2]"},
             {"c_number.json", "42"},
             {"d_truncated.json", saved_game("T", 1).left(120)},
+            // Cut short by a copy that stopped midway: not JSON, so no line about a player.
+            {"d_cut_after_colon.json", cut_after(saved_game("C", 1), "\"health\":")},
+            {"d_cut_after_comma.json", cut_after(saved_game("C", 1), "\"commander_damage\":[]},")},
+            {"d_cut_after_bad_player.json",
+             cut_after(QByteArray(saved_game("C", 1)).replace("\"health\":19", "\"health\":\"19\""), "\"player_name\":\"B\"")},
             {"e_bad_utf8.json", "{\"game_name\":\"\xff\xfe\"}"},
             {"f_deep.json", deep},
             {"g_missing_key.json", QByteArray(saved_game("M", 1)).replace("\"health\":19,", "")},
@@ -82,7 +119,9 @@ private Q_SLOTS:
             {"k_valid_early.json", saved_game("Early", 2, 60)},
             {"l_big.json", big},
             {"m_not_json.txt", "hello"},
-            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Left over by a killed save", 20)},
+            {"game_01-03-2025_20-00_Late.json.backup", saved_game("A user's copy", 20)},
+            {"game_01-03-2025_20-00_Late.json.Ab12Cd", saved_game("Another program's file", 20)},
+            {".tableside-write-Ab12Cd34Ef56.partial", saved_game("Left over by a killed save", 20)},
             {"n_minimal.json", "{}"},
         });
         QDir(data.games_dir()).mkdir("z_subdirectory.json");
@@ -102,10 +141,13 @@ private Q_SLOTS:
         QCOMPARE(early->players()[0]->health(), 19);
         QCOMPARE(early->game_mode(), GM::Standard);
         QCOMPARE(early->file_name(), QStringLiteral("k_valid_early.json"));
-        // Bad files are left alone on disk; the leftover of an interrupted save is removed.
-        QVERIFY(data.game_files().contains("b_array.json"));
-        QVERIFY(data.game_files().contains("m_not_json.txt"));
-        QVERIFY(!data.game_files().contains("game_01-03-2025_20-00_Late.json.Ab12Cd"));
+        // Bad files and files of others are left alone on disk; only the leftover of an
+        // interrupted save is removed.
+        const QStringList files = QDir(data.games_dir()).entryList(QDir::Files | QDir::Hidden);
+        for (const char* kept : {"b_array.json", "m_not_json.txt", "game_01-03-2025_20-00_Late.json.backup",
+                                 "game_01-03-2025_20-00_Late.json.Ab12Cd"})
+            QVERIFY2(files.contains(kept), kept);
+        QVERIFY(!files.contains(".tableside-write-Ab12Cd34Ef56.partial"));
     }
 
     void save_and_reload()
@@ -187,6 +229,229 @@ private Q_SLOTS:
         QCOMPARE(data.game_files(), QStringList{}); // no temporary file left behind
     }
 
+    // A full disk must fail the save and leave the old file whole, whatever the size of the game
+    // (small writes are where buffering hid the error).
+    void full_disk_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("small game") << 2;
+        QTest::newRow("game over 16 KB") << 1500;
+    }
+    void full_disk_keeps_the_old_file()
+    {
+        QFETCH(int, entries);
+        TestSupport::TmpfsMount disk(1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        const QString games_dir = QDir(disk.path()).filePath("games");
+        auto reload = [&] { return std::make_unique<Game>(disk.path()); };
+        auto manager = reload();
+        auto game = manager->create_game("Full", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 6, 1, 18, 30));
+        for (int i = 0; i < entries; ++i)
+            game->players()[0]->change_life(-1, -1, i);
+        QVERIFY(manager->save_game(game));
+        const QString path = QDir(games_dir).filePath(game->file_name());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(before.size() > 16 * 1024, entries > 100);
+
+        game->players()[1]->change_life(-7, -1, entries);
+        QVERIFY(disk.fill() > 0);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Couldn't save game to \"" + path + "\": No space left on device."));
+        QVERIFY(!manager->save_game(game));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(QDir(games_dir).entryList(QDir::Files | QDir::Hidden), QStringList{game->file_name()});
+
+        // The game survives a restart on the full disk, and saves again once there is room.
+        manager.reset();
+        manager = reload();
+        QCOMPARE(manager->games().size(), 1);
+        QCOMPARE(manager->games().first()->players()[1]->health(), 20);
+        disk.free_space();
+        QVERIFY(manager->save_game(game));
+        manager.reset();
+        manager = reload();
+        QCOMPARE(manager->games().first()->players()[1]->health(), 13);
+    }
+
+    // Any small file written through the same writer (the sound library) behaves the same.
+    void atomic_write_on_full_disk()
+    {
+        TestSupport::TmpfsMount disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        const QString path = QDir(disk.path()).filePath("soundboard.json");
+        QString error;
+        QVERIFY(write_file_atomically(path, "{\n\t\"sounds\": []\n}\n", &error));
+        QVERIFY(error.isEmpty());
+        disk.fill();
+        for (const QByteArray& data : {QByteArray("{}\n"), QByteArray(64 * 1024, ' ')}) {
+            QVERIFY(!write_file_atomically(path, data, &error));
+            QCOMPARE(error, QStringLiteral("No space left on device"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("{\n\t\"sounds\": []\n}\n"));
+        }
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // filler and file
+    }
+
+    // The first frame does not wait for the saved games: they come in from another thread, and
+    // what the run did meanwhile stays.
+    void games_load_in_the_background()
+    {
+        TempUserData data({{"a.json", saved_game("Early", 2)}, {"b.json", saved_game("Late", 20)},
+                           {"c.json", saved_game("Saved again", 9)}});
+        const QString dir = data.path();
+        data.stop();
+        Game manager(dir, nullptr, Game::Loading::InBackground);
+        QSignalSpy games_changed(&manager, &Game::games_changed);
+        QSignalSpy loading_changed(&manager, &Game::loading_changed);
+        QVERIFY(manager.loading());
+        QVERIFY(manager.games().isEmpty());
+
+        // Played before the games are in: a game of this run, and one that rewrites a file that
+        // the loader reads too.
+        auto fresh = manager.create_game("Fresh", GM::Standard, 2, Config::PlayerOrder::Manual);
+        fresh->set_game_start_time(start_time(2020, 1, 1, 0, 0));
+        manager.start_game(fresh);
+        auto again = manager.create_game("Saved again", GM::Standard, 2, Config::PlayerOrder::Manual);
+        again->set_game_start_time(start_time(2025, 3, 9, 20, 0));
+        again->set_file_name("c.json");
+        manager.start_game(again);
+        QVERIFY(manager.save_game(again));
+        games_changed.clear();
+
+        QTRY_VERIFY(!manager.loading());
+        QCOMPARE(loading_changed.size(), 1);
+        QCOMPARE(games_changed.size(), 1);
+        QStringList names;
+        for (const auto& g : manager.games())
+            names << g->game_name();
+        QCOMPARE(names, (QStringList{"Early", "Late", "Fresh", "Saved again"}));
+        QCOMPARE(manager.games().last(), again);
+        manager.wait_for_games(); // nothing left to wait for
+        QCOMPARE(manager.games().size(), 4);
+    }
+
+    void waiting_for_the_games()
+    {
+        TempUserData data({{"a.json", saved_game("A", 2)}});
+        const QString dir = data.path();
+        data.stop();
+        Game manager(dir, nullptr, Game::Loading::InBackground);
+        manager.wait_for_games();
+        QVERIFY(!manager.loading());
+        QCOMPARE(manager.games().size(), 1);
+    }
+
+    // Names are bytes: a game whose file name is not UTF-8 is read, saved back to the same file
+    // and deleted with it.
+    void file_name_of_any_bytes()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file names are UTF-16 here");
+#else
+        TempUserData data;
+        const QByteArray native = QFile::encodeName(data.games_dir()) + "/game_\xff\xfe_caf\xe9.json";
+        {
+            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray text = saved_game("Latin-1", 3);
+            QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+            ::close(fd);
+        }
+        data.restart();
+        QCOMPARE(data.game().games().size(), 1);
+        const auto game = data.game().games().first();
+        QCOMPARE(game->game_name(), QStringLiteral("Latin-1"));
+        game->players()[0]->change_life(-4, -1, 50);
+        QVERIFY(data.game().save_game(game));
+        QCOMPARE(native_names(data.games_dir()), QList<QByteArray>{native.mid(native.lastIndexOf('/') + 1)});
+        data.restart();
+        QCOMPARE(data.game().games().first()->players()[0]->health(), 15);
+        QVERIFY(data.game().delete_game(data.game().games().first()));
+        QVERIFY(native_names(data.games_dir()).isEmpty());
+#endif
+    }
+
+    void file_name_bytes_round_trip_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::newRow("ascii") << QByteArray("game_01.json");
+        QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9 \xe4\xb8\x96 \xf0\x9f\x98\x80");
+        QTest::newRow("latin-1") << QByteArray("caf\xe9");
+        QTest::newRow("cut sequence") << QByteArray("a\xe4\xb8");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
+    }
+    void file_name_bytes_round_trip()
+    {
+        QFETCH(QByteArray, native);
+        const QString name = decode_file_name(native);
+        QCOMPARE(encode_file_name(name), native);
+        if (QString::fromUtf8(native).toUtf8() == native && !QString::fromUtf8(native).contains(QChar::ReplacementCharacter))
+            QCOMPARE(name, QString::fromUtf8(native));
+    }
+
+    // A user data directory where nothing can be written is said at start-up, on the error output
+    // and to the player, and a save says it again.
+    void unwritable_storage_is_reported()
+    {
+        QTemporaryDir dir;
+        const QString blocked = QDir(dir.path()).filePath("not_a_directory");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString games = QDir(blocked).filePath("games");
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable("Games will not be saved: the directory \"" + games +
+                                                       "\" can't be created."));
+        Game manager(blocked);
+        QVERIFY(manager.storage_error().contains(games));
+        QVERIFY(manager.games().isEmpty());
+        auto game = manager.create_game("G", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 1, 2, 3, 4));
+        TestSupport::expect_error_line("Couldn't save game to \"" + games + "\": the directory can't be created.");
+        QVERIFY(!manager.save_game(game));
+    }
+
+    void read_only_storage_and_full_disk_are_shown()
+    {
+        TestSupport::TmpfsMount disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        QString error_text;
+        {
+            Game manager(disk.path());
+            QVERIFY(manager.storage_error().isEmpty());
+            QSignalSpy changed(&manager, &Game::storage_error_changed);
+            auto game = manager.create_game("G", GM::Standard, 2, Config::PlayerOrder::Manual);
+            game->set_game_start_time(start_time(2025, 1, 2, 3, 4));
+            disk.fill();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't save game to .*: No space left on device\\.$"));
+            QVERIFY(!manager.save_game(game));
+            QCOMPARE(manager.storage_error(),
+                     QStringLiteral("The game could not be saved: No space left on device. Free some space to keep your games."));
+            disk.free_space();
+            QVERIFY(manager.save_game(game));
+            QVERIFY(manager.storage_error().isEmpty());
+            QCOMPARE(changed.size(), 2);
+        }
+        QVERIFY(disk.make_read_only());
+        const QString games = QDir(disk.path()).filePath("games");
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable("Games will not be saved: the directory \"" + games +
+                                                       "\" can't be written: Read-only file system."));
+        Game manager(disk.path());
+        QCOMPARE(manager.storage_error(),
+                 "Games are not being saved: the folder " + games + " can't be written.");
+        QCOMPARE(manager.games().size(), 1); // what is there is still read
+    }
+
     void start_game_and_clock()
     {
         TempUserData data;
@@ -255,15 +520,53 @@ private Q_SLOTS:
         QCOMPARE(got, expected);
     }
 
+    void file_names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        const QString prefix = QStringLiteral("game_07-03-2024_19-05_");
+        QTest::newRow("spaces") << "Friday Night" << prefix + "FridayNight.json";
+        QTest::newRow("path") << "..\\..//etc passwd" << prefix + "....etcpasswd.json";
+        QTest::newRow("refused on Windows") << "a<b>c:d\"e|f?g*h" << prefix + "abcdefgh.json";
+        QTest::newRow("control characters") << QString("tab\tnew\nline\x7f\u0085.") << prefix + "tabnewline..json";
+        QTest::newRow("320 letters") << QString(320, 'x') << prefix + QString(100, 'x') + ".json";
+        // 33 characters of three bytes fit in 100 bytes, the 34th does not.
+        QTest::newRow("80 CJK characters") << QString(80, QChar(0x4E16)) << prefix + QString(33, QChar(0x4E16)) + ".json";
+        // Four-byte characters are kept or cut whole: after one letter, 24 fit in 100 bytes.
+        QString emoji;
+        for (int i = 0; i < 30; ++i)
+            emoji += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("emoji") << "y" + emoji << prefix + "y" + emoji.left(2 * 24) + ".json";
+        QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) + "b" << prefix + "ab.json";
+    }
     void file_names()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
         GameData game;
-        game.set_game_name("Friday Night");
+        game.set_game_name(name);
         QCOMPARE(Game::compute_file_name(game), QString());
         game.set_game_start_time(start_time(2024, 3, 7, 19, 5));
-        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_FridayNight.json"));
-        game.set_game_name("..\\..//etc passwd");
-        QCOMPARE(Game::compute_file_name(game), QStringLiteral("game_07-03-2024_19-05_....etcpasswd.json"));
+        QCOMPARE(Game::compute_file_name(game), file);
+    }
+
+    // A title far longer than any file name is saved, and read back whole.
+    void long_title_is_saved_whole()
+    {
+        TempUserData data;
+        const QString title = QString(80, QChar(0x4E16)) + QString(320, 'x');
+        auto game = data.game().create_game(title, GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        QVERIFY(data.game().save_game(game));
+        auto same = data.game().create_game(title, GM::Standard, 2, Config::PlayerOrder::Manual);
+        same->set_game_start_time(start_time(2024, 3, 7, 19, 5));
+        data.game().start_game(game);
+        QVERIFY(data.game().save_game(same));
+        QCOMPARE(same->file_name(), game->file_name().chopped(5) + "_2.json");
+        data.restart();
+        QCOMPARE(data.game().games().size(), 2);
+        for (const auto& back : data.game().games())
+            QCOMPARE(back->game_name(), title);
     }
 };
 
