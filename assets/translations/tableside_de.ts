@@ -309,5 +309,17 @@ zufälliger Startspieler</translation>
         <source>Game Night</source>
         <translation>Spieleabend</translation>
     </message>
+    <message id="storage.not_writable">
+        <source>Games are not being saved: the folder %s can&apos;t be written.</source>
+        <translation>Spiele werden nicht gespeichert: Der Ordner %s ist nicht beschreibbar.</translation>
+    </message>
+    <message id="storage.save_failed">
+        <source>The game could not be saved: %s. Free some space to keep your games.</source>
+        <translation>Das Spiel konnte nicht gespeichert werden: %s. Gib Speicherplatz frei, um deine Spiele zu behalten.</translation>
+    </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
+    </message>
 </context>
 </TS>

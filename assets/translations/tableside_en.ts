@@ -309,5 +309,17 @@ random first player</translation>
         <source>Game Night</source>
         <translation>Game Night</translation>
     </message>
+    <message id="storage.not_writable">
+        <source>Games are not being saved: the folder %s can&apos;t be written.</source>
+        <translation>Games are not being saved: the folder %s can&apos;t be written.</translation>
+    </message>
+    <message id="storage.save_failed">
+        <source>The game could not be saved: %s. Free some space to keep your games.</source>
+        <translation>The game could not be saved: %s. Free some space to keep your games.</translation>
+    </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s could not be deleted. Its file is still there.</translation>
+    </message>
 </context>
 </TS>

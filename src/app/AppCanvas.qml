@@ -1,4 +1,5 @@
 import QtQuick
+import Tableside
 
 // Scales its content so that the 834 × 1194 canvas fits, expanding along the longer side:
 // scale = min(w / 834, h / 1194), canvas = size / scale.
@@ -21,5 +22,6 @@ Item {
         RootScreen {
             anchors.fill: parent
         }
+        StorageBanner {}
     }
 }

@@ -11,14 +11,59 @@
 #include <memory>
 #include <vector>
 
+#include "game_launcher.h"
+#include "safe_area_container.h"
+
 namespace AppSetup {
 
-AppOptions parse_options(const QCoreApplication& app)
+namespace {
+
+// The window system's own options, which QGuiApplication takes out of the command line later.
+bool is_qt_option(const QString& arg, bool* takes_value)
+{
+    static const QStringList with_value{"platform", "platformpluginpath", "platformtheme", "plugin",
+                                        "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                        "qwindowicon", "icon", "session", "display", "name", "style",
+                                        "stylesheet"};
+    static const QStringList flags{"reverse", "testability", "nograb", "dograb", "sync"};
+    if (!arg.startsWith(u'-') || arg == QLatin1String("-") || arg == QLatin1String("--"))
+        return false;
+    const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    *takes_value = with_value.contains(name);
+    return *takes_value || flags.contains(name) || name.startsWith(QLatin1String("qmljsdebugger="));
+}
+
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    std::fflush(stderr);
+    std::exit(2);
+}
+
+} // namespace
+
+QStringList own_arguments(int argc, char* argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        bool takes_value = false;
+        if (i > 0 && is_qt_option(arg, &takes_value)) {
+            if (takes_value)
+                ++i;
+            continue;
+        }
+        list << arg;
+    }
+    return list;
+}
+
+AppOptions parse_options(int argc, char* argv[])
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tableside, a life counter for Magic: The Gathering."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption user_data({QStringLiteral("user-data")},
                                        QStringLiteral("Directory for saved games and sounds (also TABLESIDE_USER_DATA)."),
                                        QStringLiteral("DIR"));
@@ -32,20 +77,51 @@ AppOptions parse_options(const QCoreApplication& app)
     const QCommandLineOption self_test({QStringLiteral("self-test")},
                                        QStringLiteral("Start, show the first screen and quit with 0."));
     parser.addOptions({user_data, card_api, new_game, self_test});
-    parser.process(app);
+#ifndef NDEBUG
+    const QCommandLineOption mock_safe_area(
+        {QStringLiteral("mock-safe-area")},
+        QStringLiteral("Pretend to be a phone with its insets: IPHONE_NOTCH, IPHONE_DYNAMIC_ISLAND, IPHONE_SE, "
+                       "SAMSUNG_S23_ULTRA or SAMSUNG_S10_PLUS (debug builds)."),
+        QStringLiteral("PRESET"));
+    parser.addOption(mock_safe_area);
+#endif
+
+    // Checked before any window system is needed: a bad option says what is wrong, not that
+    // there is no display. Exit code 2 for every bad option.
+    if (!parser.parse(own_arguments(argc, argv)))
+        fail(parser.errorText() + QStringLiteral("\nTry --help."));
+    if (!parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("Unexpected argument: %1\nTry --help.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help) || parser.isSet(version)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("tableside"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
+        if (parser.isSet(version))
+            parser.showVersion();
+        parser.showHelp(0);
+    }
 
     AppOptions options;
-    options.user_data_dir = resolve_user_data_dir(parser.value(user_data));
     if (parser.isSet(card_api)) {
         const QUrl url(parser.value(card_api));
-        if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-            std::fprintf(stderr, "Invalid --card-api-url: %s\n", qUtf8Printable(parser.value(card_api)));
-            std::exit(2);
-        }
+        if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+            fail(QStringLiteral("Invalid --card-api-url: %1").arg(parser.value(card_api)));
         options.card_api_url = url;
     }
     options.new_game = parser.value(new_game);
+    if (parser.isSet(new_game)) {
+        NewGameOptions game;
+        QString error;
+        if (!NewGameOptions::parse(options.new_game, &game, &error))
+            fail(QStringLiteral("Can't start the game \"%1\": %2").arg(options.new_game, error));
+    }
     options.self_test = parser.isSet(self_test);
+#ifndef NDEBUG
+    options.mock_safe_area = parser.value(mock_safe_area);
+    if (parser.isSet(mock_safe_area) && !SafeAreaContainer::preset_from_name(options.mock_safe_area))
+        fail(QStringLiteral("Unknown --mock-safe-area: %1").arg(options.mock_safe_area));
+#endif
+    options.user_data_dir = resolve_user_data_dir(parser.value(user_data));
     return options;
 }
 

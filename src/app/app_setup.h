@@ -13,13 +13,18 @@ struct AppOptions
     QUrl card_api_url{QStringLiteral("https://api.scryfall.com")};
     QString new_game;   // "players=N,mode=...,order=...,layout=..." or empty
     bool self_test = false;
+    QString mock_safe_area; // a phone preset the game screen pretends to be (debug builds)
 };
 
 namespace AppSetup {
 
-// Parses the options; prints help or version and exits the process for --help/--version,
-// and for bad options (with exit code 2).
-AppOptions parse_options(const QCoreApplication& app);
+// Parses the options before any application object exists, so that no window system is
+// needed: prints help or version and exits with 0 for --help/--version, prints the reason and
+// exits with 2 for a bad option (also a bad --new-game).
+AppOptions parse_options(int argc, char* argv[]);
+
+// The command line without the window system's own options (-platform NAME, -reverse, ...).
+QStringList own_arguments(int argc, char* argv[]);
 
 // Error lines (warnings and worse) go bare to stderr, progress lines bare to stdout.
 void install_message_handler();

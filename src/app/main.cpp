@@ -4,47 +4,64 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
+#include "application_environment.h"
 #include "autoplay.h"
 #include "config.h"
 #include "game.h"
 #include "game_launcher.h"
+#include "quit_signals.h"
+#include "safe_area_container.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
+#include "virtual_keyboard_controller.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
 int main(int argc, char* argv[])
 {
     AppSetup::install_message_handler();
-    // --help and --version need no display.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v" || arg == "--help-all") {
-            QCoreApplication core(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("tableside"));
-            QCoreApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
-            AppSetup::parse_options(core);
-            return 0;
-        }
-    }
-    QGuiApplication app(argc, argv);
+    // The names first: the user data directory is found from them.
     QGuiApplication::setApplicationName(QStringLiteral("Tableside"));
     QGuiApplication::setOrganizationName(QStringLiteral("Tableside"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
+    const AppOptions options = AppSetup::parse_options(argc, argv);
+    QGuiApplication app(argc, argv);
 
-    const AppOptions options = AppSetup::parse_options(app);
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
-    // The process-wide services exist before the first screen.
-    Game game(options.user_data_dir);
+    // The process-wide services exist before the first screen. The saved games come in from
+    // another thread: the first frame never waits for them.
+    Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
+    ApplicationEnvironment environment;
+    // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
+    QuitSignals quit_signals;
+    if (!options.mock_safe_area.isEmpty())
+        SafeAreaContainer::set_forced_mock(SafeAreaContainer::preset_from_name(options.mock_safe_area));
+    VirtualKeyboardController keyboard(VirtualKeyboardController::platform_has_on_screen_keyboard());
+    // Test hook (the kill test): reopens the saved game with this file name, as the history
+    // screen would.
+    const QString reopen = qEnvironmentVariable("TABLESIDE_AUTOPLAY_REOPEN");
     // The first screen: a game straight away when one was asked for, else the start screen.
-    if (!options.new_game.isEmpty()) {
+    if (!reopen.isEmpty()) {
+        game.wait_for_games();
+        for (const GameDataPtr& saved : game.games()) {
+            if (saved->file_name() == reopen)
+                game.set_current_game(saved);
+        }
+        if (!game.current_game()) {
+            qCritical("No saved game \"%s\" to reopen.", qUtf8Printable(reopen));
+            return 2;
+        }
+        SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
+    } else if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))
             return 2;
     } else {
@@ -57,14 +74,28 @@ int main(int argc, char* argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tableside/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    environment.fit_window(qobject_cast<QWindow*>(engine.rootObjects().constFirst()));
 
     // Test hook: the app plays by itself (see Autoplay).
     std::unique_ptr<Autoplay> autoplay;
     if (qEnvironmentVariableIsSet("TABLESIDE_AUTOPLAY"))
         autoplay = std::make_unique<Autoplay>(quint32(qEnvironmentVariableIntValue("TABLESIDE_AUTOPLAY")));
 
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    // Benchmark hook: the monotonic clock at the first frame shown, for launch-to-first-frame.
+    if (qEnvironmentVariableIsSet("TABLESIDE_REPORT_FIRST_FRAME") && window) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+            static bool reported = false;
+            if (reported)
+                return;
+            reported = true;
+            std::printf("first frame at %lld ns\n",
+                        (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch()).count());
+            std::fflush(stdout);
+        }, Qt::DirectConnection);
+    }
     if (options.self_test) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         if (!window)
             return 1;
         // Quit once the first screen has really been drawn.

@@ -5,10 +5,32 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
     src/controls/rounded_box.h src/controls/rounded_box.cpp
 )
+
+# Menu tile, animated and tinted buttons
+list(APPEND TABLESIDE_SOURCES
+    src/controls/menu_tile.h src/controls/menu_tile.cpp
+    src/controls/tinted_button.h src/controls/tinted_button.cpp
+)
+list(APPEND TABLESIDE_QML
+    src/controls/MenuTileView.qml
+    src/controls/TintedImage.qml
+    src/controls/ButtonAnimatorView.qml
+    src/controls/TintedButtonView.qml
+)
+list(APPEND TABLESIDE_SHADERS
+    src/controls/tinted_image.frag
+)
+# Icons of the tiles and buttons: qrc:/Tableside/assets/icons/NAME.svg
+list(APPEND TABLESIDE_RESOURCES
+    assets/icons/players.svg assets/icons/commander.svg assets/icons/standard.svg
+    assets/icons/order_manual.svg assets/icons/order_keep.svg assets/icons/order_random.svg
+    assets/icons/star.svg assets/icons/history.svg assets/icons/start.svg
+)
 set_source_files_properties(src/controls/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND TABLESIDE_QML
     src/controls/Theme.qml
     src/controls/PopupLayout.qml
+    src/controls/PopupFace.qml
     src/controls/PopupButton.qml
     src/controls/GenericPopupView.qml
     src/controls/SceneTransitionPromptView.qml

@@ -2,7 +2,7 @@
 
 const char* const* AppStrings::all_keys()
 {
-    static const char* const keys[key_count] = {
+    static const char* const keys[] = {
         main_menu_number_of_players,
         main_menu_players,
         main_menu_game_type,
@@ -78,6 +78,12 @@ const char* const* AppStrings::all_keys()
         reset_game_popup_title,
         reset_game_popup_copy,
         generic_default_game_name,
+        // Storage
+        storage_not_writable,
+        storage_save_failed,
+        // History screen
+        history_delete_failed,
     };
+    static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;
 }

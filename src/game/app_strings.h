@@ -31,6 +31,7 @@ class AppStrings : public QObject
     Q_PROPERTY(QString history_empty READ get_history_empty CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_title READ get_history_delete_confirmation_title CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_copy READ get_history_delete_confirmation_copy CONSTANT)
+    Q_PROPERTY(QString history_delete_failed READ get_history_delete_failed CONSTANT)
     Q_PROPERTY(QString player_component_player_name READ get_player_component_player_name CONSTANT)
     Q_PROPERTY(QString player_component_player_name_placeholder READ get_player_component_player_name_placeholder CONSTANT)
     Q_PROPERTY(QString soundboard_panel_title READ get_soundboard_panel_title CONSTANT)
@@ -88,6 +89,9 @@ class AppStrings : public QObject
     Q_PROPERTY(QString reset_game_popup_title READ get_reset_game_popup_title CONSTANT)
     Q_PROPERTY(QString reset_game_popup_copy READ get_reset_game_popup_copy CONSTANT)
     Q_PROPERTY(QString generic_default_game_name READ get_generic_default_game_name CONSTANT)
+    // Storage: why games are not being saved.
+    Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
+    Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -111,6 +115,8 @@ public:
     static constexpr const char* history_empty = "history.empty";
     static constexpr const char* history_delete_confirmation_title = "history_delete_confirmation.title";
     static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
+    // History screen: a game whose file could not be removed.
+    static constexpr const char* history_delete_failed = "history.delete_failed";
     static constexpr const char* player_component_player_name = "player_component.player_name";
     static constexpr const char* player_component_player_name_placeholder = "player_component.player_name_placeholder";
     static constexpr const char* soundboard_panel_title = "soundboard_panel.title";
@@ -167,8 +173,11 @@ public:
     static constexpr const char* reset_game_popup_title = "reset_game_popup.title";
     static constexpr const char* reset_game_popup_copy = "reset_game_popup.copy";
     static constexpr const char* generic_default_game_name = "generic.default_game_name";
+    // Storage
+    static constexpr const char* storage_not_writable = "storage.not_writable";
+    static constexpr const char* storage_save_failed = "storage.save_failed";
 
-    static constexpr int key_count = 75;
+    static constexpr int key_count = 78;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -192,6 +201,7 @@ private:
     static QString get_history_empty() { return QString::fromLatin1(history_empty); }
     static QString get_history_delete_confirmation_title() { return QString::fromLatin1(history_delete_confirmation_title); }
     static QString get_history_delete_confirmation_copy() { return QString::fromLatin1(history_delete_confirmation_copy); }
+    static QString get_history_delete_failed() { return QString::fromLatin1(history_delete_failed); }
     static QString get_player_component_player_name() { return QString::fromLatin1(player_component_player_name); }
     static QString get_player_component_player_name_placeholder() { return QString::fromLatin1(player_component_player_name_placeholder); }
     static QString get_soundboard_panel_title() { return QString::fromLatin1(soundboard_panel_title); }
@@ -248,4 +258,6 @@ private:
     static QString get_reset_game_popup_title() { return QString::fromLatin1(reset_game_popup_title); }
     static QString get_reset_game_popup_copy() { return QString::fromLatin1(reset_game_popup_copy); }
     static QString get_generic_default_game_name() { return QString::fromLatin1(generic_default_game_name); }
+    static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
+    static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
 };

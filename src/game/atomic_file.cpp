@@ -67,6 +67,97 @@ bool write_all(int fd, const char* data, qsizetype size, int& code)
 
 } // namespace
 
+#ifdef Q_OS_WIN
+
+QString decode_file_name(const QByteArray& native)
+{
+    return QFile::decodeName(native);
+}
+
+QByteArray encode_file_name(const QString& name)
+{
+    return QFile::encodeName(name);
+}
+
+bool remove_file(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+#else
+
+QString decode_file_name(const QByteArray& native)
+{
+    QString out;
+    out.reserve(native.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(native.constData());
+    const qsizetype n = native.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            out += QChar(b);
+            ++i;
+            continue;
+        }
+        // One well-formed UTF-8 sequence (no overlong forms, no surrogates, at most U+10FFFF), or
+        // else this one byte kept as it is.
+        int length = 0;
+        char32_t c = 0;
+        char32_t min = 0;
+        if ((b & 0xE0) == 0xC0) {
+            length = 2, c = b & 0x1F, min = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3, c = b & 0x0F, min = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4, c = b & 0x07, min = 0x10000;
+        }
+        bool ok = length > 0 && i + length <= n;
+        for (int k = 1; ok && k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (p[i + k] & 0x3F);
+        }
+        ok = ok && c >= min && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        if (!ok) {
+            out += QChar(char16_t(0xDC00 | b));
+            ++i;
+            continue;
+        }
+        out += QString::fromUcs4(&c, 1);
+        i += length;
+    }
+    return out;
+}
+
+QByteArray encode_file_name(const QString& name)
+{
+    QByteArray out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar ch = name.at(i);
+        const char16_t u = ch.unicode();
+        if (u >= 0xDC80 && u <= 0xDCFF && !(i > 0 && name.at(i - 1).isHighSurrogate())) {
+            out += char(u & 0xFF);
+            continue;
+        }
+        char32_t c = u;
+        if (ch.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(ch, name.at(i + 1));
+            ++i;
+        }
+        out += QString::fromUcs4(&c, 1).toUtf8();
+    }
+    return out;
+}
+
+bool remove_file(const QString& path)
+{
+    return ::unlink(encode_file_name(path).constData()) == 0;
+}
+
+#endif
+
 bool is_interrupted_write(const QString& file_name)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.tableside-write-[A-Za-z0-9]{12}\\.partial$"));
@@ -90,14 +181,13 @@ int remove_interrupted_writes(const QString& dir)
 
 bool write_file_atomically(const QString& path, const QByteArray& data, QString* error)
 {
-    const QFileInfo target(path);
-    const QByteArray target_path = QFile::encodeName(target.absoluteFilePath());
-    const QString dir = target.absolutePath();
+    const QByteArray target_path = encode_file_name(path);
+    const QString dir = QFileInfo(path).absolutePath();
 
     int fd = -1;
     QByteArray temp_path;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp_path = QFile::encodeName(QDir(dir).filePath(random_temp_name()));
+        temp_path = encode_file_name(QDir(dir).filePath(random_temp_name()));
         fd = ::open(temp_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -129,7 +219,7 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
         return false;
     }
     // The rename itself survives a power cut only once the directory is synced; best effort.
-    const int dir_fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir_fd = ::open(encode_file_name(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd >= 0) {
         ::fsync(dir_fd);
         ::close(dir_fd);

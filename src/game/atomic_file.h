@@ -17,3 +17,13 @@ bool is_interrupted_write(const QString& file_name);
 
 // Removes the temporary files that writes killed midway left in dir; returns how many.
 int remove_interrupted_writes(const QString& dir);
+
+// File names exactly as the file system holds them. On Unix a name is any bytes; bytes that are
+// not UTF-8 are kept as the code units U+DC80..U+DCFF (a lone surrogate, never in a real name),
+// so that every name survives the round trip and a file can be opened, replaced and removed
+// by the name it was listed with. Valid UTF-8 names decode to their plain text.
+QString decode_file_name(const QByteArray& native);
+QByteArray encode_file_name(const QString& name);
+
+// Removes the file at path (named as decode_file_name gives it); false when it is not removed.
+bool remove_file(const QString& path);

@@ -9,8 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "app_strings.h"
 #include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "json_reader.h"
@@ -18,13 +28,15 @@
 
 Game* Game::_instance = nullptr;
 
-Game::Game(const QString& user_data_dir, QObject* parent) : QObject(parent), _user_data_dir(user_data_dir)
+Game::Game(const QString& user_data_dir, QObject* parent, Loading loading)
+    : QObject(parent), _user_data_dir(user_data_dir)
 {
     Q_ASSERT_X(!_instance, "Game::Game", "Only one Game may exist at a time.");
     _instance = this;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     _games_dir = QDir(QDir(user_data_dir).filePath(QStringLiteral("games")));
-    load_games();
+    check_storage();
+    start_loading(loading);
     _game_timer.setInterval(1000);
     connect(&_game_timer, &QTimer::timeout, this, &Game::_game_timer_timeout);
     _game_timer.start();
@@ -32,6 +44,8 @@ Game::Game(const QString& user_data_dir, QObject* parent) : QObject(parent), _us
 
 Game::~Game()
 {
+    if (_loader)
+        _loader->wait();
     if (_instance == this)
         _instance = nullptr;
 }
@@ -42,53 +56,169 @@ Game* Game::create(QQmlEngine*, QJSEngine*)
     return _instance;
 }
 
-void Game::ensure_directory()
+bool Game::ensure_directory(QString* reason)
 {
-    if (!_games_dir.exists())
-        QDir().mkpath(_games_dir.absolutePath());
+    if (_games_dir.exists() || QDir().mkpath(_games_dir.absolutePath()))
+        return true;
+    if (reason)
+        *reason = QStringLiteral("can't be created");
+    return false;
+}
+
+void Game::set_storage_error(const QString& text)
+{
+    if (_storage_error == text)
+        return;
+    _storage_error = text;
+    Q_EMIT storage_error_changed();
+}
+
+// Games are only written when a game is left, long after a broken user data directory could
+// have been noticed: find out at start-up and say so, on the error output and to the player.
+void Game::check_storage()
+{
+    QString reason;
+    if (ensure_directory(&reason)) {
+        remove_interrupted_saves();
+        // A real write: permission bits say nothing about read-only mounts, quotas or root.
+        const QString probe = _games_dir.filePath(QStringLiteral(".tableside-write-probe0000000.partial"));
+        QFile file(probe);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.close();
+            remove_file(probe);
+            return;
+        }
+        reason = QStringLiteral("can't be written: %1").arg(file.errorString());
+    }
+    qCritical("Games will not be saved: the directory \"%s\" %s.", qUtf8Printable(_games_dir.absolutePath()),
+              qUtf8Printable(reason));
+    set_storage_error(Config::fill(qtTrId(AppStrings::storage_not_writable), {_games_dir.absolutePath()}));
 }
 
 namespace {
 
 struct LoadedFile
 {
+    QString name;
     GameDataPtr game;
     bool bad_player = false;
 };
 
+// A saved game's bytes, mapped rather than read: a huge or garbled file costs address space, not
+// its whole size in private memory.
+class MappedFile
+{
+public:
+    explicit MappedFile(const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        const int fd = ::open(encode_file_name(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            void* data = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                ::madvise(data, size_t(info.st_size), MADV_SEQUENTIAL);
+                _data = static_cast<const char*>(data);
+                _size = size_t(info.st_size);
+            }
+        }
+        ::close(fd);
+#else
+        _file.setFileName(path);
+        if (_file.open(QIODevice::ReadOnly) && _file.size() > 0) {
+            _data = reinterpret_cast<const char*>(_file.map(0, _file.size()));
+            _size = _data ? size_t(_file.size()) : 0;
+        }
+#endif
+    }
+    ~MappedFile()
+    {
+#ifdef Q_OS_UNIX
+        if (_data)
+            ::munmap(const_cast<char*>(_data), _size);
+#endif
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view text() const { return {_data ? _data : "", _size}; }
+
+private:
+    const char* _data = nullptr;
+    size_t _size = 0;
+#ifndef Q_OS_UNIX
+    QFile _file;
+#endif
+};
+
 // Reads and parses one file without printing, so that it can run on any thread.
-LoadedFile parse_game_file(const QString& path)
+LoadedFile parse_game_file(const QString& dir, const QString& name)
 {
     LoadedFile out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    out.name = name;
+    const MappedFile file(dir + QLatin1Char('/') + name);
+    const std::string_view text = file.text();
+    if (text.empty())
         return out;
-    const QByteArray text = file.readAll();
-    if (text.isEmpty())
-        return out;
-    JsonReader reader(std::string_view(text.constData(), size_t(text.size())));
+    JsonReader reader(text);
     auto game = std::make_shared<GameData>();
     if (!game->read(reader, &out.bad_player) || !reader.finish()) {
         // A bad player is worth a line only in a file that is JSON throughout; a file cut short
         // or garbled further on is simply not a saved game.
         if (out.bad_player) {
-            JsonReader whole(std::string_view(text.constData(), size_t(text.size())));
+            JsonReader whole(text);
             out.bad_player = whole.skip_value() && whole.finish();
         }
         return out;
     }
-    game->set_file_name(QFileInfo(path).fileName());
+    game->set_file_name(name);
     out.game = game;
     return out;
 }
 
-void report_skipped(const QString& path)
+// The names of the "*.json" files in dir, whatever the bytes of a name (see decode_file_name).
+QStringList list_game_files(const QString& dir)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR* d = ::opendir(encode_file_name(dir).constData());
+    if (!d)
+        return names;
+    const QByteArray dir_bytes = encode_file_name(dir) + '/';
+    while (const dirent* entry = ::readdir(d)) {
+        const qsizetype length = qsizetype(std::strlen(entry->d_name));
+        if (length <= 5 || std::memcmp(entry->d_name + length - 5, ".json", 5) != 0)
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info;
+            regular = ::stat((dir_bytes + entry->d_name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular)
+            names.append(decode_file_name(QByteArray(entry->d_name, length)));
+    }
+    ::closedir(d);
+#else
+    names = QDir(dir).entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden);
+#endif
+    return names;
+}
+
+void report_skipped(const QString& name)
 {
     qWarning("Skipped saved game \"%s\": a player lacks a key or holds a value of the wrong type.",
-             qUtf8Printable(QFileInfo(path).fileName()));
+             qUtf8Printable(name));
 }
 
 } // namespace
+
+// What the loader hands back: every file it listed, in name order, parsed or not.
+struct Game::LoadResult
+{
+    std::vector<LoadedFile> files;
+};
 
 namespace {
 
@@ -128,22 +258,21 @@ void Game::remove_interrupted_saves()
     remove_interrupted_writes(_games_dir.absolutePath());
 }
 
-void Game::load_games()
+namespace {
+
+void read_games_directory(const QString& dir, QThread* home, std::vector<LoadedFile>& loaded)
 {
-    _games.clear();
-    ensure_directory();
-    remove_interrupted_saves();
     // Only ".json" files: a user's copies and notes beside the games are not games.
-    const QFileInfoList entries = _games_dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
-    std::vector<LoadedFile> loaded(size_t(entries.size()));
+    QStringList names = list_game_files(dir);
+    names.sort();
+    loaded.resize(size_t(names.size()));
 
     // A year of games is thousands of files: parse them on every core. The records are moved to
-    // this thread before anyone else sees them; lines are printed here, in listing order.
-    QThread* const home = thread();
+    // the UI thread before anyone else sees them; lines are printed there, in name order.
     std::atomic<qsizetype> next{0};
     auto work = [&] {
-        for (qsizetype i = next++; i < entries.size(); i = next++) {
-            LoadedFile file = parse_game_file(entries[i].absoluteFilePath());
+        for (qsizetype i = next++; i < names.size(); i = next++) {
+            LoadedFile file = parse_game_file(dir, names[i]);
             if (file.game) {
                 for (const PlayerDataPtr& player : file.game->players())
                     player->moveToThread(home);
@@ -152,25 +281,80 @@ void Game::load_games()
             loaded[size_t(i)] = std::move(file);
         }
     };
-    const int workers = int(std::min<qsizetype>(QThread::idealThreadCount(), (entries.size() + 15) / 16));
+    const int workers = int(std::min<qsizetype>(QThread::idealThreadCount(), (names.size() + 15) / 16));
     if (workers <= 1) {
         work();
     } else {
         QThreadPool pool;
-        pool.setMaxThreadCount(workers);
-        for (int w = 0; w < workers; ++w)
+        pool.setMaxThreadCount(workers - 1);
+        for (int w = 1; w < workers; ++w)
             pool.start(work);
+        work(); // this thread takes a share as well
         pool.waitForDone();
     }
+}
 
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        LoadedFile& file = loaded[size_t(i)];
-        if (file.bad_player)
-            report_skipped(entries[i].absoluteFilePath());
-        if (file.game)
-            _games.append(std::move(file.game));
+} // namespace
+
+void Game::start_loading(Loading loading)
+{
+    _load_result = std::make_shared<LoadResult>();
+    _loading = true;
+    if (loading == Loading::Now) {
+        read_games_directory(_games_dir.absolutePath(), thread(), _load_result->files);
+        finish_loading();
+        return;
     }
-    sort_by_start_time(_games);
+    QThread* const home = thread();
+    const QString dir = _games_dir.absolutePath();
+    std::shared_ptr<LoadResult> result = _load_result;
+    _loader.reset(QThread::create([dir, home, result] { read_games_directory(dir, home, result->files); }));
+    _loader->setObjectName(QStringLiteral("Saved games"));
+    // The loader's own signal, delivered on this thread once it is done.
+    connect(_loader.get(), &QThread::finished, this, &Game::finish_loading);
+    _loader->start(QThread::LowPriority);
+}
+
+void Game::wait_for_games()
+{
+    if (!_loading)
+        return;
+    if (_loader)
+        _loader->wait();
+    finish_loading();
+}
+
+void Game::finish_loading()
+{
+    if (!_loading)
+        return;
+    _loading = false;
+    if (_loader) {
+        _loader->wait(); // "finished" comes just before the thread ends
+        _loader.reset();
+    }
+    const std::shared_ptr<LoadResult> result = std::move(_load_result);
+    QList<GameDataPtr> loaded;
+    loaded.reserve(qsizetype(result->files.size()));
+    for (LoadedFile& file : result->files) {
+        if (file.bad_player)
+            report_skipped(file.name);
+        if (!file.game)
+            continue;
+        // A game saved in this run while the loader ran is the newer copy of its file.
+        const bool known = std::any_of(_games.cbegin(), _games.cend(), [&](const GameDataPtr& g) {
+            return g->file_name() == file.name;
+        });
+        if (!known)
+            loaded.append(std::move(file.game));
+    }
+    sort_by_start_time(loaded);
+    // The games read at start-up come first, then those opened in this run.
+    const bool changed = !loaded.isEmpty();
+    _games = loaded + _games;
+    Q_EMIT loading_changed();
+    if (changed)
+        Q_EMIT games_changed();
 }
 
 GameDataPtr Game::create_game(const QString& game_name, Config::GameMode mode, int player_count,
@@ -303,7 +487,13 @@ bool Game::save_game(const GameDataPtr& game)
         qWarning("Game can't be serialized as it hasn't started.");
         return false;
     }
-    ensure_directory();
+    QString reason;
+    if (!ensure_directory(&reason)) {
+        qWarning("Couldn't save game to \"%s\": the directory %s.", qUtf8Printable(_games_dir.absolutePath()),
+                 qUtf8Printable(reason));
+        set_storage_error(Config::fill(qtTrId(AppStrings::storage_not_writable), {_games_dir.absolutePath()}));
+        return false;
+    }
     const QString file_name = resolve_file_name(*game);
     const QString path = _games_dir.filePath(file_name);
 
@@ -316,8 +506,10 @@ bool Game::save_game(const GameDataPtr& game)
     QString error;
     if (!write_file_atomically(path, QByteArray::fromRawData(text.data(), text.size()), &error)) {
         qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(error));
+        set_storage_error(Config::fill(qtTrId(AppStrings::storage_save_failed), {error}));
         return false;
     }
+    set_storage_error({});
     game->set_file_name(file_name);
     return true;
 }
@@ -328,7 +520,7 @@ bool Game::delete_game(const GameDataPtr& game)
         return false;
     bool removed = false;
     if (!game->file_name().isEmpty())
-        removed = QFile::remove(_games_dir.filePath(game->file_name()));
+        removed = remove_file(_games_dir.filePath(game->file_name()));
     if (_games.removeAll(game) > 0)
         Q_EMIT games_changed();
     return removed;

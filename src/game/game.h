@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 #include "game_data.h"
@@ -21,10 +23,19 @@ class Game : public QObject
 
     Q_PROPERTY(GameData* current_game READ current_game_raw NOTIFY current_game_changed)
     Q_PROPERTY(int games_count READ games_count NOTIFY games_changed)
+    // True while the saved games are still being read (games_changed follows when they are in).
+    Q_PROPERTY(bool loading READ loading NOTIFY loading_changed)
+    // Why games are not being saved, for the player; empty while saving works.
+    Q_PROPERTY(QString storage_error READ storage_error NOTIFY storage_error_changed)
 
 public:
-    // user_data_dir holds the "games" directory; games are read from it at once.
-    explicit Game(const QString& user_data_dir, QObject* parent = nullptr);
+    enum class Loading {
+        Now,          // the games are in when the constructor returns (tests, tools)
+        InBackground, // read off the UI thread, so that the first frame does not wait for them
+    };
+
+    // user_data_dir holds the "games" directory, from which the saved games are read.
+    explicit Game(const QString& user_data_dir, QObject* parent = nullptr, Loading loading = Loading::Now);
     ~Game() override;
 
     static Game* instance() { return _instance; }
@@ -48,6 +59,10 @@ public:
     const QList<GameDataPtr>& games() const { return _games; }
     int games_count() const { return int(_games.size()); }
     GameDataPtr find(const GameData* raw) const;
+    bool loading() const { return _loading; }
+    // Blocks until the saved games are in games() (at once when they are).
+    void wait_for_games();
+    QString storage_error() const { return _storage_error; }
 
     QString games_directory() const { return _games_dir.absolutePath(); }
     QTimer& game_timer() { return _game_timer; }
@@ -59,11 +74,17 @@ public:
 Q_SIGNALS:
     void current_game_changed();
     void games_changed();
+    void loading_changed();
+    void storage_error_changed();
 
 private:
-    void load_games();
+    struct LoadResult;
+    void start_loading(Loading loading);
+    void finish_loading();
     void remove_interrupted_saves();
-    void ensure_directory();
+    bool ensure_directory(QString* reason = nullptr);
+    void check_storage();
+    void set_storage_error(const QString& text);
     QString resolve_file_name(const GameData& game) const;
     void _game_timer_timeout();
 
@@ -74,4 +95,8 @@ private:
     QList<GameDataPtr> _games;
     QTimer _game_timer;
     int _static_commander_id = -1;
+    bool _loading = false;
+    std::unique_ptr<QThread> _loader;
+    std::shared_ptr<LoadResult> _load_result;
+    QString _storage_error;
 };

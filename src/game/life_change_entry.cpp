@@ -22,10 +22,11 @@ void LifeChangeEntry::deserialize(const QJsonObject& object)
 void LifeChangeEntry::write(JsonWriter& writer) const
 {
     writer.begin_object();
-    writer.key("comment");
-    writer.value(comment);
+    // Keys in sorted order, as the format has them ("commander_id" < "comment").
     writer.key("commander_id");
     writer.value((long long)commander_id);
+    writer.key("comment");
+    writer.value(comment);
     writer.key("life_change");
     writer.value((long long)life_change);
     writer.key("timestamp");

@@ -5,8 +5,10 @@ list(APPEND TABLESIDE_SOURCES
 
 # Table preview
 list(APPEND TABLESIDE_SOURCES
+    src/seating/table_preview.h src/seating/table_preview.cpp
 )
 list(APPEND TABLESIDE_QML
+    src/seating/TablePreviewView.qml
 )
 
 

@@ -1,7 +1,9 @@
 # Start screen (main menu)
 list(APPEND TABLESIDE_SOURCES
+    src/start/main_menu.h src/start/main_menu.cpp
 )
 list(APPEND TABLESIDE_QML
+    src/start/MainMenuView.qml
 )
 
 

@@ -232,8 +232,8 @@ private Q_SLOTS:
             "\t\t\t\"life_history\": [],\n\t\t\t\"player_color\": 0,\n\t\t\t\"player_name\": \"Player 0\"\n\t\t},\n"
             "\t\t{\n\t\t\t\"commander_damage\": [\n\t\t\t\t3,\n\t\t\t\t0\n\t\t\t],\n"
             "\t\t\t\"commander_ids\": [\n\t\t\t\t1\n\t\t\t],\n\t\t\t\"health\": 37,\n\t\t\t\"id\": 1,\n"
-            "\t\t\t\"life_history\": [\n\t\t\t\t{\n\t\t\t\t\t\"comment\": \"say \\\"hi\\\"\\t\",\n"
-            "\t\t\t\t\t\"commander_id\": 0,\n\t\t\t\t\t\"life_change\": -3,\n\t\t\t\t\t\"timestamp\": 62\n"
+            "\t\t\t\"life_history\": [\n\t\t\t\t{\n\t\t\t\t\t\"commander_id\": 0,\n"
+            "\t\t\t\t\t\"comment\": \"say \\\"hi\\\"\\t\",\n\t\t\t\t\t\"life_change\": -3,\n\t\t\t\t\t\"timestamp\": 62\n"
             "\t\t\t\t}\n\t\t\t],\n\t\t\t\"player_color\": 0,\n\t\t\t\"player_name\": \"Player 1\"\n\t\t}\n\t],\n"
             "\t\"players_count\": 2,\n\t\"seat_layout\": \"FaceToFace\",\n\t\"winner\": -1\n}";
         QCOMPARE(text, expected);

@@ -2,6 +2,13 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "app_setup.h"
 #include "atomic_file.h"
 #include "date_time_utilities.h"
@@ -42,6 +49,22 @@ QByteArray cut_after(const QByteArray& text, const QByteArray& marker)
     Q_ASSERT(at >= 0);
     return text.left(at + marker.size());
 }
+
+#ifdef Q_OS_UNIX
+// The directory's entries as raw bytes (QDir drops names that are not UTF-8).
+QList<QByteArray> native_names(const QString& dir)
+{
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(QFile::encodeName(dir).constData())) {
+        while (const dirent* entry = ::readdir(d)) {
+            if (entry->d_name[0] != '.')
+                names.append(QByteArray(entry->d_name));
+        }
+        ::closedir(d);
+    }
+    return names;
+}
+#endif
 
 } // namespace
 
@@ -275,6 +298,158 @@ private Q_SLOTS:
             QCOMPARE(file.readAll(), QByteArray("{\n\t\"sounds\": []\n}\n"));
         }
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // filler and file
+    }
+
+    // The first frame does not wait for the saved games: they come in from another thread, and
+    // what the run did meanwhile stays.
+    void games_load_in_the_background()
+    {
+        TempUserData data({{"a.json", saved_game("Early", 2)}, {"b.json", saved_game("Late", 20)},
+                           {"c.json", saved_game("Saved again", 9)}});
+        const QString dir = data.path();
+        data.stop();
+        Game manager(dir, nullptr, Game::Loading::InBackground);
+        QSignalSpy games_changed(&manager, &Game::games_changed);
+        QSignalSpy loading_changed(&manager, &Game::loading_changed);
+        QVERIFY(manager.loading());
+        QVERIFY(manager.games().isEmpty());
+
+        // Played before the games are in: a game of this run, and one that rewrites a file that
+        // the loader reads too.
+        auto fresh = manager.create_game("Fresh", GM::Standard, 2, Config::PlayerOrder::Manual);
+        fresh->set_game_start_time(start_time(2020, 1, 1, 0, 0));
+        manager.start_game(fresh);
+        auto again = manager.create_game("Saved again", GM::Standard, 2, Config::PlayerOrder::Manual);
+        again->set_game_start_time(start_time(2025, 3, 9, 20, 0));
+        again->set_file_name("c.json");
+        manager.start_game(again);
+        QVERIFY(manager.save_game(again));
+        games_changed.clear();
+
+        QTRY_VERIFY(!manager.loading());
+        QCOMPARE(loading_changed.size(), 1);
+        QCOMPARE(games_changed.size(), 1);
+        QStringList names;
+        for (const auto& g : manager.games())
+            names << g->game_name();
+        QCOMPARE(names, (QStringList{"Early", "Late", "Fresh", "Saved again"}));
+        QCOMPARE(manager.games().last(), again);
+        manager.wait_for_games(); // nothing left to wait for
+        QCOMPARE(manager.games().size(), 4);
+    }
+
+    void waiting_for_the_games()
+    {
+        TempUserData data({{"a.json", saved_game("A", 2)}});
+        const QString dir = data.path();
+        data.stop();
+        Game manager(dir, nullptr, Game::Loading::InBackground);
+        manager.wait_for_games();
+        QVERIFY(!manager.loading());
+        QCOMPARE(manager.games().size(), 1);
+    }
+
+    // Names are bytes: a game whose file name is not UTF-8 is read, saved back to the same file
+    // and deleted with it.
+    void file_name_of_any_bytes()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file names are UTF-16 here");
+#else
+        TempUserData data;
+        const QByteArray native = QFile::encodeName(data.games_dir()) + "/game_\xff\xfe_caf\xe9.json";
+        {
+            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray text = saved_game("Latin-1", 3);
+            QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+            ::close(fd);
+        }
+        data.restart();
+        QCOMPARE(data.game().games().size(), 1);
+        const auto game = data.game().games().first();
+        QCOMPARE(game->game_name(), QStringLiteral("Latin-1"));
+        game->players()[0]->change_life(-4, -1, 50);
+        QVERIFY(data.game().save_game(game));
+        QCOMPARE(native_names(data.games_dir()), QList<QByteArray>{native.mid(native.lastIndexOf('/') + 1)});
+        data.restart();
+        QCOMPARE(data.game().games().first()->players()[0]->health(), 15);
+        QVERIFY(data.game().delete_game(data.game().games().first()));
+        QVERIFY(native_names(data.games_dir()).isEmpty());
+#endif
+    }
+
+    void file_name_bytes_round_trip_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::newRow("ascii") << QByteArray("game_01.json");
+        QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9 \xe4\xb8\x96 \xf0\x9f\x98\x80");
+        QTest::newRow("latin-1") << QByteArray("caf\xe9");
+        QTest::newRow("cut sequence") << QByteArray("a\xe4\xb8");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
+    }
+    void file_name_bytes_round_trip()
+    {
+        QFETCH(QByteArray, native);
+        const QString name = decode_file_name(native);
+        QCOMPARE(encode_file_name(name), native);
+        if (QString::fromUtf8(native).toUtf8() == native && !QString::fromUtf8(native).contains(QChar::ReplacementCharacter))
+            QCOMPARE(name, QString::fromUtf8(native));
+    }
+
+    // A user data directory where nothing can be written is said at start-up, on the error output
+    // and to the player, and a save says it again.
+    void unwritable_storage_is_reported()
+    {
+        QTemporaryDir dir;
+        const QString blocked = QDir(dir.path()).filePath("not_a_directory");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString games = QDir(blocked).filePath("games");
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable("Games will not be saved: the directory \"" + games +
+                                                       "\" can't be created."));
+        Game manager(blocked);
+        QVERIFY(manager.storage_error().contains(games));
+        QVERIFY(manager.games().isEmpty());
+        auto game = manager.create_game("G", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 1, 2, 3, 4));
+        TestSupport::expect_error_line("Couldn't save game to \"" + games + "\": the directory can't be created.");
+        QVERIFY(!manager.save_game(game));
+    }
+
+    void read_only_storage_and_full_disk_are_shown()
+    {
+        TestSupport::TmpfsMount disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        QString error_text;
+        {
+            Game manager(disk.path());
+            QVERIFY(manager.storage_error().isEmpty());
+            QSignalSpy changed(&manager, &Game::storage_error_changed);
+            auto game = manager.create_game("G", GM::Standard, 2, Config::PlayerOrder::Manual);
+            game->set_game_start_time(start_time(2025, 1, 2, 3, 4));
+            disk.fill();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't save game to .*: No space left on device\\.$"));
+            QVERIFY(!manager.save_game(game));
+            QCOMPARE(manager.storage_error(),
+                     QStringLiteral("The game could not be saved: No space left on device. Free some space to keep your games."));
+            disk.free_space();
+            QVERIFY(manager.save_game(game));
+            QVERIFY(manager.storage_error().isEmpty());
+            QCOMPARE(changed.size(), 2);
+        }
+        QVERIFY(disk.make_read_only());
+        const QString games = QDir(disk.path()).filePath("games");
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable("Games will not be saved: the directory \"" + games +
+                                                       "\" can't be written: Read-only file system."));
+        Game manager(disk.path());
+        QCOMPARE(manager.storage_error(),
+                 "Games are not being saved: the folder " + games + " can't be written.");
+        QCOMPARE(manager.games().size(), 1); // what is there is still read
     }
 
     void start_game_and_clock()

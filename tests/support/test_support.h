@@ -44,6 +44,9 @@ public:
     }
     QStringList game_files() const { return QDir(games_dir()).entryList(QDir::Files, QDir::Name); }
 
+    // Ends this run without starting another (the directory stays).
+    void stop() { _game.reset(); }
+
     // Ends this run and starts a new one over the same directory.
     void restart()
     {

@@ -84,6 +84,16 @@ public:
 #endif
         return total;
     }
+    // Remounts read-only: every write fails, as on a locked card or a read-only share.
+    bool make_read_only()
+    {
+#ifdef Q_OS_LINUX
+        return _mounted && ::mount("tmpfs", QFile::encodeName(_dir.path()).constData(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+#else
+        return false;
+#endif
+    }
     // Removes the filler: the space is back.
     void free_space() { QFile::remove(filler_path()); }
 

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tableside
+
+// An image button that shrinks while held and springs back at once on release (`animator`).
+// Another control may forward its presses: animator.on_button_down() / on_button_up().
+T.AbstractButton {
+    id: control
+
+    property ButtonAnimator animator: ButtonAnimator {}
+
+    implicitWidth: 96
+    implicitHeight: 96
+    padding: 0
+    focusPolicy: Qt.NoFocus
+    scale: animator.scale
+
+    onPressed: animator.on_button_down()
+    onReleased: animator.on_button_up()
+    onCanceled: animator.on_button_up()
+
+    contentItem: Image {
+        source: control.icon.source
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.ceil(control.width * 2)
+        sourceSize.height: Math.ceil(control.height * 2)
+        smooth: true
+    }
+}

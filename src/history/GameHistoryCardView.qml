@@ -1,0 +1,162 @@
+import QtQuick
+import Tableside
+
+// One history card: the box, the title line with the format icon, the name and the delete
+// button, the date line and the players' chips. Only the delete button takes input of its own;
+// the card itself tells a tap from a scroll.
+GameHistoryCard {
+    id: card
+    required property HistoryScene scene
+    required property int index
+    required game_data
+
+    implicitHeight: content.implicitHeight + 2 * content.anchors.margins
+    transformOrigin: Item.Center
+
+    onOpen_pressed: (game) => scene.open_game(game)
+    onDelete_pressed: (game) => scene.ask_to_delete(game)
+
+    RoundedBox {
+        anchors.fill: parent
+        radius: 28
+        color: card.fill_color
+        border_width: 3
+        border_color: card.border_color
+        shadow_size: 12
+        shadow_color: Theme.history_card_shadow
+        shadow_offset_y: 4
+    }
+
+    Column {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24
+        spacing: 10
+
+        Row {
+            width: parent.width
+            height: 80
+            spacing: 16
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 64
+                height: 64
+                source: card.icon_source
+                sourceSize: Qt.size(128, 128)
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 64 - delete_button.width - 2 * parent.spacing
+                text: card.title_text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                clip: true
+                font.family: Theme.font_family
+                font.pixelSize: 42
+                color: Theme.history_title
+            }
+            Item {
+                id: delete_button
+                anchors.verticalCenter: parent.verticalCenter
+                width: 80
+                height: 80
+                RoundedBox {
+                    anchors.fill: parent
+                    circle: true
+                    color: Qt.rgba(card.delete_accent.r, card.delete_accent.g, card.delete_accent.b,
+                                   delete_area.pressed ? 0.28 : 0.12)
+                    border_width: 2
+                    border_color: Qt.rgba(card.delete_accent.r, card.delete_accent.g, card.delete_accent.b, 0.6)
+                    scale: delete_area.pressed ? 0.9 : 1.0
+                }
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 12 + 8
+                    source: "qrc:/Tableside/assets/icons/trash.svg"
+                    sourceSize: Qt.size(96, 96)
+                    fillMode: Image.PreserveAspectFit
+                }
+                MouseArea {
+                    id: delete_area
+                    anchors.fill: parent
+                    onClicked: card.request_delete()
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 44
+            Text {
+                anchors.left: parent.left
+                anchors.right: duration_label.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.date_text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.font_family
+                font.pixelSize: 30
+                color: card.muted_color
+            }
+            Text {
+                id: duration_label
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.duration_text
+                font.family: Theme.font_family
+                font.pixelSize: 30
+                color: card.accent
+            }
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 28
+            Repeater {
+                model: card.chips
+                Row {
+                    required property var modelData
+                    spacing: 10
+                    opacity: modelData.opacity
+                    Text {
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font.family: Theme.font_family
+                        font.pixelSize: 30
+                        color: Qt.rgba(modelData.color.r, modelData.color.g, modelData.color.b, 0.85)
+                    }
+                    Text {
+                        text: modelData.health
+                        font.family: Theme.font_family
+                        font.pixelSize: 30
+                        color: modelData.color
+                    }
+                }
+            }
+        }
+    }
+
+    // Entrance: cards of an animated fill appear one after another, the ninth and later ones
+    // together. Delays are held values, so the frame clock drives them.
+    SequentialAnimation {
+        id: entrance
+        ParallelAnimation {
+            NumberAnimation { target: card; property: "opacity"; from: 0; to: 0; duration: (card.scene ? card.scene.entrance_delay(card.index) : 0) * 1000 }
+            NumberAnimation { target: card; property: "scale"; from: 0.94; to: 0.94; duration: (card.scene ? card.scene.entrance_delay(card.index) : 0) * 1000 }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: card; property: "opacity"; to: 1; duration: (card.scene ? card.scene.card_duration_ms : 0); easing.type: Easing.OutCubic }
+            NumberAnimation { target: card; property: "scale"; to: 1; duration: (card.scene ? card.scene.card_duration_ms : 0); easing.type: Easing.OutCubic }
+        }
+    }
+    Component.onCompleted: {
+        if (scene.entrance_open) {
+            opacity = 0
+            scale = scene.card_start_scale
+            entrance.start()
+        }
+    }
+}
