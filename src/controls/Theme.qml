@@ -83,7 +83,6 @@ QtObject {
     // --- cards
     readonly property color cards_field: "#1b1d21"
     readonly property color cards_field_border: "#3a3d43"
-    readonly property color cards_tile: "#16181b"
     readonly property color cards_tile_border: "#2a2d32"
     readonly property color cards_error: "#ff6b5e"
     readonly property color cards_error_box: "#2a1614"
