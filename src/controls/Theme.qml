@@ -90,6 +90,11 @@ QtObject {
     readonly property color cards_broken: "#5c5f66"
 
     // --- soundboard
+    readonly property color sound_tile_text: "#ffffff"
+    readonly property color sound_error: "#fc6b6b"
+    readonly property color sound_field: "#1b1d21"
+    readonly property color sound_field_border: "#3a3d43"
+    readonly property color sound_progress_track: "#2a2d31"
 
     // --- storage (the banner when games are not being saved)
     readonly property color storage_banner: "#b3261e"
