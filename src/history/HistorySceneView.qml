@@ -20,8 +20,8 @@ HistoryScene {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 36
-        anchors.leftMargin: 32
-        anchors.rightMargin: 32
+        anchors.leftMargin: Math.max(32, (parent.width - 1000) / 2 + 32)
+        anchors.rightMargin: Math.max(32, (parent.width - 1000) / 2 + 32)
         height: 96
 
         TintedButtonView {
@@ -50,8 +50,9 @@ HistoryScene {
         id: cards_container
         anchors.top: top_bar.bottom
         anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        // On a wide window the cards keep a readable line length.
+        width: Math.min(parent.width, 1000)
         anchors.topMargin: 24
         leftMargin: 32
         rightMargin: 32
@@ -72,7 +73,7 @@ HistoryScene {
         id: empty_label
         anchors.centerIn: parent
         width: parent.width - 96
-        visible: history.is_empty
+        visible: history.empty_label_visible
         text: qsTrId(AppStrings.history_empty)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
