@@ -9,10 +9,8 @@ HistoryScene {
     focus: true
     game_deletion_prompt: delete_popup
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
+    // No backdrop of its own: the window is cleared in the background colour, and a full-screen
+    // fill would cost every frame of a scroll.
 
     Item {
         id: top_bar
