@@ -215,11 +215,13 @@ private Q_SLOTS:
         const QList<QByteArray> targets = picture_targets();
         QCOMPARE(QSet<QByteArray>(targets.begin(), targets.end()).size(), asked);
 
-        // A tap on the first tile opens its card.
+        // A finger on the first tile opens its card.
         ScryfallSingleCardObject* card = _panel->tiles().first()->data();
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {},
-                          (_panel->grid_viewport().topLeft() + QPointF(_panel->cell_width() / 2, _panel->cell_height() / 2))
-                              .toPoint());
+        const QPoint first_tile =
+            (_panel->grid_viewport().topLeft() + QPointF(_panel->cell_width() / 2, _panel->cell_height() / 2)).toPoint();
+        QPointingDevice* finger = QTest::createTouchDevice();
+        QTest::touchEvent(_window.get(), finger).press(0, first_tile);
+        QTest::touchEvent(_window.get(), finger).release(0, first_tile);
         QVERIFY(shown("back_button") && !shown("card_grid_scroller"));
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!_panel->loading() && !shown("loading_animation"));
@@ -233,6 +235,13 @@ private Q_SLOTS:
 
         tap("back_button");
         QVERIFY(shown("card_grid_scroller") && !shown("card_content") && !shown("back_button"));
+
+        // The same search again: new tiles for the same records, their pictures already here.
+        tap("search_button");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        QTRY_VERIFY(_panel->tiles().first()->image_visible());
+        settle(100);
+        QCOMPARE(picture_targets().size(), asked);
     }
 
     void empty_field_asks_for_a_name()
