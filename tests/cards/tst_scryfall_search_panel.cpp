@@ -244,6 +244,19 @@ private Q_SLOTS:
         QCOMPARE(picture_targets().size(), asked);
     }
 
+    // A taller window shows more rows: those fetch, the rest still do not.
+    void resize_shows_more_tiles()
+    {
+        search_for("red");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        const int before = tiles_on_screen();
+        QTRY_COMPARE(picture_targets().size(), before);
+        _window->resize(834, 1900);
+        QTRY_VERIFY(tiles_on_screen() > before);
+        QVERIFY(tiles_on_screen() < 24);
+        QTRY_COMPARE(picture_targets().size(), tiles_on_screen());
+    }
+
     void empty_field_asks_for_a_name()
     {
         tap("search_button");
