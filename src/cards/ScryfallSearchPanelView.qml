@@ -21,6 +21,12 @@ ScryfallSearchPanel {
     scroll_y: card_grid_scroller.contentY - card_grid_scroller.originY
 
     onSearch_field_focus_requested: search_field.forceActiveFocus()
+
+    // The keyboard goes away for the results; an empty field asks for it again.
+    function run_search() {
+        panel.forceActiveFocus()
+        panel.search(search_field.text)
+    }
     onResults_scroll_requested: function(y) {
         card_grid_scroller.contentY = card_grid_scroller.originY
                 + Math.max(0, Math.min(y, card_grid_scroller.contentHeight - card_grid_scroller.height))
@@ -80,7 +86,7 @@ ScryfallSearchPanel {
                     text_color: Theme.text
                     caret_color: Theme.accent
                     font.pixelSize: 36
-                    onAccepted: panel.search(text)
+                    onAccepted: panel.run_search()
                 }
             }
 
@@ -106,7 +112,7 @@ ScryfallSearchPanel {
                 MouseArea {
                     id: search_tap
                     anchors.fill: parent
-                    onClicked: panel.search(search_field.text)
+                    onClicked: panel.run_search()
                 }
             }
         }

@@ -189,6 +189,8 @@ private Q_SLOTS:
         QTRY_COMPARE(_panel->tiles().size(), 24);
         QVERIFY(!_panel->loading());
         QVERIFY(shown("card_grid_scroller") && !shown("error_content"));
+        // The keyboard makes way for the results.
+        QVERIFY(!item("search_field")->hasActiveFocus());
 
         // Only the tiles in view ask for their pictures.
         const int first_screen = tiles_on_screen();
