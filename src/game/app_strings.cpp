@@ -78,11 +78,22 @@ const char* const* AppStrings::all_keys()
         reset_game_popup_title,
         reset_game_popup_copy,
         generic_default_game_name,
+        // Game setup screen
+        game_setup_title,
+        game_setup_seating,
+        ui_back,
         // Storage
         storage_not_writable,
         storage_save_failed,
         // History screen
         history_delete_failed,
+        // Soundboard downloads
+        add_sound_popup_download_unsupported,
+        add_sound_popup_download_too_large,
+        add_sound_popup_download_file_error,
+        add_sound_popup_download_no_answer,
+        add_sound_popup_download_cut,
+        add_sound_popup_download_status,
     };
     static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;

@@ -24,14 +24,15 @@ HistoryScene {
         anchors.rightMargin: 32
         height: 96
 
-        MenuSheetTile {
+        TintedButtonView {
             id: back_button
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 96
             height: 96
-            text: "\u2039"
-            font_size: 64
+            accent_color: Theme.accent
+            icon.source: "qrc:/Tableside/assets/icons/back.svg"
+            icon.color: Theme.accent
             onClicked: history.back()
         }
         Text {

@@ -204,22 +204,9 @@ void MainMenu::start()
     Game* game = Game::instance();
     if (!game)
         return;
-    SceneSwitcher* switcher = SceneSwitcher::instance();
-    if (!SceneSwitcher::scene_url(setup_scene).isEmpty()) {
-        game->set_current_game(game->create_game(_game_name, _game_mode, _players_count, _player_order));
-        switcher->change_scene(setup_scene);
-        return;
-    }
-    // Until the setup screen exists, the game starts at once with default players.
-    NewGameOptions options;
-    options.players = _players_count;
-    options.mode = _game_mode;
-    options.order = _player_order;
-    options.layout = Config::get_default_seat_layout(_players_count);
-    GameDataPtr created = GameLauncher::create_started_game(*game, options);
-    created->set_game_name(_game_name);
-    game->set_current_game(created);
-    switcher->change_scene(QString::fromLatin1(SceneSwitcher::game_scene));
+    // The new game is prepared on the setup screen, which starts it.
+    game->set_current_game(game->create_game(_game_name, _game_mode, _players_count, _player_order));
+    SceneSwitcher::instance()->change_scene(setup_scene);
 }
 
 bool MainMenu::history_enabled() const
@@ -231,11 +218,6 @@ void MainMenu::open_history()
 {
     if (history_enabled())
         SceneSwitcher::instance()->change_scene(history_scene);
-}
-
-int MainMenu::scaled(qreal base) const
-{
-    return int(std::lround(base * _text_scale));
 }
 
 void MainMenu::set_screen_height(qreal height)

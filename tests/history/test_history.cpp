@@ -82,13 +82,19 @@ class TestHistory : public QObject
         }
         return nullptr;
     }
-    QQuickItem* trash_of(GameHistoryCard* card)
+    // The button whose icon is the named one, inside root.
+    static QQuickItem* button_with_icon(QQuickItem* root, const QString& icon)
     {
-        const QList<QQuickItem*> found = find_all(card, [](QQuickItem* i) {
-            return i->property("source").toString().endsWith(QStringLiteral("trash.svg"));
+        const QList<QQuickItem*> found = find_all(root, [&](QQuickItem* i) {
+            return is_type(i, "TintedImage") && i->property("source").toString().endsWith(QStringLiteral("/%1.svg").arg(icon));
         });
-        return found.isEmpty() ? nullptr : found.first()->parentItem();
+        for (QQuickItem* item = found.isEmpty() ? nullptr : found.first(); item; item = item->parentItem()) {
+            if (is_type(item, "TintedButtonView"))
+                return item;
+        }
+        return nullptr;
     }
+    QQuickItem* trash_of(GameHistoryCard* card) { return button_with_icon(card, QStringLiteral("trash")); }
     QQuickItem* text_item(const QString& text)
     {
         const QList<QQuickItem*> found = find_all(_root.get(), [&](QQuickItem* i) {
@@ -316,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
 
         QVERIFY(open_history());
-        tap(find_by_text(_root.get(), "MenuSheetTile", QStringLiteral("\u2039")));
+        tap(button_with_icon(_root.get(), QStringLiteral("back")));
         QCoreApplication::processEvents();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
     }
