@@ -6,6 +6,8 @@ import Tableside
 ChooseSoundPopupScreen {
     id: screen
     implicitHeight: column.implicitHeight
+    property alias device_button: device_button
+    property alias web_button: web_button
 
     Column {
         id: column

@@ -167,7 +167,9 @@ void DownloadProgressPopupScreen::_on_frame()
     const double size = _request->get_body_size();
     const double bytes = _request->get_downloaded_bytes();
     if (size > double(max_download_bytes) || bytes > double(max_download_bytes)) {
-        show_download_error(qtTrId(AppStrings::add_sound_popup_download_too_large));
+        const QString reason = qtTrId(AppStrings::add_sound_popup_download_too_large);
+        qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
+        show_download_error(reason);
         return;
     }
     show_download_progress(bytes, size);
