@@ -309,6 +309,19 @@ zufälliger Startspieler</translation>
         <source>Game Night</source>
         <translation>Spieleabend</translation>
     </message>
+    <!-- Game setup screen -->
+    <message id="game_setup.title">
+        <source>Players and seats</source>
+        <translation>Spieler und Plätze</translation>
+    </message>
+    <message id="game_setup.seating">
+        <source>Seating</source>
+        <translation>Sitzordnung</translation>
+    </message>
+    <message id="ui.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message id="storage.not_writable">
         <source>Games are not being saved: the folder %s can&apos;t be written.</source>
         <translation>Spiele werden nicht gespeichert: Der Ordner %s ist nicht beschreibbar.</translation>

@@ -309,6 +309,19 @@ random first player</translation>
         <source>Game Night</source>
         <translation>Game Night</translation>
     </message>
+    <!-- Game setup screen -->
+    <message id="game_setup.title">
+        <source>Players and seats</source>
+        <translation>Players and seats</translation>
+    </message>
+    <message id="game_setup.seating">
+        <source>Seating</source>
+        <translation>Seating</translation>
+    </message>
+    <message id="ui.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="storage.not_writable">
         <source>Games are not being saved: the folder %s can&apos;t be written.</source>
         <translation>Games are not being saved: the folder %s can&apos;t be written.</translation>

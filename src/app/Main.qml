@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Tableside
 
 // The app window: the 834 × 1194 design canvas, scaled to fit and grown along the longer side.
 Window {
@@ -13,12 +12,5 @@ Window {
 
     AppCanvas {
         anchors.fill: parent
-    }
-
-    // Qt's on-screen keyboard, where it is the platform's input method.
-    Loader {
-        anchors.fill: parent
-        active: VirtualKeyboardController.shows_input_panel
-        source: "KeyboardPanel.qml"
     }
 }

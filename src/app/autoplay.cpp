@@ -49,7 +49,7 @@ void Autoplay::tick()
         _down = false;
         // Within a burst the next tap follows quickly; between bursts the table waits a while,
         // often long enough for grace periods to end.
-        _timer.start(_burst_left > 0 ? 40 + int(_random.bounded(80)) : 100 + int(_random.bounded(500)));
+        _timer.start(_burst_left > 0 ? 40 + int(_random.bounded(80)) : 60 + int(_random.bounded(300)));
         return;
     }
     GameScene* scene = GameScene::active();
@@ -65,7 +65,7 @@ void Autoplay::tick()
     if (_burst_left <= 0 || !_panel) {
         _panel = panels.at(int(_random.bounded(int(panels.size()))));
         // A short grace period, so that a run commits often.
-        _panel->setProperty("grace_period", 250);
+        _panel->setProperty("grace_period", 150);
         _burst_left = 1 + int(_random.bounded(6));
     }
     --_burst_left;

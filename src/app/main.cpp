@@ -46,8 +46,22 @@ int main(int argc, char* argv[])
     if (!options.mock_safe_area.isEmpty())
         SafeAreaContainer::set_forced_mock(SafeAreaContainer::preset_from_name(options.mock_safe_area));
     VirtualKeyboardController keyboard(VirtualKeyboardController::platform_has_on_screen_keyboard());
+    // Test hook (the kill test): reopens the saved game with this file name, as the history
+    // screen would.
+    const QString reopen = qEnvironmentVariable("TABLESIDE_AUTOPLAY_REOPEN");
     // The first screen: a game straight away when one was asked for, else the start screen.
-    if (!options.new_game.isEmpty()) {
+    if (!reopen.isEmpty()) {
+        game.wait_for_games();
+        for (const GameDataPtr& saved : game.games()) {
+            if (saved->file_name() == reopen)
+                game.set_current_game(saved);
+        }
+        if (!game.current_game()) {
+            qCritical("No saved game \"%s\" to reopen.", qUtf8Printable(reopen));
+            return 2;
+        }
+        SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
+    } else if (!options.new_game.isEmpty()) {
         if (!GameLauncher::instance()->start_new_game(options.new_game, true))
             return 2;
     } else {

@@ -21,8 +21,12 @@ ScryfallSearchPanel {
     scroll_y: card_grid_scroller.contentY - card_grid_scroller.originY
 
     onSearch_field_focus_requested: search_field.forceActiveFocus()
-    onResults_scroll_to_top_requested: card_grid_scroller.positionViewAtBeginning()
+    onResults_scroll_requested: function(y) {
+        card_grid_scroller.contentY = card_grid_scroller.originY
+                + Math.max(0, Math.min(y, card_grid_scroller.contentHeight - card_grid_scroller.height))
+    }
     onCard_scroll_to_top_requested: card_content.contentY = 0
+    onQuery_changed: if (search_field.text !== query) search_field.text = query
 
     Column {
         id: header
@@ -219,6 +223,9 @@ ScryfallSearchPanel {
         contentWidth: width
         contentHeight: card_column.implicitHeight + 40
 
+        // Wide pages put the picture beside the text; narrow ones above it.
+        readonly property bool wide: width >= 1200
+
         Column {
             id: card_column
             width: card_content.width
@@ -234,24 +241,36 @@ ScryfallSearchPanel {
                 font.pixelSize: 48
                 wrapMode: Text.Wrap
             }
-            CardImage {
-                id: card_image
-                width: Math.min(parent.width, 560)
-                height: width * panel.card_aspect
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: has_image
-                image: panel.card_image
-            }
-            Text {
-                id: card_text_label
+            Flow {
                 width: parent.width
-                textFormat: Text.RichText
-                text: panel.card_text
-                color: Theme.text
-                font.family: Theme.font_family
-                font.pixelSize: 28
-                wrapMode: Text.Wrap
-                lineHeight: 1.1
+                spacing: 36
+
+                Item {
+                    id: picture_box
+                    width: card_content.wide ? 520 : card_column.width
+                    height: card_image.height
+                    visible: card_image.has_image
+
+                    CardImage {
+                        id: card_image
+                        width: card_content.wide ? 520 : Math.min(card_column.width * 0.6, 440)
+                        height: width * panel.card_aspect
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        image: panel.card_image
+                    }
+                }
+                Text {
+                    id: card_text_label
+                    width: card_content.wide && picture_box.visible ? parent.width - picture_box.width - parent.spacing
+                                                                   : parent.width
+                    textFormat: Text.RichText
+                    text: panel.card_text
+                    color: Theme.text
+                    font.family: Theme.font_family
+                    font.pixelSize: 28
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.1
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "http_request.h"
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -251,4 +253,41 @@ void HttpRequest::_on_finished()
     _body = QByteArray();
     _completed = true;
     Q_EMIT request_complete();
+}
+
+QDateTime parse_http_date(const QByteArray& text)
+{
+    static const QRegularExpression imf(QStringLiteral(
+        "^[A-Z][a-z]{2}, (\\d{2}) ([A-Z][a-z]{2}) (\\d{4}) (\\d{2}):(\\d{2}):(\\d{2}) GMT$"));
+    static const QRegularExpression rfc850(QStringLiteral(
+        "^[A-Z][a-z]+, (\\d{2})-([A-Z][a-z]{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2}) GMT$"));
+    static const QRegularExpression asctime(QStringLiteral(
+        "^[A-Z][a-z]{2} ([A-Z][a-z]{2}) ([ \\d]\\d) (\\d{2}):(\\d{2}):(\\d{2}) (\\d{4})$"));
+    static const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QString value = QString::fromLatin1(text.trimmed());
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+    auto number = [](const QRegularExpressionMatch& m, int i) { return m.captured(i).trimmed().toInt(); };
+    if (const auto m = imf.match(value); m.hasMatch()) {
+        day = number(m, 1), month = int(months.indexOf(m.captured(2))) + 1, year = number(m, 3);
+        hour = number(m, 4), minute = number(m, 5), second = number(m, 6);
+    } else if (const auto m = rfc850.match(value); m.hasMatch()) {
+        day = number(m, 1), month = int(months.indexOf(m.captured(2))) + 1, year = number(m, 3);
+        hour = number(m, 4), minute = number(m, 5), second = number(m, 6);
+        // A two-digit year more than 50 years ahead is in the past century (RFC 9110).
+        const int this_year = QDateTime::currentDateTimeUtc().date().year();
+        year += this_year / 100 * 100;
+        if (year > this_year + 50)
+            year -= 100;
+    } else if (const auto m = asctime.match(value); m.hasMatch()) {
+        month = int(months.indexOf(m.captured(1))) + 1, day = number(m, 2), year = number(m, 6);
+        hour = number(m, 3), minute = number(m, 4), second = number(m, 5);
+    } else {
+        return {};
+    }
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (month < 1 || !date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, Qt::UTC);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class QDateTime;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
@@ -94,3 +95,8 @@ private:
     int _result_code = result_success;
     bool _completed = false;
 };
+
+// An HTTP date in any of the three forms HTTP allows (RFC 9110, 5.6.7): the preferred
+// "Wed, 30 Dec 2026 06:15:44 GMT", the obsolete RFC 850 "Wednesday, 30-Dec-26 06:15:44 GMT"
+// and asctime's "Wed Dec 30 06:15:44 2026". An invalid QDateTime for anything else.
+QDateTime parse_http_date(const QByteArray& text);

@@ -141,10 +141,18 @@ QString ScryfallApi::_create_request_url(const QString& category, const QString&
 
 ScryfallApi::RequestKind ScryfallApi::_kind_of(const QString& url) const
 {
+    // The configured base URL, and the service's own API host wherever an answer links to it
+    // (rulings, next pages): both get the API's headers and limits.
     const QString api_prefix = _base_url + slash;
-    if (!url.startsWith(api_prefix))
-        return RequestKind::Other;
-    const QString path = url.mid(api_prefix.size());
+    QString path;
+    if (url.startsWith(api_prefix)) {
+        path = url.mid(api_prefix.size());
+    } else {
+        const QUrl parsed(url);
+        if (parsed.host().compare(QLatin1String(service_api_host), Qt::CaseInsensitive) != 0)
+            return RequestKind::Other;
+        path = parsed.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded).mid(1);
+    }
     const QString cards = category_cards + slash;
     if (path.startsWith(cards + subcategory_search + parameters_start)
         || path.startsWith(cards + subcategory_named + parameters_start))
@@ -264,7 +272,7 @@ qint64 ScryfallApi::_retry_after_ms(const HttpRequest& request) const
     bool ok = false;
     qint64 seconds = value.toLongLong(&ok);
     if (!ok) {
-        const QDateTime when = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+        const QDateTime when = parse_http_date(value);
         if (!when.isValid())
             return _lockout_ms;
         seconds = QDateTime::currentDateTimeUtc().secsTo(when);

@@ -62,6 +62,8 @@ public:
     // A Retry-After beyond this is not believed.
     static constexpr int max_retry_after_seconds = 600;
     static constexpr const char* default_url_scryfall_api = "https://api.scryfall.com";
+    // The live service's API host: links to it in answers are API requests whatever the base URL.
+    static constexpr const char* service_api_host = "api.scryfall.com";
 
     static inline const QString category_cards = QStringLiteral("cards");
     static inline const QString subcategory_autocomplete = QStringLiteral("autocomplete");

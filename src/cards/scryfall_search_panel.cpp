@@ -190,6 +190,10 @@ void ScryfallSearchPanel::_show_timeout_error()
 void ScryfallSearchPanel::search(const QString& text)
 {
     const int generation = ++_generation;
+    if (text != _query) {
+        _query = text;
+        Q_EMIT query_changed();
+    }
     _waiting = Waiting::Nothing;
     _set_view(false, false, false);
     _hide_error();
@@ -251,7 +255,7 @@ void ScryfallSearchPanel::_fill_results(const QList<ScryfallSingleCardObject*>& 
     for (ScryfallCardGridElement* tile : old)
         tile->deleteLater();
     set_scroll_y(0);
-    Q_EMIT results_scroll_to_top_requested();
+    Q_EMIT results_scroll_requested(0);
     _schedule_visible_pictures();
 }
 

@@ -24,6 +24,8 @@ class ScryfallSearchPanel : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
 
+    // The text of the last search, also when it was started from code.
+    Q_PROPERTY(QString query READ query NOTIFY query_changed)
     Q_PROPERTY(bool back_button_visible READ back_button_visible NOTIFY view_changed)
     Q_PROPERTY(bool results_visible READ results_visible NOTIFY view_changed)
     Q_PROPERTY(bool card_visible READ card_visible NOTIFY view_changed)
@@ -58,6 +60,7 @@ public:
 
     explicit ScryfallSearchPanel(QQuickItem* parent = nullptr);
 
+    QString query() const { return _query; }
     bool back_button_visible() const { return _back_button_visible; }
     bool results_visible() const { return _results_visible; }
     bool card_visible() const { return _card_visible; }
@@ -88,6 +91,8 @@ public:
     // The back button: from the single-card view to the results.
     Q_INVOKABLE void back();
     void open_card(ScryfallSingleCardObject* card);
+    // Scrolls the results to a position (item units from the top).
+    Q_INVOKABLE void scroll_results_to(qreal y) { Q_EMIT results_scroll_requested(y); }
 
     // Whether a tile's rectangle overlaps the visible part of the window (edges that only
     // touch do not count).
@@ -102,6 +107,7 @@ public:
 
 Q_SIGNALS:
     void view_changed();
+    void query_changed();
     void cards_changed();
     void card_changed();
     void card_image_changed();
@@ -109,8 +115,8 @@ Q_SIGNALS:
     void scroll_y_changed();
     // The layout gives the search field the keyboard focus.
     void search_field_focus_requested();
-    // The layout scrolls the results, or the single-card view, to the top.
-    void results_scroll_to_top_requested();
+    // The layout scrolls the results to this position, or the single-card view to the top.
+    void results_scroll_requested(qreal y);
     void card_scroll_to_top_requested();
 
 protected:
@@ -136,6 +142,7 @@ private:
     void _show_visible_pictures();
 
     QPointer<ScryfallApi> _api;
+    QString _query;
     bool _back_button_visible = false;
     bool _results_visible = false;
     bool _card_visible = false;

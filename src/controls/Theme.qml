@@ -55,7 +55,25 @@ QtObject {
     readonly property color dice_glow: Qt.rgba(1, 1, 1, 0.16)
 
     // --- start and setup
+    readonly property color setup_placeholder: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color setup_handle: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color setup_section: "#8c8d8e"
+    readonly property color setup_tile: "#1a1d21"
+    readonly property color setup_tile_selected: Qt.rgba(0.196, 1.0, 0.933, 0.10)
+    readonly property color setup_tile_border: Qt.rgba(1, 1, 1, 0.10)
+    readonly property color setup_tile_glow: Qt.rgba(0.196, 1.0, 0.933, 0.30)
+    readonly property color preview_screen: Qt.rgba(0.09, 0.1, 0.11, 1)
+    readonly property color preview_frame: Qt.rgba(1, 1, 1, 0.22)
+    readonly property color preview_shadow: Qt.rgba(0, 0, 0, 0.4)
     readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
+    readonly property color start_heading: "#8c8d8e"
+    readonly property color start_count_glow: Qt.rgba(0.196, 1.0, 0.933, 0.28)
+    readonly property color start_format_accent: "#fa8e2d"
+    readonly property color start_order_accent: "#ac8fcc"
+    readonly property color start_field_fill: "#1b1e22"
+    readonly property color start_field_border: Qt.rgba(1, 1, 1, 0.18)
+    readonly property color start_field_border_focus: "#32ffee"
+    readonly property color start_placeholder: "#5d6166"
 
     // --- history
     readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)
@@ -65,7 +83,6 @@ QtObject {
     // --- cards
     readonly property color cards_field: "#1b1d21"
     readonly property color cards_field_border: "#3a3d43"
-    readonly property color cards_tile: "#16181b"
     readonly property color cards_tile_border: "#2a2d32"
     readonly property color cards_error: "#ff6b5e"
     readonly property color cards_error_box: "#2a1614"

@@ -1,5 +1,7 @@
 #include "generic_popup.h"
 
+#include <algorithm>
+
 #include "scene_switcher.h"
 
 GenericPopup::GenericPopup(QQuickItem* parent) : QQuickItem(parent) {}
@@ -81,6 +83,35 @@ void GenericPopup::_adjust_panel_shadow()
         return;
     _panel_shadow_rect = shadow;
     Q_EMIT panel_shadow_rect_changed();
+}
+
+void GenericPopup::set_facings(const QList<qreal>& facings)
+{
+    const QList<qreal> value = facings.isEmpty() ? QList<qreal>{0} : facings;
+    if (_facings == value)
+        return;
+    _facings = value;
+    Q_EMIT facings_changed();
+}
+
+QList<qreal> GenericPopup::facings_for(const QList<qreal>& seat_turns)
+{
+    auto has = [&](qreal turn) {
+        return std::any_of(seat_turns.begin(), seat_turns.end(), [turn](qreal t) { return qAbs(t - turn) < 1; });
+    };
+    QList<qreal> out;
+    if (has(90) || has(-90)) {
+        if (has(90))
+            out.append(90);
+        if (has(-90))
+            out.append(-90);
+        return out;
+    }
+    if (has(0) || !has(180))
+        out.append(0);
+    if (has(180))
+        out.append(180);
+    return out;
 }
 
 SceneTransitionPrompt::SceneTransitionPrompt(QQuickItem* parent) : GenericPopup(parent)

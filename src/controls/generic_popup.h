@@ -33,6 +33,9 @@ class GenericPopup : public QQuickItem
     // Where the layout draws the shadow: the panel's rectangle shrunk on every side, in the
     // shadow's parent's coordinates.
     Q_PROPERTY(QRectF panel_shadow_rect READ panel_shadow_rect NOTIFY panel_shadow_rect_changed)
+    // The turns (degrees, as the panels turn: 0 faces the bottom edge, 180 the top, 90 the
+    // left, -90 the right) of the faces the layout shows, one per edge with players.
+    Q_PROPERTY(QList<qreal> facings READ facings WRITE set_facings NOTIFY facings_changed)
 
 public:
     static constexpr qreal shadow_inset = 5.0;
@@ -64,6 +67,12 @@ public:
     QQuickItem* panel_shadow() const { return _panel_shadow; }
     void set_panel_shadow(QQuickItem* shadow);
     QRectF panel_shadow_rect() const { return _panel_shadow_rect; }
+    QList<qreal> facings() const { return _facings; }
+    void set_facings(const QList<qreal>& facings);
+    // The faces a popup needs for players seated with these turns: the sides when anyone sits
+    // at a side (people at an end read a sideways text far better than an upside-down one),
+    // otherwise the ends.
+    static QList<qreal> facings_for(const QList<qreal>& seat_turns);
 
 Q_SIGNALS:
     void cancel_button_pressed();
@@ -73,6 +82,7 @@ Q_SIGNALS:
     void copy_color_changed();
     void panel_changed();
     void panel_shadow_rect_changed();
+    void facings_changed();
 
 protected:
     void componentComplete() override;
@@ -92,6 +102,7 @@ private:
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _panel_shadow;
     QRectF _panel_shadow_rect;
+    QList<qreal> _facings{0};
 };
 
 // A popup that, on confirm, also replaces the current screen by the one scene_path names,

@@ -78,6 +78,10 @@ const char* const* AppStrings::all_keys()
         reset_game_popup_title,
         reset_game_popup_copy,
         generic_default_game_name,
+        // Game setup screen
+        game_setup_title,
+        game_setup_seating,
+        ui_back,
         // Storage
         storage_not_writable,
         storage_save_failed,

@@ -89,6 +89,10 @@ class AppStrings : public QObject
     Q_PROPERTY(QString reset_game_popup_title READ get_reset_game_popup_title CONSTANT)
     Q_PROPERTY(QString reset_game_popup_copy READ get_reset_game_popup_copy CONSTANT)
     Q_PROPERTY(QString generic_default_game_name READ get_generic_default_game_name CONSTANT)
+    // Game setup screen
+    Q_PROPERTY(QString game_setup_title READ get_game_setup_title CONSTANT)
+    Q_PROPERTY(QString game_setup_seating READ get_game_setup_seating CONSTANT)
+    Q_PROPERTY(QString ui_back READ get_ui_back CONSTANT)
     // Storage: why games are not being saved.
     Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
     Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
@@ -173,6 +177,11 @@ public:
     static constexpr const char* reset_game_popup_title = "reset_game_popup.title";
     static constexpr const char* reset_game_popup_copy = "reset_game_popup.copy";
     static constexpr const char* generic_default_game_name = "generic.default_game_name";
+    // Game setup screen
+    static constexpr const char* game_setup_title = "game_setup.title";
+    static constexpr const char* game_setup_seating = "game_setup.seating";
+    static constexpr const char* ui_back = "ui.back";
+
     // Storage
     static constexpr const char* storage_not_writable = "storage.not_writable";
     static constexpr const char* storage_save_failed = "storage.save_failed";
@@ -184,7 +193,7 @@ public:
     static constexpr const char* add_sound_popup_download_cut = "add_sound_popup.download_cut";
     static constexpr const char* add_sound_popup_download_status = "add_sound_popup.download_status";
 
-    static constexpr int key_count = 84;
+    static constexpr int key_count = 87;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -265,6 +274,9 @@ private:
     static QString get_reset_game_popup_title() { return QString::fromLatin1(reset_game_popup_title); }
     static QString get_reset_game_popup_copy() { return QString::fromLatin1(reset_game_popup_copy); }
     static QString get_generic_default_game_name() { return QString::fromLatin1(generic_default_game_name); }
+    static QString get_game_setup_title() { return QString::fromLatin1(game_setup_title); }
+    static QString get_game_setup_seating() { return QString::fromLatin1(game_setup_seating); }
+    static QString get_ui_back() { return QString::fromLatin1(ui_back); }
     static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
     static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
 };

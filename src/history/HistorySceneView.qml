@@ -5,7 +5,7 @@ import Tableside
 // that only makes the cards on screen, the empty label, a notice when a delete failed, and the
 // delete prompt above everything.
 HistoryScene {
-    id: scene
+    id: history
     focus: true
     game_deletion_prompt: delete_popup
 
@@ -24,15 +24,16 @@ HistoryScene {
         anchors.rightMargin: 32
         height: 96
 
-        MenuSheetTile {
+        TintedButtonView {
             id: back_button
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 96
             height: 96
-            text: "\u2039"
-            font_size: 64
-            onClicked: scene.back()
+            accent_color: Theme.accent
+            icon.source: "qrc:/Tableside/assets/icons/back.svg"
+            icon.color: Theme.accent
+            onClicked: history.back()
         }
         Text {
             anchors.centerIn: parent
@@ -60,9 +61,9 @@ HistoryScene {
         clip: true
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
-        model: scene.games
+        model: history.games
         delegate: GameHistoryCardView {
-            scene: scene
+            scene: history
             width: cards_container.width - cards_container.leftMargin - cards_container.rightMargin
         }
     }
@@ -71,7 +72,7 @@ HistoryScene {
         id: empty_label
         anchors.centerIn: parent
         width: parent.width - 96
-        visible: scene.is_empty
+        visible: history.is_empty
         text: qsTrId(AppStrings.history_empty)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -87,7 +88,7 @@ HistoryScene {
         anchors.bottomMargin: 48
         width: Math.min(parent.width - 64, 720)
         height: notice_label.implicitHeight + 48
-        visible: scene.notice_text.length > 0
+        visible: history.notice_text.length > 0
 
         RoundedBox {
             anchors.fill: parent
@@ -102,7 +103,7 @@ HistoryScene {
             id: notice_label
             anchors.centerIn: parent
             width: parent.width - 48
-            text: scene.notice_text
+            text: history.notice_text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -112,7 +113,7 @@ HistoryScene {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: scene.dismiss_notice()
+            onClicked: history.dismiss_notice()
         }
     }
 

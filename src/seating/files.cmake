@@ -14,6 +14,9 @@ list(APPEND TABLESIDE_QML
 
 # Seat layout picker
 list(APPEND TABLESIDE_SOURCES
+    src/seating/seat_layout_picker.h src/seating/seat_layout_picker.cpp
 )
 list(APPEND TABLESIDE_QML
+    src/seating/SeatLayoutPickerView.qml
+    src/seating/SeatPreview.qml
 )

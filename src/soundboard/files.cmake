@@ -17,6 +17,6 @@ list(APPEND TABLESIDE_QML
 )
 # The soundboard's icons: qrc:/Tableside/assets/icons/NAME.svg
 list(APPEND TABLESIDE_RESOURCES
-    assets/icons/trash.svg assets/icons/plus.svg assets/icons/device.svg assets/icons/web.svg
+    assets/icons/plus.svg assets/icons/device.svg assets/icons/web.svg
     assets/icons/play.svg assets/icons/pause.svg
 )

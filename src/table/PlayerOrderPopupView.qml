@@ -17,37 +17,39 @@ PlayerOrderPopup {
         popup: popup
         panel_max_width: 700
 
-        Item {
-            id: rolls
-            readonly property real entry_width: 150
-            readonly property real spacing: 12
-            readonly property real entry_height: 132
-            readonly property var row_sizes: popup.roll_count >= 0
-                ? popup.row_sizes(Math.max(1, Math.floor((parent.width + spacing) / (entry_width + spacing)))) : []
-            width: parent.width
-            height: row_sizes.length * (entry_height + spacing) - (row_sizes.length > 0 ? spacing : 0)
+        extra_component: Component {
+            Item {
+                id: rolls
+                readonly property real entry_width: 150
+                readonly property real spacing: 12
+                readonly property real entry_height: 132
+                readonly property var row_sizes: popup.roll_count >= 0
+                    ? popup.row_sizes(Math.max(1, Math.floor((parent.width + spacing) / (entry_width + spacing)))) : []
+                width: parent.width
+                height: row_sizes.length * (entry_height + spacing) - (row_sizes.length > 0 ? spacing : 0)
 
-            Repeater {
-                model: popup.player_rolls
-                PlayerRollView {
-                    required property PlayerRollComponent modelData
-                    required property int index
-                    entry: modelData
-                    width: rolls.entry_width
-                    height: rolls.entry_height
-                    // Row and column of this entry in the balanced rows.
-                    readonly property var place: {
-                        let first = 0
-                        for (let r = 0; r < rolls.row_sizes.length; ++r) {
-                            if (index < first + rolls.row_sizes[r])
-                                return { row: r, column: index - first, count: rolls.row_sizes[r] }
-                            first += rolls.row_sizes[r]
+                Repeater {
+                    model: popup.player_rolls
+                    PlayerRollView {
+                        required property PlayerRollComponent modelData
+                        required property int index
+                        entry: modelData
+                        width: rolls.entry_width
+                        height: rolls.entry_height
+                        // Row and column of this entry in the balanced rows.
+                        readonly property var place: {
+                            let first = 0
+                            for (let r = 0; r < rolls.row_sizes.length; ++r) {
+                                if (index < first + rolls.row_sizes[r])
+                                    return { row: r, column: index - first, count: rolls.row_sizes[r] }
+                                first += rolls.row_sizes[r]
+                            }
+                            return { row: 0, column: 0, count: 1 }
                         }
-                        return { row: 0, column: 0, count: 1 }
+                        x: (rolls.width - place.count * rolls.entry_width - (place.count - 1) * rolls.spacing) / 2
+                           + place.column * (rolls.entry_width + rolls.spacing)
+                        y: place.row * (rolls.entry_height + rolls.spacing)
                     }
-                    x: (rolls.width - place.count * rolls.entry_width - (place.count - 1) * rolls.spacing) / 2
-                       + place.column * (rolls.entry_width + rolls.spacing)
-                    y: place.row * (rolls.entry_height + rolls.spacing)
                 }
             }
         }

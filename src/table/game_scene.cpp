@@ -174,10 +174,20 @@ void GameScene::place_hub()
         _hub->place_at(in_parent);
     }
     // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
+    QList<qreal> turns;
     for (PlayerComponent* panel : _grid->player_components()) {
         if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
             game_panel->set_canvas_item(this);
         panel->set_hub_clearance(centre, hub_clearance_radius);
+        turns.append(PlayerComponent::rotation_for(panel->orientation()));
+    }
+    // Every player must be able to read who goes first and answer a prompt from their seat.
+    const QList<qreal> facings = GenericPopup::facings_for(turns);
+    for (GenericPopup* popup : {static_cast<GenericPopup*>(_reset_prompt.data()),
+                                static_cast<GenericPopup*>(_exit_prompt.data()),
+                                static_cast<GenericPopup*>(_player_order_popup.data())}) {
+        if (popup)
+            popup->set_facings(facings);
     }
 }
 
@@ -321,8 +331,27 @@ void GameScene::on_change_committed()
 
 void GameScene::save_now_if_playing()
 {
-    if (!_left)
+    // Closing the window hides it, may hide the app and then quits it: the first of these
+    // saves, the others find nothing new to write.
+    if (_left)
+        return;
+    if (_grid && _grid->has_pending_changes())
         save();
+    else if (!(current_state() == _saved_state))
+        save();
+}
+
+GameScene::SavedState GameScene::current_state() const
+{
+    SavedState state;
+    state.saved = true;
+    if (!_game_data)
+        return state;
+    state.duration = _game_data->game_duration();
+    for (const PlayerDataPtr& player : _game_data->players())
+        state.entries += player->life_history().size();
+    state.layout = _game_data->seat_layout();
+    return state;
 }
 
 bool GameScene::save(bool commit_pending)
@@ -336,6 +365,7 @@ bool GameScene::save(bool commit_pending)
     const bool ok = manager->save_game(_game_data);
     _saving = false;
     if (ok) {
+        _saved_state = current_state();
         qInfo("Saved game \"%s\".", qUtf8Printable(_game_data->file_name()));
         Q_EMIT game_saved(_game_data->file_name());
     }

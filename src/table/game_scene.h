@@ -93,6 +93,16 @@ private:
     void connect_panels();
     void on_change_committed();
     void save_now_if_playing();
+    // What the file holds after the last save: a save that would write the same is skipped.
+    struct SavedState
+    {
+        bool saved = false;
+        int duration = 0;
+        qsizetype entries = 0;
+        Config::SeatLayout layout = Config::SeatLayout::FaceToFace;
+        bool operator==(const SavedState&) const = default;
+    };
+    SavedState current_state() const;
 
     GameDataPtr _game_data;
     QPointer<PlayerGameComponentsGrid> _grid;
@@ -106,4 +116,5 @@ private:
     bool _saving = false;
     bool _left = false;
     int _pending_first_player = -1;
+    SavedState _saved_state;
 };

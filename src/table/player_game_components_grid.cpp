@@ -143,3 +143,12 @@ void PlayerGameComponentsGrid::commit_pending_changes()
             game_panel->commit_pending_changes();
     }
 }
+
+bool PlayerGameComponentsGrid::has_pending_changes() const
+{
+    for (PlayerComponent* panel : player_components()) {
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel); game_panel && game_panel->has_pending_changes())
+            return true;
+    }
+    return false;
+}

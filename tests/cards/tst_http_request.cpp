@@ -123,19 +123,54 @@ private Q_SLOTS:
         request.setParent(nullptr);
     }
 
-    void cancel_sends_no_event_and_no_line()
+    // An answer that would come later: cancelling closes the connection at once, and the answer
+    // that the server still tries to send raises nothing.
+    void cancel_closes_the_connection_and_sends_no_event()
     {
-        _server.add_rule("/slow", HttpTestResponse::hang());
+        HttpTestResponse late = HttpTestResponse::json("{\"object\":\"list\"}");
+        late.delay_ms = 1500;
+        _server.add_rule("/slow", late);
         HttpRequest request(url("/slow"));
         request.attach(&_owner);
         QSignalSpy complete(&request, &HttpRequest::request_complete);
         request.make_request();
         QTRY_COMPARE_WITH_TIMEOUT(_server.requests().size(), 1, 5000);
+        QCOMPARE(_server.open_connections(), 1);
         request.cancel_request();
-        settle(50);
+        // Well before the answer was due, the connection is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(_server.open_connections(), 0, 1000);
+        settle(1700);
         QCOMPARE(complete.count(), 0);
+        QCOMPARE(_server.requests().size(), 1); // not sent again
         QVERIFY(LogCapture::take().isEmpty());
         request.setParent(nullptr);
+    }
+
+    void http_dates_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime when(QDate(2026, 12, 30), QTime(6, 15, 44), Qt::UTC);
+        QTest::newRow("preferred") << QByteArray("Wed, 30 Dec 2026 06:15:44 GMT") << when;
+        QTest::newRow("RFC 850") << QByteArray("Wednesday, 30-Dec-26 06:15:44 GMT") << when;
+        QTest::newRow("RFC 850, last century") << QByteArray("Sunday, 06-Nov-94 08:49:37 GMT")
+                                                << QDateTime(QDate(1994, 11, 6), QTime(8, 49, 37), Qt::UTC);
+        QTest::newRow("asctime") << QByteArray("Wed Dec 30 06:15:44 2026") << when;
+        QTest::newRow("asctime, one-digit day") << QByteArray("Sun Nov  6 08:49:37 1994")
+                                                 << QDateTime(QDate(1994, 11, 6), QTime(8, 49, 37), Qt::UTC);
+        QTest::newRow("spaces around") << QByteArray("  Wed, 30 Dec 2026 06:15:44 GMT ") << when;
+        QTest::newRow("not GMT") << QByteArray("Wed, 30 Dec 2026 06:15:44 +0100") << QDateTime();
+        QTest::newRow("no such month") << QByteArray("Wed, 30 Dez 2026 06:15:44 GMT") << QDateTime();
+        QTest::newRow("no such day") << QByteArray("Wed, 31 Nov 2026 06:15:44 GMT") << QDateTime();
+        QTest::newRow("no such hour") << QByteArray("Wed, 30 Dec 2026 25:15:44 GMT") << QDateTime();
+        QTest::newRow("seconds") << QByteArray("120") << QDateTime();
+        QTest::newRow("empty") << QByteArray() << QDateTime();
+    }
+    void http_dates()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(parse_http_date(text), expected);
     }
 
     void body_size_and_progress()

@@ -1,6 +1,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -122,6 +124,52 @@ private Q_SLOTS:
         QCOMPARE(request.target, target);
         QCOMPARE(request.header("user-agent"), QByteArray("Tableside/" TABLESIDE_VERSION));
         QCOMPARE(request.header("accept"), QByteArray("application/json;q=0.9,*/*;q=0.8"));
+    }
+
+    // With a base URL of its own, a link in an answer that points at the live API host (rulings,
+    // next pages) is still an API request: API headers, and held by the rate limit. A proxy
+    // stands in for the live host, so nothing leaves this machine.
+    void links_to_the_live_api_host_are_api_requests()
+    {
+        HttpTestServer live;
+        QVERIFY(live.listen());
+        live.add_rule("http://api.scryfall.com/", HttpTestResponse::json(_server->fixture(QStringLiteral("rulings_mana_drain.json"))));
+        HttpTestResponse limited = HttpTestResponse::json(
+            "{\"object\":\"error\",\"code\":\"rate_limited\",\"status\":429,\"details\":\"Too many requests.\"}", 429);
+        api_host().add_rule("/cards/search", limited.with_header("Retry-After", "5"), 1);
+        const auto answer = search(QStringLiteral("limited"));
+        QVERIFY(answer && answer->error);
+        QElapsedTimer since_limited;
+        since_limited.start();
+        QVERIFY(_api->is_rate_limited());
+
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), live.port()));
+        const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+        Result<QStringList> rulings;
+        // Off this machine as far as the app knows; the proxy keeps it here.
+        QTest::ignoreMessage(QtWarningMsg, "A test sent a request off this machine: http://api.scryfall.com/cards/ima/65/rulings");
+        _api->rulings_by_url(QStringLiteral("http://api.scryfall.com/cards/ima/65/rulings"), rulings.callback());
+        QTRY_VERIFY_WITH_TIMEOUT(rulings.arrived(), 5000);
+        QCOMPARE(live.requests().size(), 1);
+        // Held for the 5 s (of 40 ms each here) that the service asked for.
+        QVERIFY2(since_limited.elapsed() >= 5 * 40 - 2, qPrintable(QString::number(since_limited.elapsed())));
+        QCOMPARE(live.requests().first().header("accept"), QByteArray("application/json;q=0.9,*/*;q=0.8"));
+        QCOMPARE(rulings.value->size(), 2);
+    }
+
+    // The local card server serves every answer, also a scripted one, with the live hosts
+    // pointed at itself.
+    void local_server_keeps_links_local()
+    {
+        const QByteArray body = R"({"next_page":"https://api.scryfall.com/cards/search?page=2",)"
+                                R"("rulings_uri":"https:\/\/api.scryfall.com\/cards\/x\/rulings",)"
+                                R"("image":"https://cards.scryfall.io/large/front/a.jpg"})";
+        const QByteArray served = _server->rewrite_live_hosts(body);
+        QVERIFY2(!served.contains("scryfall."), served.constData());
+        const QJsonObject object = QJsonDocument::fromJson(served).object();
+        QCOMPARE(object["next_page"].toString(), _server->api_url() + "/cards/search?page=2");
+        QCOMPARE(object["rulings_uri"].toString(), _server->api_url() + "/cards/x/rulings");
+        QCOMPARE(object["image"].toString(), _server->image_url() + "/cards/large/front/a.jpg");
     }
 
     void rulings_and_image_urls_go_out_unchanged()
@@ -498,16 +546,30 @@ private Q_SLOTS:
 
     void rate_limited_answer_holds_api_requests_data()
     {
-        QTest::addColumn<QByteArray>("retry_after");
-        QTest::addColumn<int>("hold_ms");
-        QTest::newRow("Retry-After: 3") << QByteArray("3") << 3 * 40;
-        QTest::newRow("no Retry-After") << QByteArray() << 250;
-        QTest::newRow("garbage Retry-After") << QByteArray("soon") << 250;
+        // One second of Retry-After holds 40 ms here; the fallback without one is 250 ms.
+        QTest::addColumn<QByteArray>("retry_after"); // "in N s": an HTTP date N seconds ahead
+        QTest::addColumn<int>("hold_ms");            // -1: only the hold logged is checked
+        QTest::addColumn<QString>("logged_ms");      // pattern of the hold in the log line
+        QTest::newRow("Retry-After: 3") << QByteArray("3") << 3 * 40 << "120";
+        QTest::newRow("no Retry-After") << QByteArray() << 250 << "250";
+        QTest::newRow("garbage Retry-After") << QByteArray("soon") << 250 << "250";
+        // The date has whole seconds, the clock does not: 5 s ahead can read as 4.
+        QTest::newRow("HTTP date") << QByteArray("in 5 s") << 4 * 40 << "(160|200)";
+        QTest::newRow("HTTP date passed") << QByteArray("in -30 s") << -1 << "0";
+        QTest::newRow("capped at 600 s") << QByteArray("100000") << -1 << "24000";
+        QTest::newRow("HTTP date beyond the cap") << QByteArray("in 3600 s") << -1 << "24000";
     }
     void rate_limited_answer_holds_api_requests()
     {
         QFETCH(QByteArray, retry_after);
         QFETCH(int, hold_ms);
+        QFETCH(QString, logged_ms);
+        if (retry_after.startsWith("in ")) {
+            const int seconds = retry_after.mid(3).chopped(2).toInt();
+            retry_after = QLocale::c()
+                              .toString(QDateTime::currentDateTimeUtc().addSecs(seconds), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+                              .toLatin1() + " GMT";
+        }
         HttpTestResponse limited = HttpTestResponse::json(
             "{\"object\":\"error\",\"code\":\"rate_limited\",\"status\":429,\"details\":\"Too many requests.\"}", 429);
         if (!retry_after.isEmpty())
@@ -529,7 +591,13 @@ private Q_SLOTS:
         // The rate-limited search gets its error, not a retry.
         QVERIFY(first && first->error);
         QCOMPARE(first->error->status, 429);
-        QVERIFY(_api->is_rate_limited());
+        QCOMPARE(_api->is_rate_limited(), logged_ms != "0");
+        const QRegularExpression line("^\\[ScryfallApi\\] Rate limited by the service, API requests wait " + logged_ms + " ms\\.$");
+        const QStringList lines = LogCapture::take();
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return line.match(l).hasMatch(); }),
+                 qPrintable(lines.join('\n')));
+        if (hold_ms < 0)
+            return;
 
         int done = 0;
         _api->autocomplete(QStringLiteral("thalia"), [&](const QStringList&) { ++done; });

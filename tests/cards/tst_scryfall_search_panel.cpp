@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(_panel->card_text(), ScryfallSearchPanel::card_rich_text(card->oracle_text(), card->flavor_text(),
                                                                          card->rulings()));
         QVERIFY(_panel->card_text().contains("Rulings:"));
-        QVERIFY(shown("card_image"));
+        QVERIFY(shown("picture_box"));
         // Its picture came with the grid.
         QCOMPARE(picture_targets().size(), asked);
 
@@ -345,7 +345,7 @@ private Q_SLOTS:
         _panel->tiles().first()->click();
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!shown("error_content"));
-        QVERIFY(!shown("card_image"));
+        QVERIFY(!shown("picture_box"));
 
         // A slow picture: the card opens with no picture and no error, and it shows once in.
         const QString slow = _server->image_url() + "/slow/b.jpg";
@@ -360,10 +360,10 @@ private Q_SLOTS:
         QTRY_VERIFY(_panel->tiles().first()->loading_visible());
         _panel->tiles().first()->click();
         QTRY_VERIFY(shown("card_content"));
-        QVERIFY(!shown("error_content") && !shown("card_image"));
+        QVERIFY(!shown("error_content") && !shown("picture_box"));
         QVERIFY(_panel->card_text().startsWith("<span style=\"font-size:34px\">" + img("{T}") + ": Wait."));
         QVERIFY(!_panel->card_text().contains("<br><br>"));
-        QTRY_VERIFY(shown("card_image"));
+        QTRY_VERIFY(shown("picture_box"));
     }
 
     // What the card service writes in a card is shown as typed, also in its name.

@@ -35,7 +35,8 @@ struct PanelFixture
         AppSetup::load_fonts();
         window.resize(1200, 1200);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("The test window was never shown.");
         game = data.game().create_game(QStringLiteral("Test"), mode, players, Config::PlayerOrder::Manual);
         game->start_now();
         const QStringList names = {"Ann", "Ben", "Cat", "Dan", "Eve", "Fay"};

@@ -279,7 +279,14 @@ QByteArray CardTestServer::fixture(const QString& file_name) const
         qWarning("CardTestServer: no fixture %s", qPrintable(file.fileName()));
         return {};
     }
-    QString text = QString::fromUtf8(file.readAll());
+    return rewrite_live_hosts(file.readAll());
+}
+
+QByteArray CardTestServer::rewrite_live_hosts(const QByteArray& body) const
+{
+    // JSON may write "/" as "\/": both forms of every live URL point here afterwards.
+    QString text = QString::fromUtf8(body);
+    text.replace(QStringLiteral("https:\\/\\/"), QStringLiteral("https://"));
     text.replace(QStringLiteral("https://api.scryfall.com"), api_url());
     static const QRegularExpression picture_host(QStringLiteral("https://([a-z0-9]+)\\.scryfall\\.(io|com)"));
     text.replace(picture_host, image_url() + QStringLiteral("/\\1"));

@@ -133,6 +133,8 @@ public:
 
     // A fixture file with the service's URLs pointed at this server.
     QByteArray fixture(const QString& file_name) const;
+    // Any answer with the live service's URLs (API and pictures) pointed at this server.
+    QByteArray rewrite_live_hosts(const QByteArray& body) const;
     // The generated picture for a path ("JPEG", "PNG" or "WEBP").
     static QByteArray picture(const QByteArray& path, const char* format);
 

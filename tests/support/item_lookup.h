@@ -46,6 +46,13 @@ inline QPoint window_point(QQuickItem* item, QPointF local = QPointF(-1, -1))
     return item->mapToScene(local).toPoint();
 }
 
+// Lays out what is pending (positioners and views place their children while a frame is
+// prepared), so an item's position is where a finger would see it.
+inline void settle(QQuickWindow* window)
+{
+    window->grabWindow();
+}
+
 inline void tap(QQuickWindow* window, QPoint at)
 {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
@@ -54,6 +61,7 @@ inline void tap(QQuickWindow* window, QPoint at)
 inline void tap(QQuickItem* item)
 {
     QVERIFY2(item, "no item to tap");
+    settle(item->window());
     tap(item->window(), window_point(item));
 }
 

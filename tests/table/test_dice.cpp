@@ -44,6 +44,7 @@ class TestDice : public QObject
         item->setParentItem(_window->contentItem());
         item->setSize(_window->size());
         _frames->advance_frames(1);
+        settle(_window.get());
         return qobject_cast<DicePanel*>(item);
     }
     DicePanel* load_page()
@@ -155,9 +156,12 @@ private Q_SLOTS:
         DiceComponent* d20 = die_with(panel, 20);
         DiceComponent* coin = die_with(panel, 2, true);
         QVERIFY(d20 && coin);
+        settle(_window.get());
+        const QPoint d20_at = window_point(tile_of(d20));
+        const QPoint coin_at = window_point(tile_of(coin));
         QSet<int> seen;
         for (int i = 0; i < 300; ++i) {
-            tap(tile_of(d20));
+            tap(_window.get(), d20_at);
             bool ok = false;
             const int value = d20->value_text().toInt(&ok);
             QVERIFY2(ok && value >= 1 && value <= 20, qPrintable(d20->value_text()));
@@ -167,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(seen.size() > 10); // not stuck on a few faces
         QSet<QString> faces;
         for (int i = 0; i < 100; ++i) {
-            tap(tile_of(coin));
+            tap(_window.get(), coin_at);
             faces.insert(coin->value_text());
         }
         QCOMPARE(faces, (QSet<QString>{"Heads", "Tails"}));
@@ -181,7 +185,7 @@ private Q_SLOTS:
         tap(tile_of(d6));
         _frames->advance_seconds(0.15);
         const qreal reached = d6->value_scale();
-        QVERIFY(reached > 1.0 && reached < 2.0);
+        QVERIFY2(reached > 1.0 && reached < 2.0, qPrintable(QString::number(reached)));
         tap(tile_of(d6));
         QVERIFY(!d6->value_text().isEmpty() && d6->value_text() != dash);
         _frames->advance_frames(1);

@@ -101,6 +101,8 @@ int main(int argc, char* argv[])
                 QTextStream(stderr) << "Bad rule: " << rule_text << Qt::endl;
                 return 2;
             }
+            // A run against this server never reaches the live service, whatever a body holds.
+            response.body = server.rewrite_live_hosts(response.body);
             target->add_rule(prefix, response, times);
         }
     }
