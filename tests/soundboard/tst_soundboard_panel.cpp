@@ -404,7 +404,16 @@ private Q_SLOTS:
         write_library(1);
         PageFixture page;
         page.click(page.item("add_button"));
-        // The file dialog's choice of a sound that lies elsewhere on the device.
+        QObject* dialog = page.panel->property("popup_view").value<QObject*>()->property("choose_view").value<QObject*>()
+                              ->property("file_dialog").value<QObject*>();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->property("visible").toBool());
+        page.click(page.item("popup_view.choose_view.device_button"));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("Sound files (*.mp3 *.ogg)")});
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        // What the dialog hands over when a sound elsewhere on the device is picked in its list.
         page.popup()->source_choice_screen()->device_file_chosen(QUrl::fromLocalFile(_sounds.ogg()));
         QCOMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
         SoundSettingsPopupScreen* settings = page.popup()->settings_screen();
