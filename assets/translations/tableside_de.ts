@@ -193,6 +193,22 @@ zufälliger Startspieler</translation>
         <source>Please enter a card name.</source>
         <translation>Bitte gib einen Kartennamen ein.</translation>
     </message>
+    <message id="scryfall_panel.offline">
+        <source>Couldn&apos;t reach the card database</source>
+        <translation>Die Kartendatenbank ist nicht erreichbar</translation>
+    </message>
+    <message id="scryfall_panel.offline_copy">
+        <source>Check that this device is online, then search again.</source>
+        <translation>Prüfe, ob dieses Gerät online ist, und suche dann erneut.</translation>
+    </message>
+    <message id="scryfall_panel.search_button">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="scryfall_panel.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message id="roll_dice.roll_dice">
         <source>Coin toss</source>
         <translation>Münzwurf</translation>
@@ -293,6 +309,19 @@ zufälliger Startspieler</translation>
         <source>Game Night</source>
         <translation>Spieleabend</translation>
     </message>
+    <!-- Game setup screen -->
+    <message id="game_setup.title">
+        <source>Players and seats</source>
+        <translation>Spieler und Plätze</translation>
+    </message>
+    <message id="game_setup.seating">
+        <source>Seating</source>
+        <translation>Sitzordnung</translation>
+    </message>
+    <message id="ui.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
     <message id="storage.not_writable">
         <source>Games are not being saved: the folder %s can&apos;t be written.</source>
         <translation>Spiele werden nicht gespeichert: Der Ordner %s ist nicht beschreibbar.</translation>
@@ -300,6 +329,34 @@ zufälliger Startspieler</translation>
     <message id="storage.save_failed">
         <source>The game could not be saved: %s. Free some space to keep your games.</source>
         <translation>Das Spiel konnte nicht gespeichert werden: %s. Gib Speicherplatz frei, um deine Spiele zu behalten.</translation>
+    </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
+    </message>
+    <message id="add_sound_popup.download_unsupported">
+        <source>Only http and https links can be downloaded.</source>
+        <translation>Nur http- und https-Links können heruntergeladen werden.</translation>
+    </message>
+    <message id="add_sound_popup.download_too_large">
+        <source>The file is larger than 50 MB. Pick a shorter sound.</source>
+        <translation>Die Datei ist größer als 50 MB. Wähle einen kürzeren Sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_file_error">
+        <source>The sound could not be saved on this device.</source>
+        <translation>Der Sound konnte auf diesem Gerät nicht gespeichert werden.</translation>
+    </message>
+    <message id="add_sound_popup.download_no_answer">
+        <source>The server did not answer. Check the link and the connection, then try again.</source>
+        <translation>Der Server hat nicht geantwortet. Prüfe den Link und die Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="add_sound_popup.download_cut">
+        <source>The download broke off. Try again.</source>
+        <translation>Der Download ist abgebrochen. Versuche es erneut.</translation>
+    </message>
+    <message id="add_sound_popup.download_status">
+        <source>The server answered with error %s. Check the link and try again.</source>
+        <translation>Der Server hat mit Fehler %s geantwortet. Prüfe den Link und versuche es erneut.</translation>
     </message>
 </context>
 </TS>

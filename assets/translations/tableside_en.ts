@@ -193,6 +193,22 @@ random first player</translation>
         <source>Please enter a card name.</source>
         <translation>Please enter a card name.</translation>
     </message>
+    <message id="scryfall_panel.offline">
+        <source>Couldn&apos;t reach the card database</source>
+        <translation>Couldn&apos;t reach the card database</translation>
+    </message>
+    <message id="scryfall_panel.offline_copy">
+        <source>Check that this device is online, then search again.</source>
+        <translation>Check that this device is online, then search again.</translation>
+    </message>
+    <message id="scryfall_panel.search_button">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="scryfall_panel.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="roll_dice.roll_dice">
         <source>Coin toss</source>
         <translation>Coin toss</translation>
@@ -293,6 +309,19 @@ random first player</translation>
         <source>Game Night</source>
         <translation>Game Night</translation>
     </message>
+    <!-- Game setup screen -->
+    <message id="game_setup.title">
+        <source>Players and seats</source>
+        <translation>Players and seats</translation>
+    </message>
+    <message id="game_setup.seating">
+        <source>Seating</source>
+        <translation>Seating</translation>
+    </message>
+    <message id="ui.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="storage.not_writable">
         <source>Games are not being saved: the folder %s can&apos;t be written.</source>
         <translation>Games are not being saved: the folder %s can&apos;t be written.</translation>
@@ -300,6 +329,34 @@ random first player</translation>
     <message id="storage.save_failed">
         <source>The game could not be saved: %s. Free some space to keep your games.</source>
         <translation>The game could not be saved: %s. Free some space to keep your games.</translation>
+    </message>
+    <message id="history.delete_failed">
+        <source>%s could not be deleted. Its file is still there.</source>
+        <translation>%s could not be deleted. Its file is still there.</translation>
+    </message>
+    <message id="add_sound_popup.download_unsupported">
+        <source>Only http and https links can be downloaded.</source>
+        <translation>Only http and https links can be downloaded.</translation>
+    </message>
+    <message id="add_sound_popup.download_too_large">
+        <source>The file is larger than 50 MB. Pick a shorter sound.</source>
+        <translation>The file is larger than 50 MB. Pick a shorter sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_file_error">
+        <source>The sound could not be saved on this device.</source>
+        <translation>The sound could not be saved on this device.</translation>
+    </message>
+    <message id="add_sound_popup.download_no_answer">
+        <source>The server did not answer. Check the link and the connection, then try again.</source>
+        <translation>The server did not answer. Check the link and the connection, then try again.</translation>
+    </message>
+    <message id="add_sound_popup.download_cut">
+        <source>The download broke off. Try again.</source>
+        <translation>The download broke off. Try again.</translation>
+    </message>
+    <message id="add_sound_popup.download_status">
+        <source>The server answered with error %s. Check the link and try again.</source>
+        <translation>The server answered with error %s. Check the link and try again.</translation>
     </message>
 </context>
 </TS>

@@ -68,9 +68,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < steps; ++i) {
         clock.start();
         if (i % 2)
-            panel->_on_minus_clicked(QPointF(40, 200));
+            panel->click_minus(QPointF(40, 200));
         else
-            panel->_on_plus_clicked(QPointF(360, 200));
+            panel->click_plus(QPointF(360, 200));
         step_ns += clock.nsecsElapsed();
         if (i % 64 == 0)
             driver.advance_frames(1);
@@ -82,9 +82,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < steps; ++i) {
         clock.start();
         if (i % 2)
-            row->_on_minus_clicked();
+            row->click_minus();
         else
-            row->_on_plus_clicked();
+            row->click_plus();
         row_step_ns += clock.nsecsElapsed();
     }
     report("commander step (tap to labels and chip)", row_step_ns, steps);
@@ -93,9 +93,9 @@ int main(int argc, char* argv[])
     qint64 commit_ns = 0;
     qint64 first_commits_ns = 0;
     for (int i = 0; i < steps; ++i) {
-        panel->_on_minus_clicked(QPointF(40, 200));
+        panel->click_minus(QPointF(40, 200));
         clock.start();
-        panel->_on_damage_timer_timeout();
+        panel->commit_pending_changes();
         const qint64 ns = clock.nsecsElapsed();
         commit_ns += ns;
         if (i < 200)
@@ -108,14 +108,14 @@ int main(int argc, char* argv[])
 
     qint64 row_commit_ns = 0;
     for (int i = 0; i < 1000; ++i) {
-        row->_on_plus_clicked();
+        row->click_plus();
         clock.start();
-        row->_on_damage_grace_period_timeout();
+        row->commit();
         row_commit_ns += clock.nsecsElapsed();
     }
     report("commander commit", row_commit_ns, 1000);
 
-    const QFont font = panel->property("health_label").value<QQuickItem*>()->property("font").value<QFont>();
+    const QFont font = panel->health_font();
     qint64 fit_ns = 0;
     qint64 resize_ns = 0;
     for (int i = 0; i < 100; ++i) {

@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "app_setup.h"
+#include "frame_bench.h"
 #include "game.h"
 #include "game_launcher.h"
 #include "game_scene.h"
@@ -31,39 +32,9 @@ Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
 namespace {
 
-constexpr int width = 1080;
-constexpr int height = 2340;
+constexpr int width = FrameBench::phone_width;
+constexpr int height = FrameBench::phone_height;
 constexpr int measured_frames = 400;
-
-long resident_kib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-// Renders one frame and waits until it is on the screen.
-void render_frame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    window.update();
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void settle(QQuickWindow& window, double seconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < seconds * 1000)
-        render_frame(window);
-}
 
 void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
 {
@@ -72,22 +43,13 @@ void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
     QCoreApplication::sendEvent(&window, &event);
 }
 
-struct Figures
-{
-    double mean_ms = 0, median_ms = 0, p95_ms = 0;
-    long rss_kib = 0;
-    double tap_to_frame_ms = 0;
-    double tap_frames = 0;
-};
-
 int run_scenario(const QString& scenario)
 {
     QTemporaryDir user_data;
     Game game(user_data.path());
     QQmlEngine engine;
     QQuickWindow window;
-    window.resize(width, height);
-    window.setColor(QColor(0x0e, 0x0f, 0x11));
+    FrameBench::prepare_window(window);
 
     std::unique_ptr<QQuickItem> root;
     if (scenario == QLatin1String("game")) {
@@ -107,7 +69,7 @@ int run_scenario(const QString& scenario)
         root->setSize(window.size());
     }
     window.show();
-    settle(window, 1.5); // deal-in and hub pop-in
+    FrameBench::settle(window, 1.5); // deal-in and hub pop-in
 
     QList<PlayerGameComponent*> panels;
     if (GameScene* scene = GameScene::active()) {
@@ -126,36 +88,24 @@ int run_scenario(const QString& scenario)
     };
 
     // Frames while taps land: a press or a release on every frame, on panels in turn.
-    QList<double> times;
-    QElapsedTimer clock;
     QRandomGenerator random(7);
     bool down = false;
     QPointF point;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    for (int i = 0; i < measured_frames; ++i) {
-        if (!panels.isEmpty()) {
-            if (!down) {
-                PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
-                point = tap_point(panel, random.bounded(2) == 0);
-                send(window, QEvent::MouseButtonPress, point);
-            } else {
-                send(window, QEvent::MouseButtonRelease, point);
-            }
-            down = !down;
+    const QList<double> times = FrameBench::measure(window, measured_frames, [&](int) {
+        if (panels.isEmpty())
+            return;
+        if (!down) {
+            PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
+            point = tap_point(panel, random.bounded(2) == 0);
+            send(window, QEvent::MouseButtonPress, point);
+        } else {
+            send(window, QEvent::MouseButtonRelease, point);
         }
-        render_frame(window);
-        const qint64 now = clock.nsecsElapsed();
-        times.append((now - last) / 1e6);
-        last = now;
-    }
-    std::sort(times.begin(), times.end());
-    Figures f;
-    for (double t : times)
-        f.mean_ms += t;
-    f.mean_ms /= times.size();
-    f.median_ms = times.at(times.size() / 2);
-    f.p95_ms = times.at(int(times.size() * 0.95));
+        down = !down;
+    });
+    const FrameBench::Stats stats = FrameBench::stats_of(times);
+    double tap_to_frame_ms = 0;
+    double tap_frames = 0;
 
     // Tap to screen: the number must be in the scene before the very next frame is synced.
     if (!panels.isEmpty()) {
@@ -179,72 +129,49 @@ int run_scenario(const QString& scenario)
             send(window, QEvent::MouseButtonPress, p);
             send(window, QEvent::MouseButtonRelease, p);
             while (!shown && frames < 10)
-                render_frame(window);
+                FrameBench::render_frame(window);
             total_ms += tap.nsecsElapsed() / 1e6;
             total_frames += frames;
             QObject::disconnect(sync);
         }
-        f.tap_to_frame_ms = total_ms / taps;
-        f.tap_frames = double(total_frames) / taps;
+        tap_to_frame_ms = total_ms / taps;
+        tap_frames = double(total_frames) / taps;
     }
-    f.rss_kib = resident_kib();
-    std::printf("%s %.3f %.3f %.3f %ld %.3f %.2f\n", qPrintable(scenario), f.mean_ms, f.median_ms, f.p95_ms, f.rss_kib,
-                f.tap_to_frame_ms, f.tap_frames);
-    std::fflush(stdout);
+    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames});
     if (GameScene* scene = GameScene::active())
-        scene->setProperty("visible", false);
+        scene->setVisible(false);
     return 0;
+}
+
+void report(const QMap<QString, FrameBench::Result>& results)
+{
+    const FrameBench::Result e = results.value(QStringLiteral("empty"));
+    const FrameBench::Result g = results.value(QStringLiteral("game"));
+    std::printf("bench_table_render: %d frames at %dx%d, Mesa software OpenGL, no vsync\n", measured_frames, width,
+                height);
+    FrameBench::print_header();
+    FrameBench::print_row("empty Qt Quick window", e);
+    FrameBench::print_row("game screen, 6 players, taps", g);
+    std::printf("  frame cost ratio (game / empty): mean %.2f, median %.2f, max %.2f   (aim: within 2)\n",
+                g.stats.mean_ms / e.stats.mean_ms, g.stats.median_ms / e.stats.median_ms,
+                g.stats.max_ms / e.stats.max_ms);
+    std::printf("  resident memory ratio (game / empty): %.2f   (aim: within 1.5)\n", g.rss_mib / e.rss_mib);
+    std::printf("  tap to frame showing the new number: %.3f ms, on frame %.2f after the tap (aim: 1)\n",
+                g.extra.value(0), g.extra.value(1));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Frames are measured, not paced: no vsync, rendering on this thread.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-
-    if (argc == 3 && QByteArray(argv[1]) == "--scenario") {
-        QGuiApplication app(argc, argv);
-        AppSetup::install_translations(app);
-        AppSetup::load_fonts();
-        // The game's own progress lines would drown the figures.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type != QtInfoMsg && type != QtDebugMsg)
-                std::fprintf(stderr, "%s\n", qPrintable(message));
+    return FrameBench::main(
+        argc, argv, {QStringLiteral("empty"), QStringLiteral("game")}, run_scenario, report, [](QGuiApplication& app) {
+            AppSetup::install_translations(app);
+            AppSetup::load_fonts();
+            // The game's own progress lines would drown the figures.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type != QtInfoMsg && type != QtDebugMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+            });
         });
-        return run_scenario(QString::fromLatin1(argv[2]));
-    }
-
-    QCoreApplication app(argc, argv);
-    QMap<QString, QStringList> results;
-    for (const QString scenario : {QStringLiteral("empty"), QStringLiteral("game")}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), scenario});
-        child.waitForFinished(300000);
-        const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
-        if (child.exitCode() != 0 || fields.size() != 7) {
-            std::fprintf(stderr, "scenario %s failed\n", qPrintable(scenario));
-            return 1;
-        }
-        results[scenario] = fields;
-    }
-    const QStringList e = results.value(QStringLiteral("empty"));
-    const QStringList g = results.value(QStringLiteral("game"));
-    std::printf("bench_table_render: %d frames at %dx%d, Mesa software OpenGL, no vsync\n", measured_frames, width,
-                height);
-    std::printf("  %-30s %10s %10s %10s %12s\n", "", "mean ms", "median ms", "p95 ms", "RSS MiB");
-    std::printf("  %-30s %10s %10s %10s %12.1f\n", "empty Qt Quick window", qPrintable(e[1]), qPrintable(e[2]),
-                qPrintable(e[3]), e[4].toDouble() / 1024);
-    std::printf("  %-30s %10s %10s %10s %12.1f\n", "game screen, 6 players, taps", qPrintable(g[1]), qPrintable(g[2]),
-                qPrintable(g[3]), g[4].toDouble() / 1024);
-    std::printf("  frame cost ratio (game / empty): mean %.2f, median %.2f   (aim: within 2)\n",
-                g[1].toDouble() / e[1].toDouble(), g[2].toDouble() / e[2].toDouble());
-    std::printf("  resident memory ratio (game / empty): %.2f\n", g[4].toDouble() / e[4].toDouble());
-    std::printf("  tap to frame showing the new number: %s ms, on frame %s after the tap (aim: 1)\n", qPrintable(g[5]),
-                qPrintable(g[6]));
-    return 0;
 }

@@ -24,4 +24,11 @@ Item {
         }
         StorageBanner {}
     }
+
+    // Qt's on-screen keyboard along the window's bottom, where it is the platform's input method.
+    Loader {
+        anchors.fill: parent
+        active: VirtualKeyboardController.shows_input_panel
+        source: "KeyboardPanel.qml"
+    }
 }

@@ -6,10 +6,15 @@ import Tableside
 Item {
     id: root
 
+    // The shown screen slides up while the on-screen keyboard would cover the focused field.
     Loader {
         id: loader
-        anchors.fill: parent
+        x: 0
+        y: VirtualKeyboardController.screen_offset
+        width: parent.width
+        height: parent.height
         focus: true
+        Component.onCompleted: VirtualKeyboardController.screen = loader
     }
 
     function show_current() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game_launcher.h"
+#include "safe_area_container.h"
 
 namespace AppSetup {
 
@@ -76,6 +77,14 @@ AppOptions parse_options(int argc, char* argv[])
     const QCommandLineOption self_test({QStringLiteral("self-test")},
                                        QStringLiteral("Start, show the first screen and quit with 0."));
     parser.addOptions({user_data, card_api, new_game, self_test});
+#ifndef NDEBUG
+    const QCommandLineOption mock_safe_area(
+        {QStringLiteral("mock-safe-area")},
+        QStringLiteral("Pretend to be a phone with its insets: IPHONE_NOTCH, IPHONE_DYNAMIC_ISLAND, IPHONE_SE, "
+                       "SAMSUNG_S23_ULTRA or SAMSUNG_S10_PLUS (debug builds)."),
+        QStringLiteral("PRESET"));
+    parser.addOption(mock_safe_area);
+#endif
 
     // Checked before any window system is needed: a bad option says what is wrong, not that
     // there is no display. Exit code 2 for every bad option.
@@ -107,6 +116,11 @@ AppOptions parse_options(int argc, char* argv[])
             fail(QStringLiteral("Can't start the game \"%1\": %2").arg(options.new_game, error));
     }
     options.self_test = parser.isSet(self_test);
+#ifndef NDEBUG
+    options.mock_safe_area = parser.value(mock_safe_area);
+    if (parser.isSet(mock_safe_area) && !SafeAreaContainer::preset_from_name(options.mock_safe_area))
+        fail(QStringLiteral("Unknown --mock-safe-area: %1").arg(options.mock_safe_area));
+#endif
     options.user_data_dir = resolve_user_data_dir(parser.value(user_data));
     return options;
 }

@@ -13,6 +13,7 @@ struct AppOptions
     QUrl card_api_url{QStringLiteral("https://api.scryfall.com")};
     QString new_game;   // "players=N,mode=...,order=...,layout=..." or empty
     bool self_test = false;
+    QString mock_safe_area; // a phone preset the game screen pretends to be (debug builds)
 };
 
 namespace AppSetup {

@@ -7,6 +7,5 @@ list(APPEND TABLESIDE_QML
     src/app/Main.qml
     src/app/AppCanvas.qml
     src/app/RootScreen.qml
-    src/app/StartPlaceholder.qml
     src/app/StorageBanner.qml
 )

@@ -10,12 +10,16 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
+#include "application_environment.h"
 #include "autoplay.h"
 #include "config.h"
 #include "game.h"
 #include "game_launcher.h"
+#include "quit_signals.h"
+#include "safe_area_container.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
+#include "virtual_keyboard_controller.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
@@ -36,6 +40,12 @@ int main(int argc, char* argv[])
     // another thread: the first frame never waits for them.
     Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
+    ApplicationEnvironment environment;
+    // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
+    QuitSignals quit_signals;
+    if (!options.mock_safe_area.isEmpty())
+        SafeAreaContainer::set_forced_mock(SafeAreaContainer::preset_from_name(options.mock_safe_area));
+    VirtualKeyboardController keyboard(VirtualKeyboardController::platform_has_on_screen_keyboard());
     // Test hook (the kill test): reopens the saved game with this file name, as the history
     // screen would.
     const QString reopen = qEnvironmentVariable("TABLESIDE_AUTOPLAY_REOPEN");
@@ -64,6 +74,7 @@ int main(int argc, char* argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Tableside/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    environment.fit_window(qobject_cast<QWindow*>(engine.rootObjects().constFirst()));
 
     // Test hook: the app plays by itself (see Autoplay).
     std::unique_ptr<Autoplay> autoplay;

@@ -37,3 +37,14 @@ list(APPEND TABLESIDE_RESOURCES
     assets/textures/mtg_symbols/WP.png assets/textures/mtg_symbols/WU.png assets/textures/mtg_symbols/WUP.png
     assets/textures/mtg_symbols/X.png assets/textures/mtg_symbols/Y.png assets/textures/mtg_symbols/Z.png
 )
+# The card page of the game menu.
+list(APPEND TABLESIDE_SOURCES
+    src/cards/card_image_item.h src/cards/card_image_item.cpp
+    src/cards/scryfall_card_grid_element.h src/cards/scryfall_card_grid_element.cpp
+    src/cards/scryfall_search_panel.h src/cards/scryfall_search_panel.cpp
+)
+list(APPEND TABLESIDE_QML
+    src/cards/LoadingAnimation.qml
+    src/cards/ScryfallCardGridElementView.qml
+    src/cards/ScryfallSearchPanelView.qml
+)

@@ -1,6 +1,9 @@
 #include "scryfall_api.h"
 
 #include <QDateTime>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -426,20 +429,21 @@ QString ScryfallApi::_image_extension(const QString& url)
     return extension.contains(QLatin1Char('/')) ? QString() : extension;
 }
 
-QImage ScryfallApi::_decode_image(const QString& url, const QByteArray& body) const
+const char* ScryfallApi::_image_format(const QString& url)
 {
     const QString extension = _image_extension(url);
-    const char* format = nullptr;
     if (extension.contains(QLatin1String("jpg")))
-        format = "JPEG";
-    else if (extension.contains(QLatin1String("png")))
-        format = "PNG";
-    else if (extension.contains(QLatin1String("webp")))
-        format = "WEBP";
-    else {
-        qWarning("[ScryfallApi] Unknown image encoding: '%s'.", qPrintable(extension));
-        return {};
-    }
+        return "JPEG";
+    if (extension.contains(QLatin1String("png")))
+        return "PNG";
+    if (extension.contains(QLatin1String("webp")))
+        return "WEBP";
+    qWarning("[ScryfallApi] Unknown image encoding: '%s'.", qPrintable(extension));
+    return nullptr;
+}
+
+QImage ScryfallApi::_decode_picture(const QByteArray& body, const char* format)
+{
     // Bytes that are not a picture of that kind at all fail here, before the decoder would
     // complain about them.
     static const QByteArray jpeg_magic("\xFF\xD8\xFF", 3);
@@ -450,7 +454,12 @@ QImage ScryfallApi::_decode_image(const QString& url, const QByteArray& body) co
                                  && body.mid(8, 4) == "WEBP");
     if (!looks_right)
         return {};
-    return QImage::fromData(body, format);
+    QImage image = QImage::fromData(body, format);
+    if (image.isNull())
+        return {};
+    // The form the scene graph uploads as it is, so the render thread converts nothing.
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGBA8888_Premultiplied)
+                                   : image.convertToFormat(QImage::Format_RGBX8888);
 }
 
 // --- operations
@@ -485,13 +494,17 @@ void ScryfallApi::single_card_search(const QString& card_name, bool fuzzy, Singl
     });
 }
 
-void ScryfallApi::multi_card_search(const QString& query, MultiCardCallback done, QObject* context)
+void ScryfallApi::multi_card_search(const QString& query, MultiCardCallback done, QObject* context,
+                                    AbandonedCallback abandoned)
 {
     const Waiter<const std::optional<ScryfallMultiCardResponse>&> deliver(std::move(done), context);
     const QString url = _create_request_url(category_cards, subcategory_search, {{parameter_query, query}});
-    _create_request(url, [this, deliver](const HttpRequest& request) {
-        deliver(parse_multi_card_answer(_status_of(request), request.response_body()));
-    });
+    _create_request(
+        url,
+        [this, deliver](const HttpRequest& request) {
+            deliver(parse_multi_card_answer(_status_of(request), request.response_body()));
+        },
+        std::move(abandoned));
 }
 
 void ScryfallApi::full_search(const Parameters& query_terms, NamesCallback done, int page, ScryfallEnums::Order order,
@@ -566,11 +579,21 @@ void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObj
     _create_request(
         url,
         [this, deliver](const HttpRequest& request) {
-            if (_status_of(request) != 200) {
+            const char* format = _status_of(request) == 200 ? _image_format(request.url()) : nullptr;
+            if (!format) {
                 deliver(QImage());
                 return;
             }
-            deliver(_decode_image(request.url(), request.response_body()));
+            // Decoded on a pool thread; the result comes back on this thread, and never once
+            // the client is gone.
+            auto promise = std::make_shared<QPromise<QImage>>();
+            QFuture<QImage> future = promise->future();
+            promise->start();
+            QThreadPool::globalInstance()->start([promise, body = request.response_body(), format] {
+                promise->addResult(_decode_picture(body, format));
+                promise->finish();
+            });
+            future.then(this, [deliver](QImage image) { deliver(image); });
         },
         std::move(abandoned));
 }

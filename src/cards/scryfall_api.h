@@ -115,7 +115,8 @@ public:
     {
         single_card_search(card_name, true, std::move(done), context);
     }
-    void multi_card_search(const QString& query, MultiCardCallback done, QObject* context = nullptr);
+    void multi_card_search(const QString& query, MultiCardCallback done, QObject* context = nullptr,
+                           AbandonedCallback abandoned = {});
     void full_search(const Parameters& query_terms, NamesCallback done, int page = 1,
                      ScryfallEnums::Order order = ScryfallEnums::Order::Name,
                      ScryfallEnums::OrderDirection direction = ScryfallEnums::OrderDirection::Auto,
@@ -202,7 +203,10 @@ private:
     qint64 _retry_after_ms(const HttpRequest& request) const;
     ScryfallSingleCardObject* _get_card(const QString& name);
     void _update_card(ScryfallSingleCardObject* card, const QJsonObject& json);
-    QImage _decode_image(const QString& url, const QByteArray& body) const;
+    // The format to decode a picture at this URL as, or null (with the error line).
+    static const char* _image_format(const QString& url);
+    // Runs on a pool thread: no frame waits for a JPEG.
+    static QImage _decode_picture(const QByteArray& body, const char* format);
     void _print(const QString& text) const;
     static int _status_of(const HttpRequest& request);
 

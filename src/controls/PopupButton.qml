@@ -1,11 +1,12 @@
 import QtQuick
+import Tableside
 
 // A button of a popup: a rounded face with a label; the primary one is filled with the accent.
 Item {
     id: button
     property alias text: label.text
     property bool primary: false
-    property color accent: "#32ffee"
+    property color accent: Theme.accent
     property alias label: label
     signal clicked()
 
@@ -28,11 +29,11 @@ Item {
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.pixelSize: 32
             font.letterSpacing: 1.5
             font.capitalization: Font.AllUppercase
-            color: button.primary ? "#0e0f11" : button.accent
+            color: button.primary ? Theme.background : button.accent
         }
     }
 

@@ -1,22 +1,24 @@
 import QtQuick
 import Tableside
 
-// The look of every popup: a dimmed backdrop that keeps taps from the screen behind, a soft
-// shadow and a rounded panel holding the title, the copy, any extra content and the buttons.
+// The look of every popup: a dimmed backdrop that keeps taps from the screen behind and one
+// face (PopupFace: shadow, panel, title, copy, extra content, buttons) per edge at which
+// players sit, so that everyone round the table can read it and answer it.
 Item {
     id: layout
     required property GenericPopup popup
-    default property alias extra: extra_holder.data
-    property alias panel_item: panel
-    property alias shadow_item: shadow
-    property alias copy_label: copy
+    default property alias extra: primary.extra
+    // Content shown on every face (the turn-order rolls); `extra` items go on the first only.
+    property Component extra_component: null
+    property alias panel_item: primary.panel_item
+    property alias shadow_item: primary.shadow_item
+    property alias copy_label: primary.copy_label
     property real panel_max_width: 640
     anchors.fill: parent
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
-        opacity: 0.62
+        color: Theme.popup_backdrop
     }
     MouseArea {
         anchors.fill: parent
@@ -24,99 +26,45 @@ Item {
         onWheel: (wheel) => wheel.accepted = true
     }
 
-    // Fitted by the popup to the panel shrunk by 5 on each side; the softness spills past it.
-    Item {
-        id: shadow
-        Repeater {
-            model: 5
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -(4 + index * 7)
-                anchors.topMargin: -(index * 5)
-                radius: 30 + index * 7
-                color: "#000000"
-                opacity: 0.11
-            }
-        }
+    // With two faces each takes the half of the screen next to its players' edge.
+    readonly property var facings: layout.popup.facings.length > 0 ? layout.popup.facings : [0]
+    function area_of(facing) {
+        if (facings.length < 2)
+            return Qt.rect(0, 0, width, height)
+        if (Math.abs(facing - 90) < 1)
+            return Qt.rect(0, 0, width / 2, height)
+        if (Math.abs(facing + 90) < 1)
+            return Qt.rect(width / 2, 0, width / 2, height)
+        if (Math.abs(Math.abs(facing) - 180) < 1)
+            return Qt.rect(0, 0, width, height / 2)
+        return Qt.rect(0, height / 2, width, height / 2)
     }
 
-    Rectangle {
-        id: panel
-        anchors.centerIn: parent
-        width: Math.min(layout.width - 64, layout.panel_max_width)
-        height: content.implicitHeight + 80
-        radius: 30
-        color: "#1a1d21"
-        border.width: 2
-        border.color: Qt.rgba(0.196, 1.0, 0.933, 0.16)
-
-        Column {
-            id: content
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 40
-            spacing: 26
-
-            Text {
-                id: title
-                width: parent.width
-                visible: text.length > 0
-                text: layout.popup.shown_title
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font.family: "Oswald"
-                font.pixelSize: 46
-                font.letterSpacing: 1
-                color: "#f2f4f5"
-            }
-            Text {
-                id: copy
-                width: parent.width
-                visible: text.length > 0
-                text: layout.popup.shown_copy
-                textFormat: Text.StyledText
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                lineHeight: 1.15
-                font.family: "Oswald"
-                font.pixelSize: 31
-                color: layout.popup.copy_color
-            }
-            Item {
-                id: extra_holder
-                width: parent.width
-                height: childrenRect.height
-                visible: children.length > 0
-            }
-            Row {
-                id: buttons
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 24
-                readonly property real button_width: layout.popup.cancel_button_shown
-                    ? (content.width - spacing) / 2 : Math.min(content.width, 360)
-
-                Item {
-                    id: cancel_button_container
-                    visible: layout.popup.cancel_button_shown
-                    width: buttons.button_width
-                    height: cancel_button.height
-                    PopupButton {
-                        id: cancel_button
-                        width: parent.width
-                        text: layout.popup.shown_cancel_text
-                        onClicked: layout.popup.cancel_button_pressed()
-                    }
-                }
-                PopupButton {
-                    id: confirm_button
-                    width: buttons.button_width
-                    primary: true
-                    text: layout.popup.shown_confirm_text
-                    onClicked: layout.popup.confirm_button_pressed()
-                }
-            }
+    PopupFace {
+        id: primary
+        popup: layout.popup
+        facing: layout.facings[0]
+        panel_max_width: layout.panel_max_width
+        extra_component: layout.extra_component
+        readonly property rect area: layout.area_of(facing)
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+    }
+    Repeater {
+        model: layout.facings.length - 1
+        PopupFace {
+            required property int index
+            popup: layout.popup
+            facing: layout.facings[index + 1]
+            panel_max_width: layout.panel_max_width
+            extra_component: layout.extra_component
+            readonly property rect area: layout.area_of(facing)
+            x: area.x
+            y: area.y
+            width: area.width
+            height: area.height
         }
     }
 
@@ -128,9 +76,8 @@ Item {
                 appear.restart()
         }
     }
-    ParallelAnimation {
+    NumberAnimation {
         id: appear
-        NumberAnimation { target: panel; property: "scale"; from: 0.94; to: 1.0; duration: 180; easing.type: Easing.OutCubic }
-        NumberAnimation { target: layout; property: "opacity"; from: 0.0; to: 1.0; duration: 180; easing.type: Easing.OutCubic }
+        target: layout; property: "opacity"; from: 0.0; to: 1.0; duration: 180; easing.type: Easing.OutCubic
     }
 }

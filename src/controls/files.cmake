@@ -30,6 +30,7 @@ set_source_files_properties(src/controls/Theme.qml PROPERTIES QT_QML_SINGLETON_T
 list(APPEND TABLESIDE_QML
     src/controls/Theme.qml
     src/controls/PopupLayout.qml
+    src/controls/PopupFace.qml
     src/controls/PopupButton.qml
     src/controls/GenericPopupView.qml
     src/controls/SceneTransitionPromptView.qml

@@ -1,5 +1,7 @@
 #include "generic_popup.h"
 
+#include <algorithm>
+
 #include "scene_switcher.h"
 
 GenericPopup::GenericPopup(QQuickItem* parent) : QQuickItem(parent) {}
@@ -69,13 +71,47 @@ void GenericPopup::_adjust_panel_shadow()
     if (!_panel_shadow || !_panel)
         return;
     // The shadow is the panel's rectangle shrunk on every side; it draws its softness past it.
+    // The panel is only read here: the layout binds the shadow to panel_shadow_rect.
     const QRectF rect = _panel->parentItem() && _panel_shadow->parentItem()
         ? _panel_shadow->parentItem()->mapRectFromItem(_panel->parentItem(),
                                                        QRectF(_panel->position(), _panel->size()))
         : QRectF(_panel->position(), _panel->size());
-    _panel_shadow->setPosition(rect.topLeft() + QPointF(shadow_inset, shadow_inset));
-    _panel_shadow->setSize(QSizeF(std::max<qreal>(0, rect.width() - 2 * shadow_inset),
-                                  std::max<qreal>(0, rect.height() - 2 * shadow_inset)));
+    const QRectF shadow(rect.topLeft() + QPointF(shadow_inset, shadow_inset),
+                        QSizeF(std::max<qreal>(0, rect.width() - 2 * shadow_inset),
+                               std::max<qreal>(0, rect.height() - 2 * shadow_inset)));
+    if (shadow == _panel_shadow_rect)
+        return;
+    _panel_shadow_rect = shadow;
+    Q_EMIT panel_shadow_rect_changed();
+}
+
+void GenericPopup::set_facings(const QList<qreal>& facings)
+{
+    const QList<qreal> value = facings.isEmpty() ? QList<qreal>{0} : facings;
+    if (_facings == value)
+        return;
+    _facings = value;
+    Q_EMIT facings_changed();
+}
+
+QList<qreal> GenericPopup::facings_for(const QList<qreal>& seat_turns)
+{
+    auto has = [&](qreal turn) {
+        return std::any_of(seat_turns.begin(), seat_turns.end(), [turn](qreal t) { return qAbs(t - turn) < 1; });
+    };
+    QList<qreal> out;
+    if (has(90) || has(-90)) {
+        if (has(90))
+            out.append(90);
+        if (has(-90))
+            out.append(-90);
+        return out;
+    }
+    if (has(0) || !has(180))
+        out.append(0);
+    if (has(180))
+        out.append(180);
+    return out;
 }
 
 SceneTransitionPrompt::SceneTransitionPrompt(QQuickItem* parent) : GenericPopup(parent)

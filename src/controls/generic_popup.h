@@ -30,6 +30,12 @@ class GenericPopup : public QQuickItem
     // Elements the layout hands over: the panel that lays out the content and its shadow.
     Q_PROPERTY(QQuickItem* panel READ panel WRITE set_panel NOTIFY panel_changed)
     Q_PROPERTY(QQuickItem* panel_shadow READ panel_shadow WRITE set_panel_shadow NOTIFY panel_changed)
+    // Where the layout draws the shadow: the panel's rectangle shrunk on every side, in the
+    // shadow's parent's coordinates.
+    Q_PROPERTY(QRectF panel_shadow_rect READ panel_shadow_rect NOTIFY panel_shadow_rect_changed)
+    // The turns (degrees, as the panels turn: 0 faces the bottom edge, 180 the top, 90 the
+    // left, -90 the right) of the faces the layout shows, one per edge with players.
+    Q_PROPERTY(QList<qreal> facings READ facings WRITE set_facings NOTIFY facings_changed)
 
 public:
     static constexpr qreal shadow_inset = 5.0;
@@ -60,6 +66,13 @@ public:
     void set_panel(QQuickItem* panel);
     QQuickItem* panel_shadow() const { return _panel_shadow; }
     void set_panel_shadow(QQuickItem* shadow);
+    QRectF panel_shadow_rect() const { return _panel_shadow_rect; }
+    QList<qreal> facings() const { return _facings; }
+    void set_facings(const QList<qreal>& facings);
+    // The faces a popup needs for players seated with these turns: the sides when anyone sits
+    // at a side (people at an end read a sideways text far better than an upside-down one),
+    // otherwise the ends.
+    static QList<qreal> facings_for(const QList<qreal>& seat_turns);
 
 Q_SIGNALS:
     void cancel_button_pressed();
@@ -68,6 +81,8 @@ Q_SIGNALS:
     void shown_changed();
     void copy_color_changed();
     void panel_changed();
+    void panel_shadow_rect_changed();
+    void facings_changed();
 
 protected:
     void componentComplete() override;
@@ -86,6 +101,8 @@ private:
     QColor _copy_color = QColor(0xd8, 0xda, 0xdd);
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _panel_shadow;
+    QRectF _panel_shadow_rect;
+    QList<qreal> _facings{0};
 };
 
 // A popup that, on confirm, also replaces the current screen by the one scene_path names,

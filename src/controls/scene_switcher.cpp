@@ -9,7 +9,7 @@ namespace {
 // Screens that later work replaces, and what stands in for them until then.
 const QHash<QString, QString>& stand_ins()
 {
-    static const QHash<QString, QString> table{{QStringLiteral("MainMenu"), QStringLiteral("StartPlaceholder")}};
+    static const QHash<QString, QString> table;
     return table;
 }
 

@@ -1,12 +1,20 @@
 # On-screen keyboard avoidance and keyboard-aware fields
 list(APPEND TABLESIDE_SOURCES
+    src/device/virtual_keyboard_controller.h src/device/virtual_keyboard_controller.cpp
+    src/device/input_label.h src/device/input_label.cpp
 )
 list(APPEND TABLESIDE_QML
+    src/device/InputLabelView.qml
+    src/device/KeyboardPanel.qml
 )
 
 
 # Device environment, window fitting and safe area
 list(APPEND TABLESIDE_SOURCES
+    src/device/application_environment.h src/device/application_environment.cpp
+    src/device/safe_area_container.h src/device/safe_area_container.cpp
+    src/device/screen_awake.h src/device/screen_awake.cpp
+    src/device/quit_signals.h src/device/quit_signals.cpp
 )
 list(APPEND TABLESIDE_QML
 )

@@ -2,7 +2,7 @@
 
 const char* const* AppStrings::all_keys()
 {
-    static const char* const keys[key_count] = {
+    static const char* const keys[] = {
         main_menu_number_of_players,
         main_menu_players,
         main_menu_game_type,
@@ -49,6 +49,10 @@ const char* const* AppStrings::all_keys()
         scryfall_panel_timeout,
         scryfall_panel_timeout_copy,
         scryfall_panel_name_empty,
+        scryfall_panel_offline,
+        scryfall_panel_offline_copy,
+        scryfall_panel_search_button,
+        scryfall_panel_back,
         roll_dice_coin_toss,
         roll_dice_dice_prefix,
         ui_cancel,
@@ -74,9 +78,23 @@ const char* const* AppStrings::all_keys()
         reset_game_popup_title,
         reset_game_popup_copy,
         generic_default_game_name,
+        // Game setup screen
+        game_setup_title,
+        game_setup_seating,
+        ui_back,
         // Storage
         storage_not_writable,
         storage_save_failed,
+        // History screen
+        history_delete_failed,
+        // Soundboard downloads
+        add_sound_popup_download_unsupported,
+        add_sound_popup_download_too_large,
+        add_sound_popup_download_file_error,
+        add_sound_popup_download_no_answer,
+        add_sound_popup_download_cut,
+        add_sound_popup_download_status,
     };
+    static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;
 }

@@ -31,6 +31,7 @@ class AppStrings : public QObject
     Q_PROPERTY(QString history_empty READ get_history_empty CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_title READ get_history_delete_confirmation_title CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_copy READ get_history_delete_confirmation_copy CONSTANT)
+    Q_PROPERTY(QString history_delete_failed READ get_history_delete_failed CONSTANT)
     Q_PROPERTY(QString player_component_player_name READ get_player_component_player_name CONSTANT)
     Q_PROPERTY(QString player_component_player_name_placeholder READ get_player_component_player_name_placeholder CONSTANT)
     Q_PROPERTY(QString soundboard_panel_title READ get_soundboard_panel_title CONSTANT)
@@ -58,6 +59,11 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_timeout READ get_scryfall_panel_timeout CONSTANT)
     Q_PROPERTY(QString scryfall_panel_timeout_copy READ get_scryfall_panel_timeout_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_name_empty READ get_scryfall_panel_name_empty CONSTANT)
+    // card page: no answer at all, and the buttons
+    Q_PROPERTY(QString scryfall_panel_offline READ get_scryfall_panel_offline CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_offline_copy READ get_scryfall_panel_offline_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_search_button READ get_scryfall_panel_search_button CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_back READ get_scryfall_panel_back CONSTANT)
     Q_PROPERTY(QString roll_dice_coin_toss READ get_roll_dice_coin_toss CONSTANT)
     Q_PROPERTY(QString roll_dice_dice_prefix READ get_roll_dice_dice_prefix CONSTANT)
     Q_PROPERTY(QString ui_cancel READ get_ui_cancel CONSTANT)
@@ -83,6 +89,10 @@ class AppStrings : public QObject
     Q_PROPERTY(QString reset_game_popup_title READ get_reset_game_popup_title CONSTANT)
     Q_PROPERTY(QString reset_game_popup_copy READ get_reset_game_popup_copy CONSTANT)
     Q_PROPERTY(QString generic_default_game_name READ get_generic_default_game_name CONSTANT)
+    // Game setup screen
+    Q_PROPERTY(QString game_setup_title READ get_game_setup_title CONSTANT)
+    Q_PROPERTY(QString game_setup_seating READ get_game_setup_seating CONSTANT)
+    Q_PROPERTY(QString ui_back READ get_ui_back CONSTANT)
     // Storage: why games are not being saved.
     Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
     Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
@@ -109,6 +119,8 @@ public:
     static constexpr const char* history_empty = "history.empty";
     static constexpr const char* history_delete_confirmation_title = "history_delete_confirmation.title";
     static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
+    // History screen: a game whose file could not be removed.
+    static constexpr const char* history_delete_failed = "history.delete_failed";
     static constexpr const char* player_component_player_name = "player_component.player_name";
     static constexpr const char* player_component_player_name_placeholder = "player_component.player_name_placeholder";
     static constexpr const char* soundboard_panel_title = "soundboard_panel.title";
@@ -136,6 +148,10 @@ public:
     static constexpr const char* scryfall_panel_timeout = "scryfall_panel.timeout";
     static constexpr const char* scryfall_panel_timeout_copy = "scryfall_panel.timeout_copy";
     static constexpr const char* scryfall_panel_name_empty = "scryfall_panel.name_empty";
+    static constexpr const char* scryfall_panel_offline = "scryfall_panel.offline";
+    static constexpr const char* scryfall_panel_offline_copy = "scryfall_panel.offline_copy";
+    static constexpr const char* scryfall_panel_search_button = "scryfall_panel.search_button";
+    static constexpr const char* scryfall_panel_back = "scryfall_panel.back";
     static constexpr const char* roll_dice_coin_toss = "roll_dice.roll_dice";
     static constexpr const char* roll_dice_dice_prefix = "roll_dice.dice_prefix";
     static constexpr const char* ui_cancel = "ui.cancel";
@@ -161,11 +177,23 @@ public:
     static constexpr const char* reset_game_popup_title = "reset_game_popup.title";
     static constexpr const char* reset_game_popup_copy = "reset_game_popup.copy";
     static constexpr const char* generic_default_game_name = "generic.default_game_name";
+    // Game setup screen
+    static constexpr const char* game_setup_title = "game_setup.title";
+    static constexpr const char* game_setup_seating = "game_setup.seating";
+    static constexpr const char* ui_back = "ui.back";
+
     // Storage
     static constexpr const char* storage_not_writable = "storage.not_writable";
     static constexpr const char* storage_save_failed = "storage.save_failed";
+    // Soundboard: why a download failed.
+    static constexpr const char* add_sound_popup_download_unsupported = "add_sound_popup.download_unsupported";
+    static constexpr const char* add_sound_popup_download_too_large = "add_sound_popup.download_too_large";
+    static constexpr const char* add_sound_popup_download_file_error = "add_sound_popup.download_file_error";
+    static constexpr const char* add_sound_popup_download_no_answer = "add_sound_popup.download_no_answer";
+    static constexpr const char* add_sound_popup_download_cut = "add_sound_popup.download_cut";
+    static constexpr const char* add_sound_popup_download_status = "add_sound_popup.download_status";
 
-    static constexpr int key_count = 73;
+    static constexpr int key_count = 87;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -189,6 +217,7 @@ private:
     static QString get_history_empty() { return QString::fromLatin1(history_empty); }
     static QString get_history_delete_confirmation_title() { return QString::fromLatin1(history_delete_confirmation_title); }
     static QString get_history_delete_confirmation_copy() { return QString::fromLatin1(history_delete_confirmation_copy); }
+    static QString get_history_delete_failed() { return QString::fromLatin1(history_delete_failed); }
     static QString get_player_component_player_name() { return QString::fromLatin1(player_component_player_name); }
     static QString get_player_component_player_name_placeholder() { return QString::fromLatin1(player_component_player_name_placeholder); }
     static QString get_soundboard_panel_title() { return QString::fromLatin1(soundboard_panel_title); }
@@ -216,6 +245,10 @@ private:
     static QString get_scryfall_panel_timeout() { return QString::fromLatin1(scryfall_panel_timeout); }
     static QString get_scryfall_panel_timeout_copy() { return QString::fromLatin1(scryfall_panel_timeout_copy); }
     static QString get_scryfall_panel_name_empty() { return QString::fromLatin1(scryfall_panel_name_empty); }
+    static QString get_scryfall_panel_offline() { return QString::fromLatin1(scryfall_panel_offline); }
+    static QString get_scryfall_panel_offline_copy() { return QString::fromLatin1(scryfall_panel_offline_copy); }
+    static QString get_scryfall_panel_search_button() { return QString::fromLatin1(scryfall_panel_search_button); }
+    static QString get_scryfall_panel_back() { return QString::fromLatin1(scryfall_panel_back); }
     static QString get_roll_dice_coin_toss() { return QString::fromLatin1(roll_dice_coin_toss); }
     static QString get_roll_dice_dice_prefix() { return QString::fromLatin1(roll_dice_dice_prefix); }
     static QString get_ui_cancel() { return QString::fromLatin1(ui_cancel); }
@@ -241,6 +274,9 @@ private:
     static QString get_reset_game_popup_title() { return QString::fromLatin1(reset_game_popup_title); }
     static QString get_reset_game_popup_copy() { return QString::fromLatin1(reset_game_popup_copy); }
     static QString get_generic_default_game_name() { return QString::fromLatin1(generic_default_game_name); }
+    static QString get_game_setup_title() { return QString::fromLatin1(game_setup_title); }
+    static QString get_game_setup_seating() { return QString::fromLatin1(game_setup_seating); }
+    static QString get_ui_back() { return QString::fromLatin1(ui_back); }
     static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
     static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
 };

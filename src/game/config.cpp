@@ -78,8 +78,8 @@ QString Config::get_player_order_name(PlayerOrder order)
 QString Config::get_small_icon_for_game_mode(GameMode mode)
 {
     if (mode == GameMode::Standard)
-        return QStringLiteral("qrc:/Tableside/textures/icon_type_standard_smaller.png");
-    return QStringLiteral("qrc:/Tableside/textures/icon_type_commander_smaller.png");
+        return QStringLiteral("qrc:/Tableside/assets/icons/mode_standard.svg");
+    return QStringLiteral("qrc:/Tableside/assets/icons/mode_commander.svg");
 }
 
 QString Config::default_game_name()

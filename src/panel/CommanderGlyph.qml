@@ -1,10 +1,11 @@
 import QtQuick
+import Tableside
 
 // A small shield, the mark of commander damage.
 Item {
     id: root
     property real size: 24
-    property color color: "white"
+    property color color: Theme.panel_white
     width: size
     height: size
 

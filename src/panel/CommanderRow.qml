@@ -1,39 +1,36 @@
 import QtQuick
 import Tableside
 
-// One commander row: owner's colour bar and name, the damage taken, − and + buttons.
-CommanderComponent {
-    id: row
-    grace_period: 1500
-    color_bar: bar
-    opponent_name: inline_name
-    stacked_name_margin: stacked_margin
-    stacked_name: stacked_label
-    value_label: value
-    minus_button: minus
-    plus_button: plus
+// One commander row: owner's colour bar and name, the damage taken, − and + buttons. Shows
+// its row object (CommanderComponent) and forwards the buttons to it.
+Item {
+    id: root
+    required property CommanderComponent row
+    // Set by the list so that all rows fit: the height of the value line and of the name
+    // line of the stacked layout.
+    property real line_height: 76
+    property real name_height: 36
 
-    width: parent ? parent.width : 400
     implicitHeight: (stacked_margin.visible ? stacked_margin.height : 0) + line.height
 
     Item {
         id: stacked_margin
-        visible: false
+        visible: root.row.stacked
         width: parent.width
-        height: 36
+        height: root.name_height
         Text {
             id: stacked_label
             anchors.left: parent.left
             anchors.leftMargin: 22
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.weight: Font.Medium
-            font.pixelSize: 26
+            font.pixelSize: Math.min(26, root.name_height * 0.75)
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
-            text: "?"
+            color: root.row.opponent_color
+            text: root.row.opponent_name
         }
     }
 
@@ -41,7 +38,7 @@ CommanderComponent {
         id: line
         y: stacked_margin.visible ? stacked_margin.height : 0
         width: parent.width
-        height: 76
+        height: root.line_height
 
         Rectangle {
             id: bar
@@ -49,7 +46,7 @@ CommanderComponent {
             radius: 3
             height: parent.height - 16
             anchors.verticalCenter: parent.verticalCenter
-            color: "white"
+            color: root.row.opponent_color
         }
         Text {
             id: inline_name
@@ -58,24 +55,27 @@ CommanderComponent {
             anchors.right: minus.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            font.family: "Oswald"
+            // Stacked, the name keeps its place so the values of all rows line up.
+            opacity: root.row.stacked ? 0 : 1
+            font.family: Theme.font_family
             font.weight: Font.Medium
             font.pixelSize: 28
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
-            text: "?"
+            color: root.row.opponent_color
+            text: root.row.opponent_name
         }
         StepButton {
             id: minus
             glyph: "-"
-            tint: row.opponent_color
+            tint: root.row.opponent_color
             anchors.right: value.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            onPressed_down: row._on_minus_pressed()
-            onReleased: row._on_button_released()
-            onClicked: row._on_minus_clicked()
+            height: Math.min(64, root.line_height - 8)
+            onPressed_down: root.row.press_minus()
+            onReleased: root.row.release()
+            onClicked: root.row.click_minus()
         }
         Text {
             id: value
@@ -84,22 +84,23 @@ CommanderComponent {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.weight: Font.Medium
-            font.pixelSize: 48
+            font.pixelSize: Math.min(48, root.line_height * 0.65)
             textFormat: Text.PlainText
-            color: "white"
-            text: "0"
+            color: root.row.value_color
+            text: root.row.shown_damage
         }
         StepButton {
             id: plus
             glyph: "+"
-            tint: row.opponent_color
+            tint: root.row.opponent_color
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            onPressed_down: row._on_plus_pressed()
-            onReleased: row._on_button_released()
-            onClicked: row._on_plus_clicked()
+            height: Math.min(64, root.line_height - 8)
+            onPressed_down: root.row.press_plus()
+            onReleased: root.row.release()
+            onClicked: root.row.click_plus()
         }
     }
 }

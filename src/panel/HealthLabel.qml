@@ -1,4 +1,5 @@
 import QtQuick
+import Tableside
 
 // The life digits: a dark halo (shadow_size) and a dark outline (outline_size) keep them
 // legible on top of the glow; the digits themselves take the tint.
@@ -9,7 +10,7 @@ Item {
     id: root
     property alias text: digits.text
     property alias font: digits.font
-    property color color: "white"
+    property color color: Theme.panel_white
     property int outline_size: 0
     property int shadow_size: 0
 
@@ -53,7 +54,7 @@ Item {
                 y: root.pad + Math.sin(angle) * root.shadow_size * 0.5 + root.shadow_size * 0.25
                 text: digits.text
                 font: digits.font
-                color: "#000000"
+                color: Theme.panel_digits_shadow
                 opacity: 0.14
                 textFormat: Text.PlainText
             }
@@ -66,7 +67,7 @@ Item {
                 y: root.pad + Math.sin(angle) * root.outline_size * 0.6
                 text: digits.text
                 font: digits.font
-                color: "#05060a"
+                color: Theme.panel_digits_outline
                 opacity: 0.55
                 textFormat: Text.PlainText
             }
@@ -77,7 +78,7 @@ Item {
             y: root.pad
             color: root.color
             textFormat: Text.PlainText
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.weight: Font.Medium
         }
     }

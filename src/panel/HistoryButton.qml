@@ -5,7 +5,7 @@ import Tableside
 // list lines) is drawn in `color`, the panel's tint.
 Item {
     id: root
-    property color color: "white"
+    property color color: Theme.panel_white
     property bool checked: false
     signal toggled(bool checked)
 
@@ -48,9 +48,6 @@ Item {
     PressZone {
         id: zone
         anchors.fill: parent
-        onClicked: {
-            root.checked = !root.checked
-            root.toggled(root.checked)
-        }
+        onClicked: root.toggled(!root.checked)
     }
 }

@@ -2,72 +2,57 @@ import QtQuick
 import Tableside
 
 // One player's panel on the game screen, laid out upright (the player sits at the bottom
-// edge); the frame turns `content` to face the player's screen edge.
+// edge); the frame turns `content` to face the player's screen edge. Every text, size, colour
+// and visibility here is bound to the panel's view-model (PlayerGameComponent).
 PlayerGameComponent {
     id: root
 
     // Long enough that a burst of taps becomes one entry, short enough that the history
     // follows the table.
     grace_period: 1500
-
-    main_container: content
+    commander_grace_period: 1500
+    font_family: Theme.font_family
     seat_glow: glow
-    life_history: history
-    border_stripe: stripe
-    identity_bar: identity
-    identity_left_pad: identity_left
-    identity_right_pad: identity_right
-    header_left_pad: header_left
-    header_right_pad: header_right
-    player_name: name_label
-    history_button: history_toggle
-    game_container: game_section
-    life_zone: zone
-    minus_zone: minus_area
-    plus_zone: plus_area
-    health_label: health
-    health_change_label: change
-    minus_glyph: minus_mark
-    plus_glyph: plus_mark
-    life_history_container: history_section
-    counter_strip: strip
-    counter_summary: summary
-    commander_chip: chip
-    chip_value: chip_label
-    commander_damage_panel: commander_panel
-    panel_title: title
-    panel_life: header_life
-    commander_rows: rows
-
-    LifeHistory {
-        id: history
-    }
+    life_zone_rect: Qt.rect(zone.x, zone.y, zone.width, zone.height)
 
     Item {
         id: content
-        clip: false
+        x: root.content_position.x
+        y: root.content_position.y
+        width: root.local_size.width
+        height: root.local_size.height
+        rotation: root.content_rotation
+        transformOrigin: Item.Center
+        opacity: root.content_opacity
+        scale: root.content_scale
 
         SeatGlow {
             id: glow
             z: -1
+            x: root.glow_rect.x
+            y: root.glow_rect.y
+            width: root.glow_rect.width
+            height: root.glow_rect.height
             corner_radius: 26
         }
 
         Item {
             id: game_section
             anchors.fill: parent
+            visible: root.game_section_visible
+            opacity: root.section_opacity
 
             Item {
                 id: identity
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: 64
+                height: root.identity_bar_height
 
                 Item {
                     id: identity_left
                     anchors.left: parent.left
-                    width: 20
+                    width: root.left_pad_width
                     height: parent.height
                 }
                 Text {
@@ -76,17 +61,19 @@ PlayerGameComponent {
                     anchors.right: chip.visible ? chip.left : history_toggle.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    font.family: "Oswald"
+                    font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: 30
+                    font.pixelSize: root.player_name_font_size
                     font.letterSpacing: 1
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "white"
+                    text: root.player_name
+                    color: root.tint_color
+                    opacity: root.state_alpha
                 }
                 Item {
                     id: chip
-                    visible: false
+                    visible: root.commander_chip_visible
                     anchors.right: history_toggle.left
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -96,10 +83,10 @@ PlayerGameComponent {
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
-                        color: "#cc101217"
+                        color: Theme.panel_chip_fill
                         border.width: 2
-                        border.color: chip_label.visible ? Qt.rgba(chip_label.color.r, chip_label.color.g, chip_label.color.b, 0.7)
-                                                         : "#33ffffff"
+                        border.color: chip_label.visible ? Qt.rgba(root.chip_color.r, root.chip_color.g, root.chip_color.b, 0.7)
+                                                         : Theme.panel_chip_border_idle
                     }
                     Row {
                         id: chip_row
@@ -108,24 +95,24 @@ PlayerGameComponent {
                         CommanderGlyph {
                             anchors.verticalCenter: parent.verticalCenter
                             size: chip.height * 0.46
-                            color: chip_label.visible ? chip_label.color : "#8c8d8e"
+                            color: chip_label.visible ? root.chip_color : Theme.text_dim
                         }
                         Text {
                             id: chip_label
-                            visible: false
+                            visible: root.chip_value > 0
                             anchors.verticalCenter: parent.verticalCenter
-                            font.family: "Oswald"
+                            font.family: Theme.font_family
                             font.weight: Font.Medium
                             font.pixelSize: chip.height * 0.62
                             textFormat: Text.PlainText
-                            color: "white"
-                            text: "0"
+                            color: root.chip_color
+                            text: root.chip_value
                         }
                     }
                     PressZone {
                         anchors.fill: parent
                         anchors.margins: -6
-                        onClicked: root._on_commander_panel_opened()
+                        onClicked: root.open_commander_panel()
                     }
                 }
                 HistoryButton {
@@ -135,18 +122,21 @@ PlayerGameComponent {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(parent.height - 10, 52)
                     height: width
-                    onToggled: checked => root._on_history_toggled(checked)
+                    color: root.tint_color
+                    checked: root.history_shown
+                    onToggled: checked => root.set_history_shown(checked)
                 }
                 Item {
                     id: identity_right
                     anchors.right: parent.right
-                    width: 0
+                    width: root.right_pad_width
                     height: parent.height
                 }
             }
 
             Item {
                 id: zone
+                visible: root.life_zone_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
@@ -159,9 +149,9 @@ PlayerGameComponent {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     width: parent.width / 2
-                    onPressed_down: position => root._on_minus_pressed(mapToItem(content, position))
-                    onReleased: root._on_minus_released()
-                    onClicked: position => root._on_minus_clicked(mapToItem(content, position))
+                    onPressed_down: position => root.press_minus(mapToItem(content, position))
+                    onReleased: root.release_minus()
+                    onClicked: position => root.click_minus(mapToItem(content, position))
                 }
                 PressZone {
                     id: plus_area
@@ -169,68 +159,80 @@ PlayerGameComponent {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     width: parent.width / 2
-                    onPressed_down: position => root._on_plus_pressed(mapToItem(content, position))
-                    onReleased: root._on_plus_released()
-                    onClicked: position => root._on_plus_clicked(mapToItem(content, position))
+                    onPressed_down: position => root.press_plus(mapToItem(content, position))
+                    onReleased: root.release_plus()
+                    onClicked: position => root.click_plus(mapToItem(content, position))
                 }
                 Text {
                     id: minus_mark
                     anchors.verticalCenter: parent.verticalCenter
                     x: Math.max(16, parent.width * 0.08)
                     text: "\u2212"
-                    font.family: "Oswald"
+                    font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: 64
-                    color: "white"
-                    opacity: 0.35
+                    font.pixelSize: root.glyph_font_size
+                    color: root.tint_color
+                    opacity: root.minus_glyph_alpha
                 }
                 Text {
                     id: plus_mark
                     anchors.verticalCenter: parent.verticalCenter
                     x: parent.width - width - Math.max(16, parent.width * 0.08)
                     text: "+"
-                    font.family: "Oswald"
+                    font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: 64
-                    color: "white"
-                    opacity: 0.35
+                    font.pixelSize: root.glyph_font_size
+                    color: root.tint_color
+                    opacity: root.plus_glyph_alpha
                 }
                 HealthLabel {
                     id: health
                     anchors.centerIn: parent
-                    font.pixelSize: 160
-                    text: "0"
+                    font.pixelSize: Math.max(1, root.health_font_size)
+                    outline_size: root.health_outline_size
+                    shadow_size: root.health_shadow_size
+                    text: root.shown_life
+                    color: root.tint_color
+                    opacity: root.state_alpha
+                    scale: root.health_scale
+                    transformOrigin: Item.Center
                 }
                 Text {
                     id: change
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: false
-                    font.family: "Oswald"
+                    y: root.change_label_y
+                    height: root.change_label_height
+                    visible: root.change_visible
+                    opacity: root.change_opacity
+                    text: root.change_text
+                    font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: 48
+                    font.pixelSize: root.change_font_size
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignTop
                     style: Text.Outline
-                    styleColor: "#c0000000"
-                    color: "white"
+                    styleColor: Theme.panel_change_outline
+                    color: root.tint_color
                 }
             }
 
             Item {
                 id: history_section
-                visible: false
+                visible: root.history_shown
                 anchors.fill: zone
                 anchors.leftMargin: 22
                 anchors.rightMargin: 22
                 anchors.topMargin: 4
+                // Clear of the border stripe along the bottom edge.
+                anchors.bottomMargin: 12
 
                 Rectangle {
                     anchors.fill: parent
                     anchors.margins: -8
                     radius: 16
-                    color: "#a00a0b0e"
+                    color: Theme.panel_history_fill
                     border.width: 1
-                    border.color: "#22ffffff"
+                    border.color: Theme.panel_history_border
                 }
                 Flickable {
                     id: history_flick
@@ -240,19 +242,30 @@ PlayerGameComponent {
                     contentWidth: width
                     contentHeight: history_text.height
                     boundsBehavior: Flickable.StopAtBounds
-                    // Newest lines are at the bottom; keep them in view as they arrive.
-                    onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                    // Newest lines are at the bottom. They are followed only while the end is in
+                    // view: a player reading older lines is not thrown to the end by a commit.
+                    property bool follow_end: true
+                    function show_end() {
+                        if (follow_end)
+                            contentY = Math.max(0, contentHeight - height)
+                    }
+                    onMovementEnded: follow_end = atYEnd
+                    onContentHeightChanged: show_end()
+                    onHeightChanged: show_end()
                     Text {
                         id: history_text
                         width: history_flick.width
                         // Rich text is laid out on every change; only while it shows.
-                        text: history_section.visible ? history.text : ""
+                        text: history_section.visible ? root.life_history.text : ""
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
-                        color: "#e6e8eb"
-                        font.family: "Oswald"
+                        color: Theme.panel_history_text
+                        font.family: Theme.font_family
                         font.weight: Font.Medium
-                        font.pixelSize: root.size_tier === PlayerGameComponent.Regular ? 26 : 21
+                        // A line of the history is about 40 characters: narrow panels take a
+                        // smaller size rather than wrapping every line.
+                        font.pixelSize: Math.max(14, Math.min(root.size_tier === PlayerGameComponent.Regular ? 26 : 21,
+                                                              Math.floor(history_flick.width / 19)))
                         lineHeight: 1.1
                     }
                 }
@@ -260,7 +273,7 @@ PlayerGameComponent {
 
             Item {
                 id: strip
-                visible: false
+                visible: root.counter_strip_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -269,12 +282,16 @@ PlayerGameComponent {
                 anchors.bottomMargin: 16
                 height: 60
 
+                // Before any commander damage the strip is a quiet labelled button, not a row
+                // of empty boxes.
+                readonly property bool empty: root.chip_value <= 0
                 Rectangle {
                     anchors.fill: parent
-                    radius: 16
-                    color: strip_zone.down ? "#40ffffff" : "#990c0d11"
+                    radius: height / 2
+                    color: strip_zone.down ? Theme.panel_strip_pressed
+                                           : strip.empty ? Theme.panel_strip_empty_fill : Theme.panel_strip_fill
                     border.width: 1
-                    border.color: "#30ffffff"
+                    border.color: Theme.panel_strip_border
                 }
                 Row {
                     id: strip_row
@@ -283,25 +300,57 @@ PlayerGameComponent {
                     CommanderGlyph {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 26
-                        color: "#8c8d8e"
+                        color: Theme.text_dim
+                    }
+                    Text {
+                        visible: strip.empty
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, strip.width - 26 - 14 - 48)
+                        text: root.panel_title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.font_family
+                        font.weight: Font.Medium
+                        font.pixelSize: 22
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1.5
+                        color: Theme.text_dim
                     }
                     Row {
                         id: summary
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 22
+                        Repeater {
+                            model: root.commander_rows
+                            // One commander's damage, tinted with the commander owner's colour.
+                            Text {
+                                required property CommanderComponent modelData
+                                visible: modelData.shown_damage > 0
+                                text: modelData.shown_damage
+                                color: modelData.opponent_color
+                                font.family: Theme.font_family
+                                font.weight: Font.Medium
+                                font.pixelSize: root.counter_label_size
+                                textFormat: Text.PlainText
+                                verticalAlignment: Text.AlignVCenter
+                                style: Text.Raised
+                                styleColor: Theme.panel_digits_shadow
+                            }
+                        }
                     }
                 }
                 PressZone {
                     id: strip_zone
                     anchors.fill: parent
-                    onClicked: root._on_commander_panel_opened()
+                    onClicked: root.open_commander_panel()
                 }
             }
         }
 
         Item {
             id: commander_panel
-            visible: false
+            visible: root.commander_panel_open
+            opacity: root.section_opacity
             anchors.fill: parent
 
             Item {
@@ -314,7 +363,7 @@ PlayerGameComponent {
                 Item {
                     id: header_left
                     anchors.left: parent.left
-                    width: 20
+                    width: root.left_pad_width
                     height: parent.height
                 }
                 Text {
@@ -323,25 +372,30 @@ PlayerGameComponent {
                     anchors.right: header_life.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    font.family: "Oswald"
+                    font.family: Theme.font_family
                     font.weight: Font.Medium
                     font.pixelSize: 28
+                    // Narrow seats shrink the title rather than cut it.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16
                     font.capitalization: Font.AllUppercase
                     font.letterSpacing: 1.5
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "white"
+                    text: root.panel_title
+                    color: root.tint_color
                 }
                 Text {
                     id: header_life
                     anchors.right: close_button.left
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    font.family: "Oswald"
+                    font.family: Theme.font_family
                     font.weight: Font.Medium
                     font.pixelSize: 44
                     textFormat: Text.PlainText
-                    color: "white"
+                    text: root.shown_life
+                    color: root.tint_color
                 }
                 Item {
                     id: close_button
@@ -353,37 +407,33 @@ PlayerGameComponent {
                     Rectangle {
                         anchors.fill: parent
                         radius: width / 2
-                        color: close_zone.down ? "#40ffffff" : "#1affffff"
+                        color: close_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
                         border.width: 2
-                        border.color: "#55ffffff"
+                        border.color: Theme.panel_button_border
                     }
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: parent.width * 0.46
-                        height: 3
-                        radius: 1.5
-                        rotation: 45
-                        color: "white"
-                    }
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: parent.width * 0.46
-                        height: 3
-                        radius: 1.5
-                        rotation: -45
-                        color: "white"
+                    Repeater {
+                        model: [45, -45]
+                        Rectangle {
+                            required property int modelData
+                            anchors.centerIn: parent
+                            width: parent.width * 0.46
+                            height: 3
+                            radius: 1.5
+                            rotation: modelData
+                            color: Theme.panel_white
+                        }
                     }
                     PressZone {
                         id: close_zone
                         anchors.fill: parent
                         anchors.margins: -8
-                        onClicked: root._on_commander_panel_closed()
+                        onClicked: root.close_commander_panel()
                     }
                 }
                 Item {
                     id: header_right
                     anchors.right: parent.right
-                    width: 0
+                    width: root.right_pad_width
                     height: parent.height
                 }
             }
@@ -394,7 +444,7 @@ PlayerGameComponent {
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20
                 height: 1
-                color: "#26ffffff"
+                color: Theme.panel_divider
             }
             Flickable {
                 id: rows_flick
@@ -414,13 +464,60 @@ PlayerGameComponent {
                     id: rows
                     width: rows_flick.width
                     spacing: 6
+                    // The rows shrink (down to a size that still takes a thumb) so that all of
+                    // them fit; the player's own commander is last and must not hide.
+                    readonly property bool stacked: root.commander_count > 0 && root.rows_stacked
+                    readonly property real name_height: stacked ? 30 : 0
+                    readonly property real line_height: root.commander_count <= 0 ? 76 : Math.max(46, Math.min(76,
+                        (rows_flick.height - (root.commander_count - 1) * spacing) / root.commander_count - name_height))
+                    Repeater {
+                        model: root.commander_rows
+                        CommanderRow {
+                            required property CommanderComponent modelData
+                            row: modelData
+                            width: rows.width
+                            line_height: rows.line_height
+                            name_height: rows.name_height
+                        }
+                    }
                 }
+            }
+            // Where rows still do not fit, the list shows that it scrolls: the next row is cut
+            // by a fade, and a bar at the side gives the position.
+            Rectangle {
+                anchors.left: rows_flick.left
+                anchors.right: rows_flick.right
+                anchors.bottom: rows_flick.bottom
+                height: 40
+                visible: rows_flick.contentHeight > rows_flick.height + 1 && !rows_flick.atYEnd
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.panel_fade_clear }
+                    GradientStop { position: 1.0; color: Theme.panel_fade_dark }
+                }
+            }
+            Rectangle {
+                visible: rows_flick.contentHeight > rows_flick.height + 1
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                y: rows_flick.y + rows_flick.visibleArea.yPosition * rows_flick.height
+                width: 4
+                radius: 2
+                height: rows_flick.visibleArea.heightRatio * rows_flick.height
+                color: Theme.panel_scroll_bar
             }
         }
 
+        // The stripe ends where the glow's rounded corners begin, with rounded ends, so no
+        // square corner shows under the rounding.
         Rectangle {
             id: stripe
-            color: "white"
+            x: root.stripe_rect.x + glow.corner_radius
+            y: root.stripe_rect.y
+            width: Math.max(0, root.stripe_rect.width - 2 * glow.corner_radius)
+            height: root.stripe_rect.height
+            radius: height / 2
+            color: root.tint_color
+            opacity: root.state_alpha
         }
     }
 }

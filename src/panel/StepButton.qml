@@ -5,7 +5,7 @@ import Tableside
 // while held.
 PressZone {
     id: root
-    property color tint: "white"
+    property color tint: Theme.panel_white
     property string glyph: "+"
 
     implicitWidth: 72
@@ -22,9 +22,9 @@ PressZone {
     Text {
         anchors.centerIn: parent
         text: root.glyph === "-" ? "\u2212" : "+"
-        color: "white"
+        color: Theme.panel_white
         opacity: root.down ? 1.0 : 0.85
-        font.family: "Oswald"
+        font.family: Theme.font_family
         font.weight: Font.Medium
         font.pixelSize: 40
     }

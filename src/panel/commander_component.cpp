@@ -3,13 +3,13 @@
 #include "config.h"
 #include "game.h"
 #include "hold_repeat.h"
-#include "press_zone.h"
 
-CommanderComponent::CommanderComponent(QQuickItem* parent) : QQuickItem(parent)
+CommanderComponent::CommanderComponent(const PlayerDataPtr& player, int commander_id, QObject* parent)
+    : QObject(parent), _commander_id(commander_id), _player(player)
 {
     _grace_timer.setSingleShot(true);
     _grace_timer.setInterval(1500);
-    connect(&_grace_timer, &QTimer::timeout, this, &CommanderComponent::_on_damage_grace_period_timeout);
+    connect(&_grace_timer, &QTimer::timeout, this, &CommanderComponent::commit);
     connect(&_ticker, &FrameTicker::frame, this, &CommanderComponent::on_frame);
 }
 
@@ -19,34 +19,12 @@ CommanderComponent::~CommanderComponent()
     _grace_timer.stop();
 }
 
-void CommanderComponent::set_commander_id(int id)
-{
-    if (_commander_id == id)
-        return;
-    _commander_id = id;
-    Q_EMIT commander_id_changed();
-}
-
-void CommanderComponent::set_player(const PlayerDataPtr& player)
-{
-    if (_player == player)
-        return;
-    _player = player;
-    Q_EMIT player_changed();
-}
-
 void CommanderComponent::set_grace_period(int ms)
 {
     if (_grace_timer.interval() == ms)
         return;
     _grace_timer.setInterval(ms);
     Q_EMIT grace_period_changed();
-}
-
-void CommanderComponent::componentComplete()
-{
-    QQuickItem::componentComplete();
-    setup();
 }
 
 void CommanderComponent::setup()
@@ -58,23 +36,14 @@ void CommanderComponent::setup()
     const PlayerData* owner = nullptr;
     if (Game* game = Game::instance(); game && game->current_game())
         owner = game->get_player_by_commander_id(_commander_id);
-    if (owner) {
-        _opponent_color = Config::get_player_color(owner->player_color());
-        QString name = owner->player_name();
-        if (owner->commander_ids().size() > 1)
-            name = Config::fill(QStringLiteral("%s · %d"),
-                                {name, QString::number(owner->commander_ids().indexOf(_commander_id) + 1)});
-        for (QQuickItem* label : {_opponent_name, _stacked_name}) {
-            if (label) {
-                label->setProperty("text", name);
-                label->setProperty("color", _opponent_color);
-            }
-        }
-        if (_color_bar)
-            _color_bar->setProperty("color", _opponent_color);
-        Q_EMIT opponent_color_changed();
-    }
-    update_value_label();
+    if (!owner)
+        return;
+    _opponent_color = Config::get_player_color(owner->player_color());
+    _opponent_name = owner->player_name();
+    if (owner->commander_ids().size() > 1)
+        _opponent_name = Config::fill(QStringLiteral("%s · %d"),
+                                      {_opponent_name, QString::number(owner->commander_ids().indexOf(_commander_id) + 1)});
+    Q_EMIT opponent_changed();
 }
 
 int CommanderComponent::get_shown_damage() const
@@ -85,15 +54,10 @@ int CommanderComponent::get_shown_damage() const
 
 void CommanderComponent::set_stacked(bool stacked)
 {
-    if (_stacked_name_margin)
-        _stacked_name_margin->setVisible(stacked);
-    // The in-line name keeps its place so the values of all rows line up.
-    if (_opponent_name)
-        _opponent_name->setOpacity(stacked ? 0.0 : 1.0);
-    if (_stacked != stacked) {
-        _stacked = stacked;
-        Q_EMIT stacked_changed();
-    }
+    if (_stacked == stacked)
+        return;
+    _stacked = stacked;
+    Q_EMIT stacked_changed();
 }
 
 void CommanderComponent::set_life_buffer(int value)
@@ -108,7 +72,6 @@ void CommanderComponent::step(int change)
         return;
     _grace_timer.start();
     set_life_buffer(_life_buffer - change);
-    update_value_label();
     Q_EMIT damage_changed();
 }
 
@@ -121,18 +84,19 @@ void CommanderComponent::start_hold(int change)
     _ticker.set_running(true);
 }
 
-void CommanderComponent::_on_minus_pressed() { start_hold(-1); }
-void CommanderComponent::_on_plus_pressed() { start_hold(+1); }
-void CommanderComponent::_on_button_released() { _ticker.set_running(false); }
+void CommanderComponent::release()
+{
+    _ticker.set_running(false);
+}
 
-void CommanderComponent::_on_minus_clicked()
+void CommanderComponent::click_minus()
 {
     // A hold that repeated has already given its steps; its release is no extra one.
     if (!_has_repeated)
         step(-1);
 }
 
-void CommanderComponent::_on_plus_clicked()
+void CommanderComponent::click_plus()
 {
     if (!_has_repeated)
         step(+1);
@@ -146,7 +110,7 @@ void CommanderComponent::on_frame(double dt)
     }
 }
 
-void CommanderComponent::_on_damage_grace_period_timeout()
+void CommanderComponent::commit()
 {
     _grace_timer.stop();
     bool wrote = false;
@@ -164,17 +128,7 @@ void CommanderComponent::_on_damage_grace_period_timeout()
         _committing = false;
         wrote = true;
     }
-    update_value_label();
     Q_EMIT damage_changed();
     if (wrote)
         Q_EMIT committed();
-}
-
-void CommanderComponent::update_value_label()
-{
-    if (!_value_label)
-        return;
-    const int damage = get_shown_damage();
-    _value_label->setProperty("text", QString::number(damage));
-    _value_label->setProperty("color", damage >= lethal_damage ? lethal_color() : QColor(Qt::white));
 }

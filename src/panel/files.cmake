@@ -2,6 +2,9 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/hold_repeat.h
     src/panel/player_component.h src/panel/player_component.cpp
     src/panel/player_game_component.h src/panel/player_game_component.cpp
+    src/panel/player_game_component_life.cpp
+    src/panel/player_game_component_commanders.cpp
+    src/panel/player_game_component_layout.cpp
     src/panel/commander_component.h src/panel/commander_component.cpp
     src/panel/life_history.h src/panel/life_history.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp
@@ -10,7 +13,6 @@ list(APPEND TABLESIDE_SOURCES
 list(APPEND TABLESIDE_QML
     src/panel/PlayerGameView.qml
     src/panel/CommanderRow.qml
-    src/panel/CounterLabel.qml
     src/panel/HealthLabel.qml
     src/panel/HistoryButton.qml
     src/panel/StepButton.qml

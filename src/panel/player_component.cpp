@@ -1,6 +1,6 @@
 #include "player_component.h"
 
-#include <QVariant>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -26,16 +26,6 @@ void PlayerComponent::set_player(const PlayerDataPtr& player)
         return;
     _player = player;
     Q_EMIT player_changed();
-}
-
-void PlayerComponent::set_main_container(QQuickItem* item)
-{
-    if (_main_container == item)
-        return;
-    _main_container = item;
-    Q_EMIT main_container_changed();
-    if (_set_up)
-        fit_content();
 }
 
 void PlayerComponent::componentComplete()
@@ -72,13 +62,6 @@ qreal PlayerComponent::rotation_for(Config::PlayerComponentOrientation orientati
     return 0;
 }
 
-QSizeF PlayerComponent::get_local_size() const
-{
-    if (_main_container)
-        return _main_container->size();
-    return size();
-}
-
 void PlayerComponent::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
 {
     QQuickItem::geometryChange(new_geometry, old_geometry);
@@ -88,20 +71,28 @@ void PlayerComponent::geometryChange(const QRectF& new_geometry, const QRectF& o
 
 void PlayerComponent::fit_content()
 {
-    if (!_main_container)
-        return;
     const bool sideways = _orientation == Config::PlayerComponentOrientation::HorizontalLeft
         || _orientation == Config::PlayerComponentOrientation::HorizontalRight;
     const QSizeF upright = sideways ? QSizeF(height(), width()) : QSizeF(width(), height());
-    const QSizeF present = _main_container->size();
-    const bool changed = !(approximately_equal(present.width(), upright.width())
-                           && approximately_equal(present.height(), upright.height()));
-    _main_container->setSize(upright);
-    _main_container->setPosition(QPointF((width() - upright.width()) * 0.5, (height() - upright.height()) * 0.5));
-    _main_container->setTransformOrigin(QQuickItem::Center);
-    _main_container->setRotation(rotation_for(_orientation));
+    const bool changed = !(approximately_equal(_local_size.width(), upright.width())
+                           && approximately_equal(_local_size.height(), upright.height()));
+    _local_size = upright;
+    // Centred in the panel and turned about its own centre, the content covers the panel.
+    _content_position = QPointF((width() - upright.width()) * 0.5, (height() - upright.height()) * 0.5);
+    _content_rotation = rotation_for(_orientation);
+    Q_EMIT content_geometry_changed();
     if (changed)
         Q_EMIT local_size_changed(upright);
+}
+
+QPointF PlayerComponent::to_upright(QPointF p) const
+{
+    const QPointF pivot(_local_size.width() * 0.5, _local_size.height() * 0.5);
+    const QPointF rel = p - (_content_position + pivot);
+    const qreal angle = qDegreesToRadians(-_content_rotation);
+    const qreal c = std::cos(angle);
+    const qreal s = std::sin(angle);
+    return QPointF(rel.x() * c - rel.y() * s, rel.x() * s + rel.y() * c) + pivot;
 }
 
 void PlayerComponent::update_component()
@@ -109,9 +100,12 @@ void PlayerComponent::update_component()
     if (!_player)
         return;
     const QColor color = Config::get_player_color(_player->player_color());
-    // Each control takes the colour as the tint of its own drawing, through its "color".
-    for (QQuickItem* control : _controls_to_color) {
-        if (control)
-            control->setProperty("color", color);
-    }
+    if (_tint_color == color)
+        return;
+    _tint_color = color;
+    Q_EMIT tint_color_changed();
 }
+
+void PlayerComponent::set_screen_bleed(qreal, qreal, qreal, qreal) {}
+
+void PlayerComponent::set_hub_clearance(QPointF, qreal) {}

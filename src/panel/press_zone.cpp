@@ -66,6 +66,13 @@ void PressZone::mouseUngrabEvent()
 
 void PressZone::touchEvent(QTouchEvent* event)
 {
+    // The system took the touch away (a gesture, a call coming in): the hold ends, no click.
+    if (event->type() == QEvent::TouchCancel) {
+        if (_touch_id >= 0)
+            cancel();
+        event->accept();
+        return;
+    }
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::Pressed && _touch_id < 0 && !_down) {
             _touch_id = point.id();

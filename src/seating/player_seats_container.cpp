@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game.h"
-#include "meta_call.h"
 #include "player_component.h"
 
 PlayerSeatsContainer::PlayerSeatsContainer(QQuickItem* parent) : QQuickItem(parent)
@@ -374,9 +373,10 @@ void PlayerSeatsContainer::layout_pass()
         const QRectF& seat = seats.at(k++);
         child->setPosition(seat.topLeft());
         child->setSize(seat.size());
-        // Only panels that can bleed offer set_screen_bleed; others are left be.
-        const Bleed bleed = compute_screen_bleed(seat, area, insets);
-        MetaCall::invoke(child, "set_screen_bleed", {bleed.left, bleed.top, bleed.right, bleed.bottom});
+        if (auto* panel = qobject_cast<PlayerComponent*>(child)) {
+            const Bleed bleed = compute_screen_bleed(seat, area, insets);
+            panel->set_screen_bleed(bleed.left, bleed.top, bleed.right, bleed.bottom);
+        }
     }
     _dividers_dirty = true;
     update();

@@ -16,16 +16,22 @@ GameScene {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0e0f11"
+        color: Theme.background
     }
 
-    Item {
+    // The seating keeps clear of notches and system bars; the panels' glow bleeds back out.
+    SafeAreaContainer {
         id: seating_area
         anchors.fill: parent
+        anchors.leftMargin: inset_left
+        anchors.topMargin: inset_top
+        anchors.rightMargin: inset_right
+        anchors.bottomMargin: inset_bottom
 
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
+            panel_delegate: Component { PlayerGameView {} }
         }
     }
 
@@ -33,7 +39,7 @@ GameScene {
         id: game_hub
     }
 
-    GameMenuSheet {
+    GameMenuOverlayView {
         id: menu
         anchors.fill: parent
     }
@@ -56,10 +62,6 @@ GameScene {
         anchors.fill: parent
     }
 
-    Keys.onEscapePressed: (event) => {
-        if (menu.is_open) {
-            menu.close()
-            event.accepted = true
-        }
-    }
+    // The topmost thing closes: a prompt before the menu under it.
+    Keys.onEscapePressed: (event) => { event.accepted = scene.cancel_topmost() }
 }

@@ -3,10 +3,9 @@ import QtQuick.Shapes
 import Tableside
 
 // One player's roll: the name, the number and a soft glow behind it, in the player's colour.
-PlayerRollComponent {
+Item {
     id: root
-    width: 150
-    height: column.implicitHeight
+    required property PlayerRollComponent entry
 
     Column {
         id: column
@@ -15,12 +14,14 @@ PlayerRollComponent {
 
         Text {
             width: parent.width
-            text: root.shown_name
+            text: root.entry.shown_name
+            // A name is shown as typed, never as markup.
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            font.family: "Oswald"
+            font.family: Theme.font_family
             font.pixelSize: 26
-            color: root.shown_color
+            color: root.entry.shown_color
         }
         Item {
             width: parent.width
@@ -36,18 +37,19 @@ PlayerRollComponent {
                     fillGradient: RadialGradient {
                         centerX: 55; centerY: 55; centerRadius: 55
                         focalX: 55; focalY: 55
-                        GradientStop { position: 0.0; color: Qt.rgba(root.shown_color.r, root.shown_color.g, root.shown_color.b, 0.45) }
-                        GradientStop { position: 1.0; color: Qt.rgba(root.shown_color.r, root.shown_color.g, root.shown_color.b, 0.0) }
+                        GradientStop { position: 0.0; color: Qt.rgba(root.entry.shown_color.r, root.entry.shown_color.g, root.entry.shown_color.b, 0.45) }
+                        GradientStop { position: 1.0; color: Qt.rgba(root.entry.shown_color.r, root.entry.shown_color.g, root.entry.shown_color.b, 0.0) }
                     }
                     PathAngleArc { centerX: 55; centerY: 55; radiusX: 55; radiusY: 55; startAngle: 0; sweepAngle: 360 }
                 }
             }
             Text {
                 anchors.centerIn: parent
-                text: root.shown_roll
-                font.family: "Oswald"
+                text: root.entry.shown_roll
+                textFormat: Text.PlainText
+                font.family: Theme.font_family
                 font.pixelSize: 60
-                color: root.shown_color
+                color: root.entry.shown_color
             }
         }
     }

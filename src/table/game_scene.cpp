@@ -105,7 +105,7 @@ void GameScene::set_hub(GameHub* hub)
     Q_EMIT children_changed();
 }
 
-void GameScene::set_game_menu(QObject* menu)
+void GameScene::set_game_menu(GameMenuOverlay* menu)
 {
     if (_game_menu == menu)
         return;
@@ -113,11 +113,10 @@ void GameScene::set_game_menu(QObject* menu)
         disconnect(_game_menu, nullptr, this, nullptr);
     _game_menu = menu;
     if (_game_menu) {
-        // The menu is a layout of its own; it only announces these.
-        connect(_game_menu, SIGNAL(reset_requested()), this, SLOT(show_reset_prompt()));
-        connect(_game_menu, SIGNAL(exit_requested()), this, SLOT(show_exit_prompt()));
-        if (_game_menu->metaObject()->indexOfSignal("layout_chosen()") >= 0)
-            connect(_game_menu, SIGNAL(layout_chosen()), this, SLOT(change_layout()));
+        // The menu only announces these; the screen carries them out.
+        connect(_game_menu, &GameMenuOverlay::reset_requested, this, &GameScene::show_reset_prompt);
+        connect(_game_menu, &GameMenuOverlay::exit_requested, this, &GameScene::show_exit_prompt);
+        connect(_game_menu, &GameMenuOverlay::layout_chosen, this, &GameScene::change_layout);
     }
     Q_EMIT children_changed();
 }
@@ -175,18 +174,49 @@ void GameScene::place_hub()
         _hub->place_at(in_parent);
     }
     // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
+    QList<qreal> turns;
     for (PlayerComponent* panel : _grid->player_components()) {
-        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel)) {
-            game_panel->setProperty("canvas_item", QVariant::fromValue<QQuickItem*>(this));
-            game_panel->set_hub_clearance(centre, hub_clearance_radius);
-        }
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
+            game_panel->set_canvas_item(this);
+        panel->set_hub_clearance(centre, hub_clearance_radius);
+        turns.append(PlayerComponent::rotation_for(panel->orientation()));
+    }
+    // Every player must be able to read who goes first and answer a prompt from their seat.
+    const QList<qreal> facings = GenericPopup::facings_for(turns);
+    for (GenericPopup* popup : {static_cast<GenericPopup*>(_reset_prompt.data()),
+                                static_cast<GenericPopup*>(_exit_prompt.data()),
+                                static_cast<GenericPopup*>(_player_order_popup.data())}) {
+        if (popup)
+            popup->set_facings(facings);
     }
 }
 
 void GameScene::open_game_menu()
 {
     if (_game_menu)
-        MetaCall::invoke(_game_menu, "open");
+        _game_menu->open();
+}
+
+bool GameScene::cancel_topmost()
+{
+    // Prompts lie above the menu; the turn-order popup above both.
+    if (_player_order_popup && _player_order_popup->isVisible()) {
+        hide_player_order_popup();
+        return true;
+    }
+    if (_exit_prompt && _exit_prompt->isVisible()) {
+        hide_exit_prompt();
+        return true;
+    }
+    if (_reset_prompt && _reset_prompt->isVisible()) {
+        hide_reset_prompt();
+        return true;
+    }
+    if (_game_menu && _game_menu->is_open()) {
+        _game_menu->close();
+        return true;
+    }
+    return false;
 }
 
 void GameScene::change_layout()
@@ -265,7 +295,7 @@ void GameScene::show_player_order_popup()
         return;
     const PlayerDataPtr& player = _game_data->players().at(first);
     _player_order_popup->set_copy_text(
-        Config::fill(qtTrId(AppStrings::player_order_popup_order), {player->player_name()}));
+        Config::fill(qtTrId(AppStrings::player_order_popup_order), {player->player_name().toHtmlEscaped()}));
     _player_order_popup->set_copy_color(Config::get_player_color(player->player_color()));
     _player_order_popup->create_player_rolls(_game_data->players());
     _player_order_popup->update();
@@ -301,8 +331,27 @@ void GameScene::on_change_committed()
 
 void GameScene::save_now_if_playing()
 {
-    if (!_left)
+    // Closing the window hides it, may hide the app and then quits it: the first of these
+    // saves, the others find nothing new to write.
+    if (_left)
+        return;
+    if (_grid && _grid->has_pending_changes())
         save();
+    else if (!(current_state() == _saved_state))
+        save();
+}
+
+GameScene::SavedState GameScene::current_state() const
+{
+    SavedState state;
+    state.saved = true;
+    if (!_game_data)
+        return state;
+    state.duration = _game_data->game_duration();
+    for (const PlayerDataPtr& player : _game_data->players())
+        state.entries += player->life_history().size();
+    state.layout = _game_data->seat_layout();
+    return state;
 }
 
 bool GameScene::save(bool commit_pending)
@@ -316,6 +365,7 @@ bool GameScene::save(bool commit_pending)
     const bool ok = manager->save_game(_game_data);
     _saving = false;
     if (ok) {
+        _saved_state = current_state();
         qInfo("Saved game \"%s\".", qUtf8Printable(_game_data->file_name()));
         Q_EMIT game_saved(_game_data->file_name());
     }

@@ -7,6 +7,7 @@
 #include "game_data.h"
 
 #include "game_hub.h"
+#include "game_menu_overlay.h"
 #include "generic_popup.h"
 #include "player_game_components_grid.h"
 #include "player_order_popup.h"
@@ -24,7 +25,7 @@ class GameScene : public QQuickItem
     Q_PROPERTY(GameData* game_data READ game_data CONSTANT)
     Q_PROPERTY(PlayerGameComponentsGrid* players_grid READ players_grid WRITE set_players_grid NOTIFY children_changed)
     Q_PROPERTY(GameHub* hub READ hub WRITE set_hub NOTIFY children_changed)
-    Q_PROPERTY(QObject* game_menu READ game_menu WRITE set_game_menu NOTIFY children_changed)
+    Q_PROPERTY(GameMenuOverlay* game_menu READ game_menu WRITE set_game_menu NOTIFY children_changed)
     Q_PROPERTY(GenericPopup* reset_prompt READ reset_prompt WRITE set_reset_prompt NOTIFY children_changed)
     Q_PROPERTY(SceneTransitionPrompt* exit_prompt READ exit_prompt WRITE set_exit_prompt NOTIFY children_changed)
     Q_PROPERTY(PlayerOrderPopup* player_order_popup READ player_order_popup WRITE set_player_order_popup NOTIFY
@@ -46,6 +47,9 @@ public:
     // False when nothing was written.
     Q_INVOKABLE bool save(bool commit_pending = true);
     Q_INVOKABLE double hub_appear_delay() const;
+    // The cancel key: closes the topmost thing only (a prompt before the menu under it).
+    // False when nothing was open, so the key goes on.
+    Q_INVOKABLE bool cancel_topmost();
 
     GameData* game_data() const { return _game_data.get(); }
     const GameDataPtr& game_ptr() const { return _game_data; }
@@ -53,8 +57,8 @@ public:
     void set_players_grid(PlayerGameComponentsGrid* grid);
     GameHub* hub() const { return _hub; }
     void set_hub(GameHub* hub);
-    QObject* game_menu() const { return _game_menu; }
-    void set_game_menu(QObject* menu);
+    GameMenuOverlay* game_menu() const { return _game_menu; }
+    void set_game_menu(GameMenuOverlay* menu);
     GenericPopup* reset_prompt() const { return _reset_prompt; }
     void set_reset_prompt(GenericPopup* prompt);
     SceneTransitionPrompt* exit_prompt() const { return _exit_prompt; }
@@ -89,11 +93,21 @@ private:
     void connect_panels();
     void on_change_committed();
     void save_now_if_playing();
+    // What the file holds after the last save: a save that would write the same is skipped.
+    struct SavedState
+    {
+        bool saved = false;
+        int duration = 0;
+        qsizetype entries = 0;
+        Config::SeatLayout layout = Config::SeatLayout::FaceToFace;
+        bool operator==(const SavedState&) const = default;
+    };
+    SavedState current_state() const;
 
     GameDataPtr _game_data;
     QPointer<PlayerGameComponentsGrid> _grid;
     QPointer<GameHub> _hub;
-    QPointer<QObject> _game_menu;
+    QPointer<GameMenuOverlay> _game_menu;
     QPointer<GenericPopup> _reset_prompt;
     QPointer<SceneTransitionPrompt> _exit_prompt;
     QPointer<PlayerOrderPopup> _player_order_popup;
@@ -102,4 +116,5 @@ private:
     bool _saving = false;
     bool _left = false;
     int _pending_first_player = -1;
+    SavedState _saved_state;
 };

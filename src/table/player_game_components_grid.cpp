@@ -13,14 +13,12 @@ PlayerGameComponentsGrid::PlayerGameComponentsGrid(QQuickItem* parent) : PlayerS
 
 PlayerGameComponentsGrid::~PlayerGameComponentsGrid() = default;
 
-void PlayerGameComponentsGrid::set_panel_source(const QUrl& url)
+void PlayerGameComponentsGrid::set_panel_delegate(QQmlComponent* component)
 {
-    if (_panel_source == url)
+    if (_component == component)
         return;
-    _panel_source = url;
-    delete _component;
-    _component = nullptr;
-    Q_EMIT panel_source_changed();
+    _component = component;
+    Q_EMIT panel_delegate_changed();
 }
 
 void PlayerGameComponentsGrid::roll_dice(const QList<PlayerDataPtr>& players, QRandomGenerator& random)
@@ -61,18 +59,16 @@ QList<PlayerDataPtr> PlayerGameComponentsGrid::sorted_by_roll(const QList<Player
 
 PlayerComponent* PlayerGameComponentsGrid::_create_player_component(Config::PlayerComponentOrientation orientation)
 {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine)
-        return nullptr;
     if (!_component)
-        _component = new QQmlComponent(engine, _panel_source, QQmlComponent::PreferSynchronous, this);
+        return nullptr;
     if (!_component->isReady()) {
         if (_component->isError())
             qWarning("%s", qUtf8Printable(_component->errorString().trimmed()));
         return nullptr;
     }
     // Completed once the container has given it its game and player (its set-up needs both).
-    QObject* object = _component->beginCreate(qmlContext(this));
+    QObject* object = _component->beginCreate(_component->creationContext() ? _component->creationContext()
+                                                                              : qmlContext(this));
     auto* panel = qobject_cast<PlayerComponent*>(object);
     if (!panel) {
         if (object) {
@@ -146,4 +142,13 @@ void PlayerGameComponentsGrid::commit_pending_changes()
         if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
             game_panel->commit_pending_changes();
     }
+}
+
+bool PlayerGameComponentsGrid::has_pending_changes() const
+{
+    for (PlayerComponent* panel : player_components()) {
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel); game_panel && game_panel->has_pending_changes())
+            return true;
+    }
+    return false;
 }

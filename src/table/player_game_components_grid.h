@@ -2,12 +2,11 @@
 
 #include <QList>
 #include <QPointer>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include "player_seats_container.h"
 
-class QQmlComponent;
+#include <QQmlComponent>
 class QRandomGenerator;
 
 // The seating container of the game screen: fills the seats with game panels, decides the turn
@@ -17,7 +16,8 @@ class PlayerGameComponentsGrid : public PlayerSeatsContainer
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QUrl panel_source READ panel_source WRITE set_panel_source NOTIFY panel_source_changed)
+    // The panel each seat gets, given by the layout.
+    Q_PROPERTY(QQmlComponent* panel_delegate READ panel_delegate WRITE set_panel_delegate NOTIFY panel_delegate_changed)
     Q_PROPERTY(int announced_first_player READ announced_first_player NOTIFY announced_first_player_changed)
 
 public:
@@ -37,14 +37,15 @@ public:
     void setup() override;
     // Commits every panel's pending change at once, before a save.
     Q_INVOKABLE void commit_pending_changes();
+    bool has_pending_changes() const;
 
-    QUrl panel_source() const { return _panel_source; }
-    void set_panel_source(const QUrl& url);
+    QQmlComponent* panel_delegate() const { return _component; }
+    void set_panel_delegate(QQmlComponent* component);
     // The first player's index as announced by players_shuffled, or -1.
     int announced_first_player() const { return _announced_first_player; }
 
 Q_SIGNALS:
-    void panel_source_changed();
+    void panel_delegate_changed();
     void announced_first_player_changed();
 
 protected:
@@ -54,8 +55,7 @@ protected:
 private:
     void decide_turn_order();
 
-    QUrl _panel_source{QStringLiteral("qrc:/Tableside/PlayerGameView.qml")};
-    QQmlComponent* _component = nullptr;
+    QPointer<QQmlComponent> _component;
     QPointer<PlayerComponent> _being_created;
     int _announced_first_player = -1;
 };

@@ -1,18 +1,10 @@
 #include "player_order_popup.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
+#include <algorithm>
 
 #include "config.h"
 
-PlayerRollComponent::PlayerRollComponent(QQuickItem* parent) : QQuickItem(parent) {}
-
-void PlayerRollComponent::componentComplete()
-{
-    QQuickItem::componentComplete();
-    update();
-}
+PlayerRollComponent::PlayerRollComponent(QObject* parent) : QObject(parent) {}
 
 void PlayerRollComponent::set_fields(const QString& name, int roll, const QColor& color)
 {
@@ -32,59 +24,40 @@ void PlayerRollComponent::update()
 
 PlayerOrderPopup::PlayerOrderPopup(QQuickItem* parent) : GenericPopup(parent) {}
 
-void PlayerOrderPopup::set_player_rolls(QQuickItem* item)
+QQmlListProperty<PlayerRollComponent> PlayerOrderPopup::player_rolls()
 {
-    if (_player_rolls == item)
-        return;
-    _player_rolls = item;
-    Q_EMIT player_rolls_changed();
+    return QQmlListProperty<PlayerRollComponent>(this, &_rolls);
 }
 
-QList<PlayerRollComponent*> PlayerOrderPopup::roll_components() const
+QList<int> PlayerOrderPopup::balanced_rows(int count, int per_row_max)
 {
-    QList<PlayerRollComponent*> out;
-    if (!_player_rolls)
-        return out;
-    for (QQuickItem* child : _player_rolls->childItems()) {
-        if (auto* roll = qobject_cast<PlayerRollComponent*>(child))
-            out.append(roll);
-    }
-    return out;
+    QList<int> rows;
+    if (count <= 0)
+        return rows;
+    per_row_max = std::max(1, per_row_max);
+    const int row_count = (count + per_row_max - 1) / per_row_max;
+    for (int r = 0; r < row_count; ++r)
+        rows.append(count / row_count + (r < count % row_count ? 1 : 0));
+    return rows;
 }
 
 void PlayerOrderPopup::create_player_rolls(const QList<PlayerData*>& players)
 {
-    if (!_player_rolls)
-        return;
     // Old entries leave at once and are destroyed at the end of the frame.
-    const QList<QQuickItem*> old = _player_rolls->childItems();
-    for (QQuickItem* child : old) {
-        child->setParentItem(nullptr);
-        child->deleteLater();
-    }
-    QQmlEngine* engine = qmlEngine(this);
-    if (!_component && engine)
-        _component = new QQmlComponent(engine, _roll_source, QQmlComponent::PreferSynchronous, this);
-
+    const QList<PlayerRollComponent*> old = _rolls;
+    _rolls.clear();
     for (PlayerData* player : players) {
         if (!player)
             continue;
-        QObject* object = _component && _component->isReady() ? _component->beginCreate(qmlContext(this)) : nullptr;
-        auto* roll = qobject_cast<PlayerRollComponent*>(object);
-        if (!roll) {
-            if (object) {
-                _component->completeCreate();
-                delete object;
-            }
-            qWarning("Couldn't instantiate player roll component.");
-            continue;
-        }
-        QQmlEngine::setObjectOwnership(roll, QQmlEngine::CppOwnership);
-        roll->setParent(_player_rolls);
+        auto* roll = new PlayerRollComponent(this);
         roll->set_fields(player->player_name(), player->dice_roll(), Config::get_player_color(player->player_color()));
-        roll->setParentItem(_player_rolls);
-        _component->completeCreate();
+        // Shown as soon as it is listed, as an entry does when it first appears.
+        roll->update();
+        _rolls.append(roll);
     }
+    Q_EMIT player_rolls_changed();
+    for (PlayerRollComponent* roll : old)
+        roll->deleteLater();
 }
 
 void PlayerOrderPopup::create_player_rolls(const QList<PlayerDataPtr>& players)

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QUrl>
 #include <QtTest>
 
 #include "app_setup.h"
@@ -125,8 +127,13 @@ private Q_SLOTS:
                  Config::get_player_order_name(Config::PlayerOrder::Manual));
         QCOMPARE(Config::fill(QStringLiteral("%s kB of %s kB (%s%%)"), {"1", "2", "50"}),
                  QStringLiteral("1 kB of 2 kB (50%)"));
-        QVERIFY(Config::get_small_icon_for_game_mode(GM(5)).endsWith("icon_type_commander_smaller.png"));
-        QVERIFY(Config::get_small_icon_for_game_mode(GM::Standard).endsWith("icon_type_standard_smaller.png"));
+        // Each format has its own icon, and it is a file the app ships; an unknown mode shows Commander's.
+        const QString commander = Config::get_small_icon_for_game_mode(GM::Commander);
+        const QString standard = Config::get_small_icon_for_game_mode(GM::Standard);
+        QCOMPARE(Config::get_small_icon_for_game_mode(GM(5)), commander);
+        QVERIFY(commander != standard);
+        for (const QString& url : {commander, standard})
+            QVERIFY2(QFile::exists(QUrl(url).path().prepend(u':')), qPrintable(url));
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtMath>
+#include <cmath>
 #include <memory>
 
 #include "app_setup.h"
@@ -31,7 +33,10 @@ struct PanelFixture
     {
         FrameTicker::set_fixed_step(1.0 / 60);
         AppSetup::load_fonts();
-        window.resize(800, 800);
+        window.resize(1200, 1200);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("The test window was never shown.");
         game = data.game().create_game(QStringLiteral("Test"), mode, players, Config::PlayerOrder::Manual);
         game->start_now();
         const QStringList names = {"Ann", "Ben", "Cat", "Dan", "Eve", "Fay"};
@@ -74,23 +79,29 @@ struct PanelFixture
     PlayerData& player(int i) { return *game->players()[i]; }
 };
 
-inline QQuickItem* child(QObject* owner, const char* role)
+// A point of the panel's upright frame, in window coordinates.
+inline QPointF upright_to_scene(const PlayerGameComponent* panel, QPointF p)
 {
-    return owner->property(role).value<QQuickItem*>();
+    const QSizeF local = panel->get_local_size();
+    const QPointF pivot(local.width() * 0.5, local.height() * 0.5);
+    const QPointF rel = p - pivot;
+    const qreal angle = qDegreesToRadians(panel->content_rotation());
+    const QPointF turned(rel.x() * std::cos(angle) - rel.y() * std::sin(angle),
+                         rel.x() * std::sin(angle) + rel.y() * std::cos(angle));
+    return panel->mapToScene(turned + pivot + panel->content_position());
 }
 
-inline QString text_of(QObject* owner, const char* role)
+// The middle of the minus zone (left half of the life zone) or of the plus zone.
+inline QPointF zone_point(const PlayerGameComponent* panel, bool plus)
 {
-    QQuickItem* item = child(owner, role);
-    return item ? item->property("text").toString() : QString();
+    const QRectF zone = panel->life_zone_rect();
+    return upright_to_scene(panel, QPointF(zone.x() + zone.width() * (plus ? 0.75 : 0.25), zone.center().y()));
 }
 
-inline PressZone* zone_of(QObject* owner, const char* role)
+inline void click_at(QQuickWindow& window, QPointF scene_point, int times = 1)
 {
-    return owner->property(role).value<PressZone*>();
-}
-
-inline QPointF middle(QQuickItem* item)
-{
-    return QPointF(item->width() / 2, item->height() / 2);
+    for (int i = 0; i < times; ++i) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, scene_point.toPoint());
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, scene_point.toPoint());
+    }
 }

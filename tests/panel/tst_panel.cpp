@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QFontMetricsF>
+#include <QElapsedTimer>
+#include <QPointingDevice>
 #include <QTextDocument>
 
 #include "life_history.h"
@@ -20,17 +22,9 @@ QString plain(const QString& html)
     return doc.toPlainText();
 }
 
-void tap(PressZone* zone, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        zone->press_at(middle(zone));
-        zone->release_at(middle(zone));
-    }
-}
-
 SeatGlow* glow_of(PlayerGameComponent* panel)
 {
-    return panel->property("seat_glow").value<SeatGlow*>();
+    return panel->seat_glow();
 }
 
 } // namespace
@@ -39,11 +33,14 @@ class TestPanel : public QObject
 {
     Q_OBJECT
 
+    QPointingDevice* _touch = nullptr;
+
 private Q_SLOTS:
     void initTestCase()
     {
         TestSupport::silence_info_lines();
         AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        _touch = QTest::createTouchDevice();
     }
     void init() { TestSupport::fail_on_unexpected_warnings(); }
 
@@ -53,15 +50,13 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {400, 300}, Orientation::HorizontalLeft);
-        QQuickItem* content = panel->main_container();
-        QCOMPARE(content->size(), QSizeF(300, 400));
-        QCOMPARE(content->position(), QPointF(50, -50));
-        QCOMPARE(content->rotation(), 90.0);
         QCOMPARE(panel->get_local_size(), QSizeF(300, 400));
+        QCOMPARE(panel->content_position(), QPointF(50, -50));
+        QCOMPARE(panel->content_rotation(), 90.0);
 
         QSignalSpy spy(panel, &PlayerComponent::local_size_changed);
         panel->apply_orientation(Orientation::HorizontalRight);
-        QCOMPARE(content->rotation(), -90.0);
+        QCOMPARE(panel->content_rotation(), -90.0);
         QCOMPARE(spy.count(), 0);
         panel->setSize(QSizeF(400.0000001, 300));
         QCOMPARE(spy.count(), 0);
@@ -70,14 +65,16 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toSizeF(), QSizeF(400, 300));
         panel->apply_orientation(Orientation::VerticalInverted);
-        QCOMPARE(content->rotation(), 180.0);
+        QCOMPARE(panel->content_rotation(), 180.0);
+        // The upright frame maps back onto the panel: the content's top-left corner lies at
+        // the panel's bottom-right corner when turned half a turn.
+        QCOMPARE(panel->to_upright(QPointF(400, 300)), QPointF(0, 0));
     }
 
     void orientation_before_setup_is_used_at_setup()
     {
         PanelFixture f;
         QQmlComponent component(&f.engine, QUrl(QStringLiteral("qrc:/Tableside/PlayerGameView.qml")));
-        component.setInitialProperties(nullptr, {});
         QObject* object = component.beginCreate(f.engine.rootContext());
         auto* panel = qobject_cast<PlayerGameComponent*>(object);
         QVERIFY(panel);
@@ -85,14 +82,15 @@ private Q_SLOTS:
         panel->apply_orientation(Orientation::HorizontalRight);
         QCOMPARE(panel->orientation(), Orientation::HorizontalRight);
         component.completeCreate();
-        QCOMPARE(panel->main_container()->rotation(), -90.0);
+        QCOMPARE(panel->content_rotation(), -90.0);
         QCOMPARE(panel->get_local_size(), QSizeF(300, 400));
         // Records arriving after the layout is complete still set the panel up.
         QVERIFY(!panel->is_game_set_up());
         panel->set_game(f.game);
         panel->set_player(f.game->players()[0]);
         QVERIFY(panel->is_game_set_up());
-        QCOMPARE(text_of(panel, "health_label"), QStringLiteral("40"));
+        QCOMPARE(panel->shown_life(), 40);
+        QCOMPARE(panel->player_name(), QStringLiteral("Ann"));
         delete panel;
     }
 
@@ -102,7 +100,7 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0, {400, 300});
         TestSupport::expect_error_line(QStringLiteral("Unhandled PlayerComponentOrientation: 7."));
         panel->apply_orientation(Orientation(7));
-        QCOMPARE(panel->main_container()->rotation(), 0.0);
+        QCOMPARE(panel->content_rotation(), 0.0);
     }
 
     // ------------------------------------------------------------ life counter
@@ -111,104 +109,194 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
+        // Long enough that the three clicks land inside it on a loaded machine.
+        panel->set_grace_period(1000);
         QSignalSpy committed(panel, &PlayerGameComponent::change_committed);
+        f.data.game().game_timer().stop(); // the running time stays where the test puts it
         f.game->set_game_duration(727);
-        tap(zone_of(panel, "minus_zone"), 3);
-        QCOMPARE(text_of(panel, "health_label"), QStringLiteral("37"));
-        QCOMPARE(text_of(panel, "panel_life"), QStringLiteral("37"));
-        QCOMPARE(text_of(panel, "health_change_label"), QStringLiteral("-3"));
-        QVERIFY(child(panel, "health_change_label")->isVisible());
+        click_at(f.window, zone_point(panel, false), 3);
+        QCOMPARE(panel->shown_life(), 37);
+        QCOMPARE(panel->change_text(), QStringLiteral("-3"));
+        QVERIFY(panel->change_visible());
         QCOMPARE(f.player(0).health(), 40);
-        QVERIFY(panel->damage_timer().isActive());
+        QVERIFY(panel->grace_running());
 
-        panel->_on_damage_timer_timeout();
-        QCOMPARE(f.player(0).life_history().size(), 1);
+        QTRY_COMPARE(f.player(0).life_history().size(), 1);
         const LifeChangeEntry entry = f.player(0).life_history().first();
         QCOMPARE(entry.life_change, -3);
         QCOMPARE(entry.commander_id, -1);
         QCOMPARE(entry.timestamp, 727);
         QCOMPARE(f.player(0).health(), 37);
-        QCOMPARE(text_of(panel, "health_label"), QStringLiteral("37"));
+        QCOMPARE(panel->shown_life(), 37);
         QCOMPARE(committed.count(), 1);
         // The change label fades out after the commit.
         f.driver.advance_seconds(0.6);
-        QVERIFY(!child(panel, "health_change_label")->isVisible());
+        QVERIFY(!panel->change_visible());
     }
 
     void plus_then_minus_makes_no_entry()
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        tap(zone_of(panel, "plus_zone"));
-        tap(zone_of(panel, "minus_zone"));
-        QCOMPARE(text_of(panel, "health_label"), QStringLiteral("40"));
-        QCOMPARE(text_of(panel, "health_change_label"), QStringLiteral("+1"));
-        QVERIFY(child(panel, "health_change_label")->isVisible());
-        QCOMPARE(child(panel, "health_change_label")->opacity(), 1.0);
-        panel->_on_damage_timer_timeout();
+        panel->set_grace_period(1000);
+        click_at(f.window, zone_point(panel, true));
+        click_at(f.window, zone_point(panel, false));
+        QCOMPARE(panel->shown_life(), 40);
+        QCOMPARE(panel->change_text(), QStringLiteral("+1"));
+        QVERIFY(panel->change_visible());
+        QCOMPARE(panel->change_opacity(), 1.0);
+        QTRY_VERIFY(!panel->grace_running());
         QVERIFY(f.player(0).life_history().isEmpty());
         f.driver.advance_seconds(0.25);
-        const qreal halfway = child(panel, "health_change_label")->opacity();
+        const qreal halfway = panel->change_opacity();
         QVERIFY(halfway > 0.0 && halfway < 1.0);
         f.driver.advance_seconds(0.3);
-        QVERIFY(!child(panel, "health_change_label")->isVisible());
+        QVERIFY(!panel->change_visible());
     }
 
-    void holding_a_zone_repeats()
+    // Taps 1.0 s apart within a 1.5 s grace period are one burst: each tap restarts the
+    // grace timer, so the real timer makes a single entry at the end.
+    void grace_period_restarts_on_every_tap()
     {
-        // release_inside: the release over the zone is a click and adds one step.
-        struct Case { const char* zones; bool release_inside; int expected; };
-        const QList<Case> cases = {
-            {"plus", true, 7}, {"plus", false, 6}, {"minus", true, -7}, {"both", false, 6},
-        };
-        for (const Case& c : cases) {
-            PanelFixture f;
-            PlayerGameComponent* panel = f.make_panel(0);
-            PressZone* plus = zone_of(panel, "plus_zone");
-            PressZone* minus = zone_of(panel, "minus_zone");
-            const QString zones = QString::fromLatin1(c.zones);
-            QList<PressZone*> held;
-            if (zones != QLatin1String("minus"))
-                held.append(plus);
-            if (zones != QLatin1String("plus"))
-                held.append(minus);
-            for (PressZone* zone : held)
-                zone->press_at(middle(zone));
-            // The frame ticker delivers its first frame a frame or two after it starts (Qt
-            // starts animations on a queued call): count frames from the first one it delivers.
-            int latency = 0;
-            while (panel->current_long_press_time() == 0.0 && latency < 5) {
-                f.driver.advance_frames(1);
-                ++latency;
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0);
+        panel->set_grace_period(1500);
+        QElapsedTimer gap;
+        for (int tap = 0; tap < 3; ++tap) {
+            if (tap > 0) {
+                gap.start();
+                QTest::qWait(1000);
+                // A machine too loaded to keep the gap under the grace period cannot tell.
+                if (gap.elapsed() >= 1450)
+                    QSKIP("The machine is too slow to tap within the grace period.");
             }
-            QList<int> step_frames;
-            int last = 0;
-            for (int frame = 2; frame <= 60; ++frame) {
-                f.driver.advance_frames(1);
-                if (panel->life_buffer() != last) {
-                    step_frames.append(frame);
-                    last = panel->life_buffer();
-                }
-            }
-            QCOMPARE(step_frames, QList<int>({25, 32, 39, 46, 53, 60}));
-            for (PressZone* zone : held)
-                zone->release_at(c.release_inside ? middle(zone) : QPointF(-5, -5));
-            QCOMPARE(panel->life_buffer(), c.expected);
+            click_at(f.window, zone_point(panel, false));
+            QVERIFY(f.player(0).life_history().isEmpty());
         }
+        QTRY_COMPARE_WITH_TIMEOUT(f.player(0).life_history().size(), 1, 5000);
+        QCOMPARE(f.player(0).life_history().first().life_change, -3);
+    }
+
+    void holding_zones_repeats_data()
+    {
+        // Two fingers can hold both zones at once; the release over a zone is a click and adds
+        // one step, a release off it none.
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<bool>("minus");
+        QTest::addColumn<bool>("release_inside");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("plus, released on it") << true << false << true << 7;
+        QTest::newRow("plus, slid off") << true << false << false << 6;
+        QTest::newRow("minus, released on it") << false << true << true << -7;
+        QTest::newRow("both held: plus wins") << true << true << false << 6;
+    }
+
+    void holding_zones_repeats()
+    {
+        QFETCH(bool, plus);
+        QFETCH(bool, minus);
+        QFETCH(bool, release_inside);
+        QFETCH(int, expected);
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0);
+        QList<QPoint> points;
+        if (plus)
+            points.append(zone_point(panel, true).toPoint());
+        if (minus)
+            points.append(zone_point(panel, false).toPoint());
+        auto press = QTest::touchEvent(&f.window, _touch);
+        for (int id = 0; id < points.size(); ++id)
+            press.press(id, points[id]);
+        press.commit();
+        // The frame ticker delivers its first frame a frame or two after it starts (Qt
+        // starts animations on a queued call): count frames from the first one it delivers.
+        int latency = 0;
+        while (panel->current_long_press_time() == 0.0 && latency < 5) {
+            f.driver.advance_frames(1);
+            ++latency;
+        }
+        // At 60 frames a second the repeated steps come at about 0.42, 0.53, 0.65, 0.77, 0.88
+        // and 1.0 s after the press.
+        QList<int> step_frames;
+        int last = 0;
+        for (int frame = 2; frame <= 60; ++frame) {
+            f.driver.advance_frames(1);
+            if (panel->life_buffer() != last) {
+                step_frames.append(frame);
+                last = panel->life_buffer();
+            }
+        }
+        QCOMPARE(step_frames, QList<int>({25, 32, 39, 46, 53, 60}));
+        auto release = QTest::touchEvent(&f.window, _touch);
+        for (int id = 0; id < points.size(); ++id) {
+            const QPoint at = release_inside ? points[id] : QPoint(points[id].x(), 2000);
+            release.move(id, at);
+        }
+        release.commit();
+        auto lift = QTest::touchEvent(&f.window, _touch);
+        for (int id = 0; id < points.size(); ++id)
+            lift.release(id, release_inside ? points[id] : QPoint(points[id].x(), 2000));
+        lift.commit();
+        QCOMPARE(panel->life_buffer(), expected);
+        QCOMPARE(panel->plus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->minus_glyph_alpha(), 0.35);
+    }
+
+    void two_players_tap_at_once()
+    {
+        PanelFixture f;
+        PlayerGameComponent* ann = f.make_panel(0, {500, 600});
+        PlayerGameComponent* ben = f.make_panel(1, {500, 600}, Orientation::VerticalInverted);
+        ben->setPosition(QPointF(600, 0));
+        const QPoint a = zone_point(ann, false).toPoint();
+        const QPoint b = zone_point(ben, true).toPoint();
+        QTest::touchEvent(&f.window, _touch).press(0, a).press(1, b);
+        QCOMPARE(ann->minus_glyph_alpha(), 0.8);
+        QCOMPARE(ben->plus_glyph_alpha(), 0.8);
+        // One finger lifts while the other still holds; then the other.
+        QTest::touchEvent(&f.window, _touch).release(0, a).stationary(1);
+        QCOMPARE(ann->life_buffer(), -1);
+        QCOMPARE(ben->life_buffer(), 0);
+        QCOMPARE(ben->plus_glyph_alpha(), 0.8);
+        QTest::touchEvent(&f.window, _touch).release(1, b);
+        QCOMPARE(ben->life_buffer(), +1);
+        QCOMPARE(ann->shown_life(), 39);
+        QCOMPARE(ben->shown_life(), 41);
+    }
+
+    void a_cancelled_touch_ends_the_press()
+    {
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0);
+        const QPoint p = zone_point(panel, true).toPoint();
+        QTest::touchEvent(&f.window, _touch).press(0, p);
+        QCOMPARE(panel->plus_glyph_alpha(), 0.8);
+        f.driver.advance_seconds(0.2);
+        // The system takes the touch away (a gesture, a call coming in).
+        QTouchEvent cancel(QEvent::TouchCancel, _touch);
+        QCoreApplication::sendEvent(&f.window, &cancel);
+        QCOMPARE(panel->plus_glyph_alpha(), 0.35);
+        // The hold is over: no repeats follow, and a cancel is no click.
+        f.driver.advance_seconds(1);
+        QCOMPARE(panel->life_buffer(), 0);
     }
 
     void short_press_gives_one_step_and_marks_follow_the_hold()
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        PressZone* minus = zone_of(panel, "minus_zone");
-        minus->press_at(middle(minus));
-        QCOMPARE(child(panel, "minus_glyph")->opacity(), PlayerGameComponent::glyph_pressed_alpha);
-        QCOMPARE(child(panel, "plus_glyph")->opacity(), PlayerGameComponent::glyph_idle_alpha);
+        const QPoint p = zone_point(panel, false).toPoint();
+        QTest::mousePress(&f.window, Qt::LeftButton, {}, p);
+        QCOMPARE(panel->minus_glyph_alpha(), 0.8);
+        QCOMPARE(panel->plus_glyph_alpha(), 0.35);
         f.driver.advance_seconds(0.25);
-        minus->release_at(middle(minus));
-        QCOMPARE(child(panel, "minus_glyph")->opacity(), PlayerGameComponent::glyph_idle_alpha);
+        QTest::mouseRelease(&f.window, Qt::LeftButton, {}, p);
+        QCOMPARE(panel->minus_glyph_alpha(), 0.35);
         QCOMPARE(panel->life_buffer(), -1);
+        // The step kicks the digits up and lets them settle.
+        QCOMPARE(panel->health_scale(), 1.1);
+        f.driver.advance_seconds(0.3);
+        QCOMPARE(panel->health_scale(), 1.0);
     }
 
     void life_states_and_their_flashes()
@@ -223,26 +311,26 @@ private Q_SLOTS:
         QCOMPARE(panel->life_state(), LifeState::Healthy);
         f.driver.advance_seconds(1);
 
-        tap(zone_of(panel, "minus_zone")); // 10: a quarter of 40
+        click_at(f.window, zone_point(panel, false)); // 10: a quarter of 40
         QCOMPARE(panel->life_state(), LifeState::Low);
         QVERIFY(glow->is_animating(QStringLiteral("flash")));
         QCOMPARE(glow->parameter(QStringLiteral("flash_color")).value<QColor>(), QColor(0xff, 0x2a, 0x3c));
         f.driver.advance_seconds(1);
         QCOMPARE(glow->parameter(QStringLiteral("state_mix")).toReal(), 0.75);
 
-        tap(zone_of(panel, "plus_zone")); // 11
+        click_at(f.window, zone_point(panel, true)); // 11
         QCOMPARE(panel->life_state(), LifeState::Healthy);
         QVERIFY(!glow->is_animating(QStringLiteral("flash")));
-        panel->_on_damage_timer_timeout();
+        panel->commit_pending_changes();
         f.driver.advance_seconds(1);
 
         commit_to(1);
         f.driver.advance_seconds(1);
-        tap(zone_of(panel, "minus_zone")); // 0
+        click_at(f.window, zone_point(panel, false)); // 0
         QCOMPARE(panel->life_state(), LifeState::Eliminated);
         QVERIFY(glow->is_animating(QStringLiteral("flash")));
-        for (const char* role : {"health_label", "player_name", "border_stripe"})
-            QCOMPARE(child(panel, role)->opacity(), PlayerGameComponent::eliminated_alpha);
+        // The life label, the name and the stripe dim together.
+        QCOMPARE(panel->state_alpha(), 0.45);
         f.driver.advance_seconds(1);
         QCOMPARE(glow->parameter(QStringLiteral("intensity")).toReal(), 0.35);
         QCOMPARE(glow->parameter(QStringLiteral("state_color")).value<QColor>(), QColor(0x5b, 0x60, 0x68));
@@ -252,12 +340,12 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        for (int i = 0; i < 30; ++i)
-            panel->_on_minus_clicked(QPointF(10, 10));
+        click_at(f.window, zone_point(panel, false), 30);
         QCOMPARE(panel->life_state(), LifeState::Low);
         f.driver.advance_seconds(1);
         QSignalSpy state(panel, &PlayerGameComponent::life_state_changed);
-        panel->_on_damage_timer_timeout();
+        panel->commit_pending_changes();
+        QCOMPARE(f.player(0).health(), 10);
         QCOMPARE(state.count(), 0);
         QVERIFY(!glow_of(panel)->is_animating(QStringLiteral("flash")));
     }
@@ -271,8 +359,8 @@ private Q_SLOTS:
         f.player(0).change_life(-1, -1, 0);
         QCOMPARE(panel->life_state(), LifeState::Low);
         QCOMPARE(panel->commander_count(), 0);
-        QVERIFY(!child(panel, "counter_strip")->isVisible());
-        QVERIFY(!child(panel, "commander_chip")->isVisible());
+        QVERIFY(!panel->counter_strip_visible());
+        QVERIFY(!panel->commander_chip_visible());
     }
 
     void panel_opened_on_eliminated_player_does_not_flash()
@@ -282,7 +370,7 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0);
         QCOMPARE(panel->life_state(), LifeState::Eliminated);
         QVERIFY(!glow_of(panel)->is_animating(QStringLiteral("flash")));
-        QCOMPARE(child(panel, "health_label")->opacity(), PlayerGameComponent::eliminated_alpha);
+        QCOMPARE(panel->state_alpha(), 0.45);
     }
 
     void commit_pending_changes_commits_everything_with_the_running_time()
@@ -290,11 +378,11 @@ private Q_SLOTS:
         PanelFixture f(Config::GameMode::Commander, 2);
         PlayerGameComponent* panel = f.make_panel(0);
         QSignalSpy committed(panel, &PlayerGameComponent::change_committed);
-        tap(zone_of(panel, "plus_zone"), 2);
+        click_at(f.window, zone_point(panel, true), 2);
         CommanderComponent* row = panel->commander_components().first();
-        row->_on_plus_clicked();
-        row->_on_plus_clicked();
-        row->_on_plus_clicked();
+        for (int i = 0; i < 3; ++i)
+            row->click_plus();
+        QVERIFY(panel->has_pending_changes());
         f.game->set_game_duration(99);
         panel->commit_pending_changes();
         QCOMPARE(f.player(0).life_history().size(), 2);
@@ -303,8 +391,9 @@ private Q_SLOTS:
         QCOMPARE(f.player(0).life_history()[1].timestamp, 99);
         QCOMPARE(f.player(0).health(), 39);
         QCOMPARE(f.player(0).damage_from(row->commander_id()), 3);
-        QVERIFY(!panel->damage_timer().isActive());
-        QVERIFY(!row->grace_timer().isActive());
+        QVERIFY(!panel->grace_running());
+        QVERIFY(!row->grace_running());
+        QVERIFY(!panel->has_pending_changes());
         QCOMPARE(committed.count(), 2);
         // Nothing pending: nothing more is written.
         panel->commit_pending_changes();
@@ -316,9 +405,13 @@ private Q_SLOTS:
         PanelFixture f;
         f.player(0).set_player_name(QStringLiteral("<b>Al</b> & {amount}"));
         PlayerGameComponent* panel = f.make_panel(0);
-        QQuickItem* name = child(panel, "player_name");
-        QCOMPARE(name->property("text").toString(), QStringLiteral("<b>Al</b> & {amount}"));
-        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(panel->player_name(), QStringLiteral("<b>Al</b> & {amount}"));
+        // A submitted name goes to the record; the label follows at the next refresh.
+        panel->submit_name(QStringLiteral("Alma"));
+        QCOMPARE(f.player(0).player_name(), QStringLiteral("Alma"));
+        QCOMPARE(panel->player_name(), QStringLiteral("<b>Al</b> & {amount}"));
+        panel->update_component();
+        QCOMPARE(panel->player_name(), QStringLiteral("Alma"));
     }
 
     // ------------------------------------------------------------ commander damage
@@ -335,12 +428,11 @@ private Q_SLOTS:
         for (CommanderComponent* row : rows)
             ids.append(row->commander_id());
         QCOMPARE(ids, expected);
-        QCOMPARE(text_of(rows[0], "opponent_name"), QStringLiteral("Ann"));
-        QCOMPARE(text_of(rows[1], "opponent_name"), QStringLiteral("Ben · 1"));
-        QCOMPARE(text_of(rows[2], "opponent_name"), QStringLiteral("Ben · 2"));
-        QCOMPARE(text_of(rows[2], "stacked_name"), QStringLiteral("Ben · 2"));
+        QCOMPARE(rows[0]->opponent_name(), QStringLiteral("Ann"));
+        QCOMPARE(rows[1]->opponent_name(), QStringLiteral("Ben · 1"));
+        QCOMPARE(rows[2]->opponent_name(), QStringLiteral("Ben · 2"));
         QCOMPARE(rows[4]->get_opponent_color(), Config::get_player_color(Config::PlayerColor::Purple));
-        QCOMPARE(panel->counter_labels().size(), 5);
+        QCOMPARE(panel->commander_count(), 5);
     }
 
     void damage_never_goes_below_zero()
@@ -348,15 +440,15 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
         CommanderComponent* row = panel->commander_components().first();
-        PressZone* minus = zone_of(row, "minus_button");
-        tap(minus);
-        minus->press_at(middle(minus));
+        row->click_minus();
+        row->press_minus();
         f.driver.advance_seconds(1);
-        minus->release_at(middle(minus));
+        row->release();
+        row->click_minus();
         QCOMPARE(row->get_shown_damage(), 0);
-        QVERIFY(!row->grace_timer().isActive());
+        QVERIFY(!row->grace_running());
         QCOMPARE(panel->pending_total(), 0);
-        QVERIFY(!child(panel, "health_change_label")->isVisible());
+        QVERIFY(!panel->change_visible());
     }
 
     void lethal_commander_damage_eliminates_before_the_commit()
@@ -365,19 +457,19 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0);
         CommanderComponent* row = panel->commander_components().first();
         for (int i = 0; i < 20; ++i)
-            tap(zone_of(row, "plus_button"));
+            row->click_plus();
         QCOMPARE(panel->life_state(), LifeState::Healthy);
-        QCOMPARE(child(row, "value_label")->property("color").value<QColor>(), QColor(Qt::white));
-        tap(zone_of(row, "plus_button"));
+        QCOMPARE(row->value_color(), QColor(Qt::white));
+        row->click_plus();
         QCOMPARE(row->get_shown_damage(), 21);
-        QCOMPARE(child(row, "value_label")->property("color").value<QColor>(), QColor(0xff, 0x3b, 0x54));
+        QCOMPARE(row->value_color(), QColor(0xff, 0x3b, 0x54));
         QCOMPARE(panel->life_state(), LifeState::Eliminated);
-        QCOMPARE(text_of(panel, "health_label"), QStringLiteral("19"));
-        QCOMPARE(text_of(panel, "health_change_label"), QStringLiteral("-21"));
+        QCOMPARE(panel->shown_life(), 19);
+        QCOMPARE(panel->change_text(), QStringLiteral("-21"));
 
         f.driver.advance_seconds(1);
         QSignalSpy state(panel, &PlayerGameComponent::life_state_changed);
-        row->_on_damage_grace_period_timeout();
+        row->commit();
         // The commit passes through no other state on the way (no second flash).
         QCOMPARE(state.count(), 0);
         QVERIFY(!glow_of(panel)->is_animating(QStringLiteral("flash")));
@@ -386,8 +478,8 @@ private Q_SLOTS:
         QCOMPARE(f.player(0).life_history()[0].commander_id, row->commander_id());
         QCOMPARE(f.player(0).health(), 19);
         QCOMPARE(f.player(0).damage_from(row->commander_id()), 21);
-        QCOMPARE(text_of(panel, "health_label"), QStringLiteral("19"));
-        QCOMPARE(text_of(row, "value_label"), QStringLiteral("21"));
+        QCOMPARE(panel->shown_life(), 19);
+        QCOMPARE(row->get_shown_damage(), 21);
     }
 
     void commander_hold_gives_no_extra_step()
@@ -395,17 +487,43 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
         CommanderComponent* row = panel->commander_components().first();
-        PressZone* plus = zone_of(row, "plus_button");
-        plus->press_at(middle(plus));
-        // Count from the first frame the ticker delivers (see holding_a_zone_repeats).
+        row->press_plus();
+        // Count from the first frame the ticker delivers (see holding_zones_repeats).
         for (int i = 0; i < 5 && row->hold_time() == 0.0; ++i)
             f.driver.advance_frames(1);
         f.driver.advance_frames(60 - 1);
-        plus->release_at(middle(plus));
+        row->release();
+        row->click_plus();
         QCOMPARE(row->get_shown_damage(), 6);
         QCOMPARE(panel->pending_total(), -6);
-        tap(plus);
+        row->press_plus();
+        row->release();
+        row->click_plus();
         QCOMPARE(row->get_shown_damage(), 7);
+    }
+
+    void commander_rows_take_real_clicks_and_commit_with_their_timer()
+    {
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0, {500, 600});
+        panel->set_commander_grace_period(100);
+        // The strip on the panel's face opens the commander panel.
+        QVERIFY(panel->counter_strip_visible());
+        click_at(f.window, upright_to_scene(panel, QPointF(250, 600 - 16 - 30)));
+        QVERIFY(panel->is_commander_panel_open());
+        f.driver.advance_seconds(0.2);
+        // First row, in line: its + button is the rightmost control of the row.
+        const QPointF plus = upright_to_scene(panel, QPointF(500 - 20 - 36, 72 + 8 + 38));
+        click_at(f.window, plus, 3);
+        CommanderComponent* row = panel->commander_components().first();
+        QCOMPARE(row->get_shown_damage(), 3);
+        QCOMPARE(panel->shown_life(), 37);
+        QTRY_COMPARE(f.player(0).life_history().size(), 1);
+        QCOMPARE(f.player(0).life_history().first().commander_id, row->commander_id());
+        // The close control brings the game section back.
+        click_at(f.window, upright_to_scene(panel, QPointF(500 - 10 - 26, 36)));
+        QVERIFY(!panel->is_commander_panel_open());
+        QVERIFY(panel->game_section_visible());
     }
 
     void summary_and_chip_show_the_highest_damage()
@@ -414,28 +532,24 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
         const QList<CommanderComponent*> rows = panel->commander_components();
         for (int i = 0; i < 5; ++i) {
-            rows[0]->_on_plus_clicked();
-            rows[1]->_on_plus_clicked();
+            rows[0]->click_plus();
+            rows[1]->click_plus();
         }
-        const QList<QQuickItem*> labels = panel->counter_labels();
-        QCOMPARE(labels[0]->property("text").toString(), QStringLiteral("5"));
-        QVERIFY(labels[0]->isVisible() && labels[1]->isVisible() && !labels[2]->isVisible());
-        QCOMPARE(labels[1]->property("color").value<QColor>(), rows[1]->get_opponent_color());
-        QCOMPARE(labels[0]->property("font").value<QFont>().pixelSize(), 34);
-
+        // Two rows at 5 and 5: the first row's owner colour wins.
+        QCOMPARE(panel->chip_value(), 5);
+        QCOMPARE(panel->chip_color(), rows[0]->get_opponent_color());
         panel->setSize(QSizeF(500, 300));
         QCOMPARE(panel->size_tier(), SizeTier::Compact);
-        QQuickItem* chip = child(panel, "chip_value");
-        QCOMPARE(chip->property("text").toString(), QStringLiteral("5"));
-        QVERIFY(chip->isVisible());
-        QCOMPARE(chip->property("color").value<QColor>(), rows[0]->get_opponent_color());
-        rows[1]->_on_plus_clicked();
-        QCOMPARE(chip->property("color").value<QColor>(), rows[1]->get_opponent_color());
+        QVERIFY(panel->commander_chip_visible());
+        rows[1]->click_plus();
+        QCOMPARE(panel->chip_value(), 6);
+        QCOMPARE(panel->chip_color(), rows[1]->get_opponent_color());
         for (int i = 0; i < 6; ++i)
-            rows[1]->_on_minus_clicked();
+            rows[1]->click_minus();
         for (int i = 0; i < 5; ++i)
-            rows[0]->_on_minus_clicked();
-        QVERIFY(!chip->isVisible());
+            rows[0]->click_minus();
+        QCOMPARE(panel->chip_value(), 0);
+        QCOMPARE(panel->chip_color(), QColor(Qt::white));
     }
 
     void rows_stack_on_narrow_panels()
@@ -443,10 +557,7 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* narrow = f.make_panel(0, {399, 600});
         PlayerGameComponent* wide = f.make_panel(1, {400, 600});
-        narrow->_on_commander_panel_opened();
         QVERIFY(narrow->commander_components().first()->stacked());
-        QVERIFY(child(narrow->commander_components().first(), "stacked_name_margin")->isVisible());
-        QCOMPARE(child(narrow->commander_components().first(), "opponent_name")->opacity(), 0.0);
         QVERIFY(!wide->commander_components().first()->stacked());
         // A sideways seat's upright width is the seat's height.
         narrow->apply_orientation(Orientation::HorizontalLeft);
@@ -457,70 +568,74 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        QCOMPARE(text_of(panel, "panel_title"), qtTrId("commander_damage.title"));
-        panel->_on_commander_panel_opened();
-        QVERIFY(child(panel, "commander_damage_panel")->isVisible());
-        QVERIFY(!child(panel, "game_container")->isVisible());
-        QCOMPARE(child(panel, "commander_damage_panel")->opacity(), 0.0);
+        QCOMPARE(panel->panel_title(), QStringLiteral("Commander damage"));
+        panel->open_commander_panel();
+        QVERIFY(panel->is_commander_panel_open());
+        QVERIFY(!panel->game_section_visible());
+        QCOMPARE(panel->section_opacity(), 0.0);
         f.driver.advance_seconds(0.2);
-        QCOMPARE(child(panel, "commander_damage_panel")->opacity(), 1.0);
-        panel->_on_commander_panel_closed();
-        QVERIFY(child(panel, "game_container")->isVisible());
-        QVERIFY(!child(panel, "commander_damage_panel")->isVisible());
+        QCOMPARE(panel->section_opacity(), 1.0);
+        panel->close_commander_panel();
+        QVERIFY(panel->game_section_visible());
+        QVERIFY(!panel->is_commander_panel_open());
     }
 
     void row_without_owner_keeps_layout_names()
     {
         PanelFixture f;
-        QQmlComponent component(&f.engine, QUrl(QStringLiteral("qrc:/Tableside/CommanderRow.qml")));
-        auto* row = qobject_cast<CommanderComponent*>(component.beginCreate(f.engine.rootContext()));
-        QVERIFY(row);
-        row->set_player(f.game->players()[0]);
-        row->set_commander_id(77);
+        CommanderComponent row(f.game->players()[0], 77);
         TestSupport::expect_error_line(QStringLiteral("Unknown player for commander id: 77."));
-        component.completeCreate();
-        QCOMPARE(row->get_opponent_color(), QColor(Qt::white));
-        QCOMPARE(text_of(row, "opponent_name"), QStringLiteral("?"));
-        delete row;
+        row.setup();
+        QCOMPARE(row.get_opponent_color(), QColor(Qt::white));
+        QCOMPARE(row.opponent_name(), QStringLiteral("?"));
     }
 
     // ------------------------------------------------------------ life history
 
-    void history_lines_for_every_kind_of_entry()
+    void history_lines_data()
     {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("commander"); // -1 none, else owner * 10 + commander index
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("gain") << 5 << -1 << QString() << 65 << "[00.01.05] Ann gained 5 life";
+        QTest::newRow("loss") << -3 << -1 << QString() << 3605 << "[01.00.05] Ann lost 3 life";
+        QTest::newRow("zero from a file") << 0 << -1 << QString() << 0 << "[00.00.00] Ann lost 0 life";
+        QTest::newRow("only commander") << -4 << 10 << QString() << 727 << "[00.12.07] Ann took 4 from Ben's commander";
+        QTest::newRow("first of two") << -2 << 20 << QString() << 10 << "[00.00.10] Ann took 2 from Cat's first commander";
+        QTest::newRow("second of two") << -6 << 21 << QString() << 10 << "[00.00.10] Ann took 6 from Cat's second commander";
+        QTest::newRow("damage given back") << 1 << 10 << QString() << 10 << "[00.00.10] Ann took 1 from Ben's commander";
+        QTest::newRow("own commander") << -2 << 0 << QString() << 10 << "[00.00.10] Ann took 2 from Ann's commander";
+        QTest::newRow("comment, hours modulo 24") << -7 << -1 << "mulligan" << 90000 << "[01.00.00] Ann mulligan";
+    }
+
+    void history_lines()
+    {
+        QFETCH(int, change);
+        QFETCH(int, commander);
+        QFETCH(QString, comment);
+        QFETCH(int, time);
+        QFETCH(QString, expected);
         PanelFixture f(Config::GameMode::Commander, 3, {1, 1, 2});
-        PlayerData& me = f.player(0);
-        const int ben = f.player(1).commander_ids().first();
-        const int cat_first = f.player(2).commander_ids()[0];
-        const int cat_second = f.player(2).commander_ids()[1];
-        const int mine = me.commander_ids().first();
-        struct Case { int change; int commander; QString comment; int time; QString expected; };
-        const QList<Case> cases = {
-            {5, -1, {}, 65, "[00.01.05] Ann gained 5 life"},
-            {-3, -1, {}, 3605, "[01.00.05] Ann lost 3 life"},
-            {0, -1, {}, 0, "[00.00.00] Ann lost 0 life"},
-            {-4, ben, {}, 727, "[00.12.07] Ann took 4 from Ben's commander"},
-            {-2, cat_first, {}, 10, "[00.00.10] Ann took 2 from Cat's first commander"},
-            {-6, cat_second, {}, 10, "[00.00.10] Ann took 6 from Cat's second commander"},
-            {1, ben, {}, 10, "[00.00.10] Ann took 1 from Ben's commander"},
-            {-2, mine, {}, 10, "[00.00.10] Ann took 2 from Ann's commander"},
-            {-7, -1, "mulligan", 90000, "[01.00.00] Ann mulligan"},
-        };
-        for (const Case& c : cases) {
-            LifeChangeEntry entry;
-            entry.life_change = c.change;
-            entry.commander_id = c.commander;
-            entry.comment = c.comment;
-            entry.timestamp = c.time;
-            const QString line = LifeHistory::make_line(me, entry);
-            QCOMPARE(plain(line), c.expected + QLatin1Char('\n'));
-            QVERIFY(line.endsWith(QStringLiteral("<br>")));
-        }
-        // The time is bold gray; the names are in their players' colours.
+        LifeChangeEntry entry;
+        entry.life_change = change;
+        entry.commander_id = commander < 0 ? -1 : f.player(commander / 10).commander_ids().at(commander % 10);
+        entry.comment = comment;
+        entry.timestamp = time;
+        const QString line = LifeHistory::make_line(f.player(0), entry);
+        QCOMPARE(plain(line), expected + QLatin1Char('\n'));
+        QVERIFY(line.endsWith(QStringLiteral("<br>")));
+    }
+
+    void history_line_colours()
+    {
+        PanelFixture f(Config::GameMode::Commander, 2);
         LifeChangeEntry entry;
         entry.life_change = -4;
-        entry.commander_id = ben;
-        const QString line = LifeHistory::make_line(me, entry);
+        entry.commander_id = f.player(1).commander_ids().first();
+        const QString line = LifeHistory::make_line(f.player(0), entry);
+        // The time is bold gray; the names are in their players' colours.
         QVERIFY(line.startsWith(QStringLiteral("<b><font color=\"#8c8d8e\">[00.00.00] </font></b>")));
         QVERIFY(line.contains(QStringLiteral("<font color=\"#32ffee\">Ann</font>")));
         QVERIFY(line.contains(QStringLiteral("<font color=\"#fa8e2d\">Ben</font>")));
@@ -568,53 +683,67 @@ private Q_SLOTS:
 
     // ------------------------------------------------------------ layout and fitting
 
+    void tier_borders_data()
+    {
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<SizeTier>("tier");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<int>("name");
+        QTest::newRow("380 is Regular") << 380.0 << SizeTier::Regular << 64 << 30;
+        QTest::newRow("379.9 is Compact") << 379.9 << SizeTier::Compact << 52 << 24;
+        QTest::newRow("260 is Compact") << 260.0 << SizeTier::Compact << 52 << 24;
+        QTest::newRow("259.9 is Minimal") << 259.9 << SizeTier::Minimal << 44 << 24;
+    }
+
     void tier_borders()
     {
-        struct Case { qreal height; SizeTier tier; int bar; int name; };
-        const QList<Case> cases = {
-            {380, SizeTier::Regular, 64, 30}, {379.9, SizeTier::Compact, 52, 24},
-            {260, SizeTier::Compact, 52, 24}, {259.9, SizeTier::Minimal, 44, 24},
-        };
+        QFETCH(qreal, height);
+        QFETCH(SizeTier, tier);
+        QFETCH(int, bar);
+        QFETCH(int, name);
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
-        for (const Case& c : cases) {
-            panel->setSize(QSizeF(500, c.height));
-            QCOMPARE(panel->size_tier(), c.tier);
-            QCOMPARE(child(panel, "identity_bar")->height(), qreal(c.bar));
-            QCOMPARE(child(panel, "player_name")->property("font").value<QFont>().pixelSize(), c.name);
-        }
+        panel->setSize(QSizeF(500, height));
+        QCOMPARE(panel->size_tier(), tier);
+        QCOMPARE(panel->identity_bar_height(), bar);
+        QCOMPARE(panel->player_name_font_size(), name);
     }
 
     void sections_by_tier_and_history()
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
-        QVERIFY(child(panel, "counter_strip")->isVisible());
-        QVERIFY(!child(panel, "commander_chip")->isVisible());
-        panel->_on_history_toggled(true);
-        QVERIFY(!child(panel, "counter_strip")->isVisible());
-        QVERIFY(child(panel, "life_history_container")->isVisible());
-        QVERIFY(!child(panel, "life_zone")->isVisible());
-        panel->_on_history_toggled(false);
+        QVERIFY(panel->counter_strip_visible());
+        QVERIFY(!panel->commander_chip_visible());
+        // The history button sits at the right end of the identity bar.
+        const QPointF history_button = upright_to_scene(panel, QPointF(500 - 10 - 26, 32));
+        click_at(f.window, history_button);
+        QVERIFY(panel->is_history_shown());
+        QVERIFY(!panel->counter_strip_visible());
+        QVERIFY(!panel->life_zone_visible());
+        click_at(f.window, history_button);
+        QVERIFY(!panel->is_history_shown());
 
         panel->setSize(QSizeF(500, 300));
-        QVERIFY(!child(panel, "counter_strip")->isVisible());
-        QVERIFY(child(panel, "commander_chip")->isVisible());
-        panel->_on_history_toggled(true);
-        QVERIFY(child(panel, "commander_chip")->isVisible());
-        QVERIFY(child(panel, "life_history_container")->isVisible());
+        QVERIFY(!panel->counter_strip_visible());
+        QVERIFY(panel->commander_chip_visible());
+        panel->set_history_shown(true);
+        QVERIFY(panel->commander_chip_visible());
+        QVERIFY(!panel->life_zone_visible());
     }
 
     void fitting_the_digits()
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        const QFont font = child(panel, "health_label")->property("font").value<QFont>();
+        const QFont font = panel->health_font();
+        QCOMPARE(font.family(), QStringLiteral("Oswald"));
         auto width_at = [&](int size) {
             QFont sized = font;
             sized.setPixelSize(size);
             return QFontMetricsF(sized).horizontalAdvance(QStringLiteral("-188"));
         };
+        // A zone 600 high and 300 wide starts at 260 and steps down by 4 until "-188" fits in 180.
         const int s = PlayerGameComponent::fit_health_font_size(font, 300, 600);
         QVERIFY(s < 260);
         QCOMPARE((260 - s) % 4, 0);
@@ -626,39 +755,41 @@ private Q_SLOTS:
         QCOMPARE(PlayerGameComponent::fit_health_font_size(font, 5000, 2000), 260);
 
         // The panel applies the fit to its labels.
-        QQuickItem* zone = child(panel, "life_zone");
-        const int fitted = PlayerGameComponent::fit_health_font_size(font, zone->width(), zone->height());
+        const QRectF zone = panel->life_zone_rect();
+        QVERIFY(zone.width() > 0 && zone.height() > 0);
+        const int fitted = PlayerGameComponent::fit_health_font_size(font, zone.width(), zone.height());
         QCOMPARE(panel->health_font_size(), fitted);
-        QCOMPARE(child(panel, "health_label")->property("outline_size").toInt(), int(fitted * 0.05));
-        QCOMPARE(child(panel, "health_label")->property("shadow_size").toInt(), int(fitted * 0.11));
-        QCOMPARE(child(panel, "health_change_label")->property("font").value<QFont>().pixelSize(),
-                 std::max(int(fitted * 0.3), 28));
-        QCOMPARE(child(panel, "plus_glyph")->property("font").value<QFont>().pixelSize(),
-                 std::clamp(int(fitted * 0.4), 40, 96));
-        // The change label sits above the digits.
-        QQuickItem* change = child(panel, "health_change_label");
-        QQuickItem* health = child(panel, "health_label");
-        QVERIFY(change->y() + change->height() < health->y() + health->height() * 0.5);
+        QCOMPARE(panel->health_outline_size(), int(fitted * 0.05));
+        QCOMPARE(panel->health_shadow_size(), int(fitted * 0.11));
+        QCOMPARE(panel->change_font_size(), std::max(int(fitted * 0.3), 28));
+        QCOMPARE(panel->glyph_font_size(), std::clamp(int(fitted * 0.4), 40, 96));
+        // The change label sits above the middle of the digits.
+        QVERIFY(panel->change_label_y() + panel->change_label_height() < zone.height() * 0.5);
+    }
+
+    void bleed_follows_the_orientation_data()
+    {
+        // Screen bleed is left 1, top 2, right 3, bottom 4.
+        QTest::addColumn<Orientation>("orientation");
+        QTest::addColumn<QList<qreal>>("upright");
+        QTest::newRow("Vertical") << Orientation::Vertical << QList<qreal>{1, 2, 3, 4};
+        QTest::newRow("VerticalInverted") << Orientation::VerticalInverted << QList<qreal>{3, 4, 1, 2};
+        QTest::newRow("HorizontalLeft") << Orientation::HorizontalLeft << QList<qreal>{2, 3, 4, 1};
+        QTest::newRow("HorizontalRight") << Orientation::HorizontalRight << QList<qreal>{4, 1, 2, 3};
     }
 
     void bleed_follows_the_orientation()
     {
-        struct Case { Orientation orientation; QList<qreal> upright; };
-        // Screen bleed is left 1, top 2, right 3, bottom 4.
-        const QList<Case> cases = {
-            {Orientation::Vertical, {1, 2, 3, 4}},
-            {Orientation::VerticalInverted, {3, 4, 1, 2}},
-            {Orientation::HorizontalLeft, {2, 3, 4, 1}},
-            {Orientation::HorizontalRight, {4, 1, 2, 3}},
-        };
+        QFETCH(Orientation, orientation);
+        QFETCH(QList<qreal>, upright);
         PanelFixture f;
-        PlayerGameComponent* panel = f.make_panel(0, {400, 600});
-        for (const Case& c : cases) {
-            panel->apply_orientation(c.orientation);
-            panel->set_screen_bleed(1, 2, 3, 4);
-            QCOMPARE(panel->screen_bleed(), c.upright);
-            panel->set_screen_bleed(0, 0, 0, 0);
-        }
+        PlayerGameComponent* panel = f.make_panel(0, {400, 600}, orientation);
+        panel->set_screen_bleed(1, 2, 3, 4);
+        QCOMPARE(panel->screen_bleed(), upright);
+        // The same values again change nothing.
+        QSignalSpy changed(panel, &PlayerGameComponent::bleed_changed);
+        panel->set_screen_bleed(1, 2, 3, 4);
+        QCOMPARE(changed.count(), 0);
     }
 
     void bleed_grows_glow_and_moves_stripe()
@@ -666,28 +797,24 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {300, 500}, Orientation::HorizontalLeft);
         panel->set_screen_bleed(30, 0, 0, 0);
-        const QSizeF local = panel->get_local_size();
-        QCOMPARE(local, QSizeF(500, 300));
-        QQuickItem* stripe = child(panel, "border_stripe");
-        QCOMPARE(stripe->y(), 300.0 + 30 - 6);
-        QCOMPARE(stripe->height(), 6.0);
-        QCOMPARE(stripe->width(), 500.0);
+        QCOMPARE(panel->get_local_size(), QSizeF(500, 300));
+        // The stripe moves 30 outward, toward the player's edge.
+        QCOMPARE(panel->stripe_rect(), QRectF(0, 300 + 30 - 6, 500, 6));
         SeatGlow* glow = glow_of(panel);
         QCOMPARE(glow->position(), QPointF(0, 0));
         QCOMPARE(glow->size(), QSizeF(500, 330));
         QCOMPARE(glow->parameter(QStringLiteral("card_size")).toSizeF(), QSizeF(500, 330));
-        QQuickItem* zone = child(panel, "life_zone");
-        const QPointF centre = zone->mapToItem(panel->main_container(), middle(zone));
-        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), centre);
+        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->life_zone_rect().center());
 
         panel->apply_orientation(Orientation::Vertical);
         panel->set_screen_bleed(10, 20, 0, 0);
         QCOMPARE(glow->position(), QPointF(-10, -20));
-        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(),
-                 zone->mapToItem(panel->main_container(), middle(zone)) + QPointF(10, 20));
+        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->life_zone_rect().center() + QPointF(10, 20));
         // A tap's ripple is placed in the glow's own frame.
-        panel->_on_plus_clicked(QPointF(100, 100));
-        QCOMPARE(glow->parameter(QStringLiteral("ripple_center")).toPointF(), QPointF(110, 120));
+        const QPointF tap = zone_point(panel, true);
+        click_at(f.window, tap);
+        const QPointF upright = panel->to_upright(panel->mapFromScene(tap.toPoint()));
+        QCOMPARE(glow->parameter(QStringLiteral("ripple_center")).toPointF(), upright + QPointF(10, 20));
         QCOMPARE(glow->parameter(QStringLiteral("ripple_color")).value<QColor>(), QColor(0x7d, 0xff, 0xb0));
     }
 
@@ -698,41 +825,38 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0, {400, 600});
         const qreal d = 61 / std::sqrt(2.0);
         panel->set_hub_clearance(QPointF(d, d), 58);
-        QCOMPARE(child(panel, "identity_left_pad")->width(), 68.0);
-        QCOMPARE(child(panel, "header_left_pad")->width(), 68.0);
-        QCOMPARE(child(panel, "identity_right_pad")->width(), 0.0);
+        QCOMPARE(panel->left_pad_width(), 68.0);
+        QCOMPARE(panel->right_pad_width(), 0.0);
         panel->set_hub_clearance(QPointF(d + 2, d + 2), 58);
-        QCOMPARE(child(panel, "identity_left_pad")->width(), 20.0);
+        QCOMPARE(panel->left_pad_width(), 20.0);
 
         // HorizontalLeft: the upright top-left corner lies at the panel's top-right corner,
         // the upright top-right corner at its bottom-right corner.
         PlayerGameComponent* side = f.make_panel(1, {300, 500}, Orientation::HorizontalLeft);
         side->setPosition(QPointF(100, 50));
         side->set_hub_clearance(QPointF(100 + 300, 50 + 500 - 10), 58);
-        QCOMPARE(side->property("identity_right_pad").value<QQuickItem*>()->width(), 48.0);
-        QCOMPARE(child(side, "header_right_pad")->width(), 48.0);
-        QCOMPARE(child(side, "identity_left_pad")->width(), 20.0);
+        QCOMPARE(side->right_pad_width(), 48.0);
+        QCOMPARE(side->left_pad_width(), 20.0);
         side->set_hub_clearance(QPointF(100 + 300 - 10, 50 + 10), 58);
-        QCOMPARE(child(side, "identity_left_pad")->width(), 68.0);
-        QCOMPARE(child(side, "identity_right_pad")->width(), 0.0);
+        QCOMPARE(side->left_pad_width(), 68.0);
+        QCOMPARE(side->right_pad_width(), 0.0);
     }
 
     void deal_in_fades_and_grows_after_the_delay()
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        QQuickItem* content = panel->main_container();
         panel->play_deal_in(0.18);
-        QCOMPARE(content->opacity(), 0.0);
-        QCOMPARE(content->scale(), 0.9);
+        QCOMPARE(panel->content_opacity(), 0.0);
+        QCOMPARE(panel->content_scale(), 0.9);
         f.driver.advance_seconds(0.15);
-        QCOMPARE(content->opacity(), 0.0);
+        QCOMPARE(panel->content_opacity(), 0.0);
         f.driver.advance_seconds(0.25);
-        QVERIFY(content->opacity() > 0.3 && content->opacity() < 1.0);
-        QVERIFY(content->scale() > 0.9 && content->scale() < 1.0);
+        QVERIFY(panel->content_opacity() > 0.3 && panel->content_opacity() < 1.0);
+        QVERIFY(panel->content_scale() > 0.9 && panel->content_scale() < 1.0);
         f.driver.advance_seconds(0.3);
-        QCOMPARE(content->opacity(), 1.0);
-        QCOMPARE(content->scale(), 1.0);
+        QCOMPARE(panel->content_opacity(), 1.0);
+        QCOMPARE(panel->content_scale(), 1.0);
     }
 
     // ------------------------------------------------------------ glow

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app_setup.h"
@@ -135,6 +136,9 @@ private Q_SLOTS:
     {
         GameDataPtr game = new_game(QStringLiteral("players=6,order=keep,layout=AroundTheTable"));
         const QList<PlayerDataPtr> order = game->players();
+        // A typed name goes into the announcement as text, never as markup.
+        for (const PlayerDataPtr& p : order)
+            p->set_player_name(QStringLiteral("<b>%1</b>").arg(p->player_name()));
         GameScene* scene = open(game);
         QVERIFY(scene);
         QCOMPARE(game->players(), order); // the seats stay
@@ -146,12 +150,16 @@ private Q_SLOTS:
             best = std::max(best, p->dice_roll());
         }
         QCOMPARE(rolls.size(), 6);
+        // Around the table the announcement faces both sides of the table.
+        QCOMPARE(scene->player_order_popup()->facings(), (QList<qreal>{90, -90}));
+        QCOMPARE(scene->exit_prompt()->facings(), (QList<qreal>{90, -90}));
         const int first = scene->players_grid()->announced_first_player();
         QCOMPARE(order.at(first)->dice_roll(), best);
 
         PlayerOrderPopup* popup = scene->player_order_popup();
         QVERIFY(popup->isVisible());
-        QCOMPARE(popup->shown_copy(), QStringLiteral("%1 goes first").arg(order.at(first)->player_name()));
+        QCOMPARE(popup->shown_copy(),
+                 QStringLiteral("%1 goes first").arg(order.at(first)->player_name().toHtmlEscaped()));
         QCOMPARE(popup->copy_color(), Config::get_player_color(order.at(first)->player_color()));
         const QList<PlayerRollComponent*> entries = popup->roll_components();
         QCOMPARE(entries.size(), 6);
@@ -213,7 +221,7 @@ private Q_SLOTS:
         for (int frame = 1; frame <= 40; ++frame) {
             _frames->advance_frames(1);
             for (int i = 0; i < 4; ++i) {
-                if (start.at(i) < 0 && list.at(i)->main_container()->opacity() > 0)
+                if (start.at(i) < 0 && list.at(i)->content_opacity() > 0)
                     start[i] = frame;
             }
         }
@@ -259,11 +267,12 @@ private Q_SLOTS:
         QVERIFY(scene);
         QSignalSpy saves(scene, &GameScene::game_saved);
         const QList<PlayerGameComponent*> list = panels(scene);
+        list.at(0)->set_grace_period(50);
+        list.at(1)->set_grace_period(60000);
         list.at(0)->step(-1);
         list.at(0)->step(-1);
         list.at(1)->step(+4);
-        QMetaObject::invokeMethod(list.at(0), "_on_damage_timer_timeout");
-        QCOMPARE(saves.count(), 1);
+        QTRY_COMPARE(saves.count(), 1);
         const QJsonObject file = saved(game);
         QCOMPARE(changes_of(file, 0), QList<int>{-2});
         QCOMPARE(changes_of(file, 1), QList<int>{});
@@ -276,8 +285,10 @@ private Q_SLOTS:
         GameScene* scene = open(game);
         QVERIFY(scene);
         const QList<PlayerGameComponent*> list = panels(scene);
+        list.at(0)->set_grace_period(50);
         list.at(0)->step(-5);
-        QMetaObject::invokeMethod(list.at(0), "_on_damage_timer_timeout");
+        QTRY_COMPARE(list.at(0)->player()->life_history().size(), 1);
+        list.at(0)->set_grace_period(60000);
         list.at(0)->step(+2); // still pending
         list.at(3)->step(-1); // still pending
 
@@ -364,6 +375,48 @@ private Q_SLOTS:
         panels(scene).at(1)->step(-2);
         _window->hide();
         QCOMPARE(changes_of(saved(game), 1), QList<int>{-2});
+    }
+
+    // Quitting (the app's event loop ends) commits what is still pending and saves it; the
+    // window closing first is the same save, not a second one.
+    void quitting_saves_pending_changes_once()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=2,mode=standard"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        QSignalSpy saves(scene, &GameScene::game_saved);
+        panels(scene).at(0)->step(-4);
+        _window->close();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-4});
+        QCOMPARE(saves.count(), 1);
+        QCOMPARE(panels(scene).at(0)->life_buffer(), 0);
+
+        // Quitting without closing the window first saves too.
+        panels(scene).at(1)->step(+2);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{2});
+        QCOMPARE(saves.count(), 2);
+    }
+
+    // A tap on the hub, through the window, opens the game menu.
+    void tapping_the_hub_opens_the_menu()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=4,layout=Sides"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _frames->advance_seconds(1.5);
+        QCOMPARE(scene->hub()->scale(), 1.0);
+        QVERIFY(!scene->game_menu()->property("is_open").toBool());
+        const QPointF centre = scene->hub()->mapToScene(QPointF(48, 48));
+        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(scene->game_menu()->property("is_open").toBool());
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app_setup.h"
@@ -78,17 +79,36 @@ private Q_SLOTS:
         QVERIFY(!popup->cancel_button_shown());
     }
 
+    // Both buttons report through real clicks, and only report: the popup stays shown.
     void buttons_only_report()
     {
+        QQuickWindow window;
+        window.resize(834, 1194);
         auto popup = make<GenericPopup>("GenericPopupView { visible: true }");
         QVERIFY(popup);
+        popup->setParentItem(window.contentItem());
+        popup->setSize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy cancel(popup.get(), &GenericPopup::cancel_button_pressed);
         QSignalSpy confirm(popup.get(), &GenericPopup::confirm_button_pressed);
-        Q_EMIT popup->confirm_button_pressed();
-        Q_EMIT popup->cancel_button_pressed();
+        // The buttons share the bottom row of the panel, inside its 40-unit margins.
+        const QRectF panel = popup->panel()->mapRectToScene(QRectF(QPointF(), popup->panel()->size()));
+        const qreal button_width = (panel.width() - 80 - 24) / 2;
+        const qreal y = panel.bottom() - 40 - 42;
+        const QPoint cancel_point(int(panel.left() + 40 + button_width / 2), int(y));
+        const QPoint confirm_point(int(panel.right() - 40 - button_width / 2), int(y));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, confirm_point);
         QCOMPARE(confirm.count(), 1);
+        QCOMPARE(cancel.count(), 0);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, cancel_point);
         QCOMPARE(cancel.count(), 1);
+        QCOMPARE(confirm.count(), 1);
         QVERIFY(popup->isVisible());
+        // A tap on the backdrop beside the panel reports nothing.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(cancel.count() + confirm.count(), 2);
+        popup->setParentItem(nullptr);
     }
 
     void shadow_follows_the_panel()
@@ -101,13 +121,11 @@ private Q_SLOTS:
         popup.set_panel(&panel);
         panel.setPosition(QPointF(100, 200));
         panel.setSize(QSizeF(400, 300));
-        QCOMPARE(shadow.position(), QPointF(105, 205));
-        QCOMPARE(shadow.size(), QSizeF(390, 290));
+        QCOMPARE(popup.panel_shadow_rect(), QRectF(105, 205, 390, 290));
         // A longer copy makes the panel taller; a narrower screen moves it.
         panel.setHeight(420);
         panel.setX(40);
-        QCOMPARE(shadow.position(), QPointF(45, 205));
-        QCOMPARE(shadow.size(), QSizeF(390, 410));
+        QCOMPARE(popup.panel_shadow_rect(), QRectF(45, 205, 390, 410));
         // Without a shadow element nothing happens.
         GenericPopup bare;
         bare.set_panel(&panel);
@@ -130,8 +148,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(switcher->current_scene(), QStringLiteral("MainMenu"));
-        // Until the start screen exists, its stand-in is shown.
-        QCOMPARE(switcher->current_scene_url(), QUrl(QStringLiteral("qrc:/Tableside/StartPlaceholder.qml")));
+        QCOMPARE(switcher->current_scene_url(), QUrl(QStringLiteral("qrc:/Tableside/MainMenuView.qml")));
         // Cancel has no behaviour of its own.
         Q_EMIT prompt->cancel_button_pressed();
         QCoreApplication::processEvents();
@@ -192,14 +209,97 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
-        // An entry that cannot be made is skipped with an error line.
-        popup->setProperty("roll_source", QUrl(QStringLiteral("qrc:/Tableside/NoSuchRoll.qml")));
-        auto broken = make<PlayerOrderPopup>("PlayerOrderPopupView { roll_source: \"qrc:/Tableside/GameHubMissing.qml\" }");
-        QVERIFY(broken);
-        expect_error_line(QStringLiteral("Couldn't instantiate player roll component."));
-        expect_error_line(QStringLiteral("Couldn't instantiate player roll component."));
-        broken->create_player_rolls(QList<PlayerDataPtr>{game->players().at(0), game->players().at(1)});
-        QVERIFY(broken->roll_components().isEmpty());
+    }
+
+    void roll_rows_are_balanced_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("per_row_max");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("four in rows of three: two and two") << 4 << 3 << QList<int>{2, 2};
+        QTest::newRow("five in rows of three") << 5 << 3 << QList<int>{3, 2};
+        QTest::newRow("six in rows of four") << 6 << 4 << QList<int>{3, 3};
+        QTest::newRow("seven in rows of three") << 7 << 3 << QList<int>{3, 2, 2};
+        QTest::newRow("three in one row") << 3 << 4 << QList<int>{3};
+        QTest::newRow("none") << 0 << 4 << QList<int>{};
+    }
+
+    void roll_rows_are_balanced()
+    {
+        QFETCH(int, count);
+        QFETCH(int, per_row_max);
+        QFETCH(QList<int>, rows);
+        QCOMPARE(PlayerOrderPopup::balanced_rows(count, per_row_max), rows);
+    }
+
+    // Each row of rolls is centred in the popup, and a typed name is never markup.
+    void rolls_are_centred_and_names_plain()
+    {
+        TempUserData data;
+        GameDataPtr game = data.game().create_game(QStringLiteral("G"), Config::GameMode::Standard, 4,
+                                                   Config::PlayerOrder::KeepOrderRandomFirstPlayer);
+        for (int i = 0; i < 4; ++i)
+            game->players().at(i)->set_dice_roll(4 + i);
+        game->players().at(0)->set_player_name(QStringLiteral("<b>Zo\u00eb</b>"));
+        QQuickWindow window;
+        window.resize(834, 1194);
+        auto popup = make<PlayerOrderPopup>("PlayerOrderPopupView { visible: true }");
+        QVERIFY(popup);
+        popup->setParentItem(window.contentItem());
+        popup->setSize(window.size());
+        popup->create_player_rolls(game->players());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The entries are the popup's only items whose text is a roll.
+        QList<QQuickItem*> numbers;
+        QQuickItem* name = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            const QString text = item->property("text").toString();
+            if (item->inherits("QQuickText") && QStringList{"4", "5", "6", "7"}.contains(text))
+                numbers.append(item);
+            if (item->inherits("QQuickText") && text == QStringLiteral("<b>Zo\u00eb</b>"))
+                name = item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(popup.get());
+        QVERIFY(name);
+        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(numbers.size(), 4);
+        // 4 rolls in a popup that holds 3 a row: two rows of two, each centred.
+        const qreal middle = popup->panel()->mapToScene(QPointF(popup->panel()->width() / 2, 0)).x();
+        QList<qreal> ys;
+        for (int row = 0; row < 2; ++row) {
+            const QPointF a = numbers[row * 2]->mapToScene(QPointF(numbers[row * 2]->width() / 2, 0));
+            const QPointF b = numbers[row * 2 + 1]->mapToScene(QPointF(numbers[row * 2 + 1]->width() / 2, 0));
+            QCOMPARE(a.y(), b.y());
+            QVERIFY(qAbs((a.x() + b.x()) / 2 - middle) < 1.0);
+            ys.append(a.y());
+        }
+        QVERIFY(ys[1] > ys[0]);
+        popup->setParentItem(nullptr);
+    }
+
+    void popups_face_the_seated_players_data()
+    {
+        // The turns of the seated panels, as the seating gives them.
+        QTest::addColumn<QList<qreal>>("seat_turns");
+        QTest::addColumn<QList<qreal>>("facings");
+        QTest::newRow("face to face") << QList<qreal>{0, 180} << QList<qreal>{0, 180};
+        QTest::newRow("one end") << QList<qreal>{0} << QList<qreal>{0};
+        QTest::newRow("top end only") << QList<qreal>{180} << QList<qreal>{180};
+        QTest::newRow("sides: nobody at the bottom") << QList<qreal>{90, 90, 90, -90, -90, -90} << QList<qreal>{90, -90};
+        QTest::newRow("end and sides") << QList<qreal>{0, 90, -90} << QList<qreal>{90, -90};
+        QTest::newRow("one side") << QList<qreal>{0, 90} << QList<qreal>{90};
+        QTest::newRow("nobody") << QList<qreal>{} << QList<qreal>{0};
+    }
+
+    void popups_face_the_seated_players()
+    {
+        QFETCH(QList<qreal>, seat_turns);
+        QFETCH(QList<qreal>, facings);
+        QCOMPARE(GenericPopup::facings_for(seat_turns), facings);
     }
 };
 

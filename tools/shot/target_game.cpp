@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "game_launcher.h"
+#include "safe_area_container.h"
 #include "scene_switcher.h"
 #include "shot_targets.h"
 
@@ -16,15 +17,27 @@ const QCommandLineOption order_option({QStringLiteral("order")}, QStringLiteral(
 const QCommandLineOption layout_option({QStringLiteral("layout")},
                                        QStringLiteral("game: seating layout (default: the count's first)."),
                                        QStringLiteral("NAME"));
+const QCommandLineOption mock_safe_area_option({QStringLiteral("mock-safe-area")},
+                                               QStringLiteral("game: the phone whose insets to show, e.g. IPHONE_NOTCH."),
+                                               QStringLiteral("PRESET"));
 
 const ShotTargets::Registrar game_target(
     QStringLiteral("game"), QStringLiteral("the game screen of a new game, after the deal-in"),
-    {players_option, mode_option, order_option, layout_option},
+    {players_option, mode_option, order_option, layout_option, mock_safe_area_option},
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
         QString text = QStringLiteral("players=%1,mode=%2,order=%3")
                            .arg(parser.value(players_option), parser.value(mode_option), parser.value(order_option));
         if (parser.isSet(layout_option))
             text += QStringLiteral(",layout=") + parser.value(layout_option);
+        if (parser.isSet(mock_safe_area_option)) {
+            const auto preset = SafeAreaContainer::preset_from_name(parser.value(mock_safe_area_option));
+            if (!preset) {
+                *error = QStringLiteral("Unknown --mock-safe-area: ") + parser.value(mock_safe_area_option);
+                return nullptr;
+            }
+            SafeAreaContainer::allow_mock_in_release(true);
+            SafeAreaContainer::set_forced_mock(preset);
+        }
         NewGameOptions options;
         if (!NewGameOptions::parse(text, &options, error))
             return nullptr;

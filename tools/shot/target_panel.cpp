@@ -115,12 +115,10 @@ QQuickItem* make_panel(const QCommandLineParser& parser, QQmlEngine& engine, QQu
     panel->set_screen_bleed(bleed.value(0).toDouble(), bleed.value(1).toDouble(), bleed.value(2).toDouble(),
                             bleed.value(3).toDouble());
     if (parser.isSet(history_option)) {
-        if (QQuickItem* button = panel->property("history_button").value<QQuickItem*>())
-            button->setProperty("checked", true);
-        panel->_on_history_toggled(true);
+        panel->set_history_shown(true);
     }
     if (parser.isSet(commander_panel_option))
-        panel->_on_commander_panel_opened();
+        panel->open_commander_panel();
     return canvas;
 }
 

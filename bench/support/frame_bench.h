@@ -1,0 +1,196 @@
+#pragma once
+
+// A small harness for frame-cost benchmarks: a window at phone size, frames rendered and timed
+// one by one, figures (mean, median, p95, max) beside an empty Qt Quick window, and the
+// resident memory of each. Every scenario runs in a process of its own so that the memory
+// figures do not mix. Run the benchmark under Xvfb with Mesa (./dev bench).
+//
+//     int scenario(const QString& name) { ... build the screen, FrameBench::measure(...),
+//                                         FrameBench::print_fields(...) ... }
+//     int main(int argc, char* argv[]) {
+//         return FrameBench::main(argc, argv, {"empty", "game"}, scenario, report);
+//     }
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace FrameBench {
+
+constexpr int phone_width = 1080;
+constexpr int phone_height = 2340;
+
+inline long resident_kib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Renders one frame and waits until it is on the screen.
+inline void render_frame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    window.update();
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Renders frames for the given wall-clock time (animations such as a deal-in run out).
+inline void settle(QQuickWindow& window, double seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000)
+        render_frame(window);
+}
+
+struct Stats
+{
+    double mean_ms = 0, median_ms = 0, p95_ms = 0, max_ms = 0;
+};
+
+inline Stats stats_of(QList<double> times)
+{
+    Stats s;
+    if (times.isEmpty())
+        return s;
+    std::sort(times.begin(), times.end());
+    for (double t : times)
+        s.mean_ms += t;
+    s.mean_ms /= times.size();
+    s.median_ms = times.at(times.size() / 2);
+    s.p95_ms = times.at(std::min<qsizetype>(times.size() - 1, qsizetype(times.size() * 0.95)));
+    s.max_ms = times.last();
+    return s;
+}
+
+// Times `frames` frames; before_frame(i) runs before frame i is rendered (send a tap there).
+inline QList<double> measure(QQuickWindow& window, int frames, const std::function<void(int)>& before_frame = {})
+{
+    QList<double> times;
+    times.reserve(frames);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    for (int i = 0; i < frames; ++i) {
+        if (before_frame)
+            before_frame(i);
+        render_frame(window);
+        const qint64 now = clock.nsecsElapsed();
+        times.append((now - last) / 1e6);
+        last = now;
+    }
+    return times;
+}
+
+// One line of fields on the standard output, for the parent process: mean median p95 max rss
+// and any extra figures.
+inline void print_fields(const QString& scenario, const Stats& s, const QList<double>& extra = {})
+{
+    std::printf("%s %.3f %.3f %.3f %.3f %ld", qPrintable(scenario), s.mean_ms, s.median_ms, s.p95_ms, s.max_ms,
+                resident_kib());
+    for (double e : extra)
+        std::printf(" %.3f", e);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// The fields a scenario printed, parsed back.
+struct Result
+{
+    Stats stats;
+    double rss_mib = 0;
+    QList<double> extra;
+};
+
+inline Result parse_fields(const QStringList& fields)
+{
+    Result r;
+    if (fields.size() < 6)
+        return r;
+    r.stats = {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble()};
+    r.rss_mib = fields[5].toDouble() / 1024;
+    for (qsizetype i = 6; i < fields.size(); ++i)
+        r.extra.append(fields[i].toDouble());
+    return r;
+}
+
+// A window of phone size, cleared in the app's background colour.
+inline void prepare_window(QQuickWindow& window, int width = phone_width, int height = phone_height)
+{
+    window.resize(width, height);
+    window.setColor(QColor(0x0e, 0x0f, 0x11));
+}
+
+inline void print_row(const char* label, const Result& r)
+{
+    std::printf("  %-34s %9.3f %9.3f %9.3f %9.3f %10.1f\n", label, r.stats.mean_ms, r.stats.median_ms, r.stats.p95_ms,
+                r.stats.max_ms, r.rss_mib);
+}
+
+inline void print_header()
+{
+    std::printf("  %-34s %9s %9s %9s %9s %10s\n", "", "mean ms", "median ms", "p95 ms", "max ms", "RSS MiB");
+}
+
+// Runs every scenario in a child process of this executable (`--scenario NAME`, on a
+// QGuiApplication made by the child, after setup_child) and hands the parsed results to report.
+// Frames are measured, not paced: no vsync, rendering on the GUI thread.
+inline int main(int argc, char* argv[], const QStringList& scenarios,
+                const std::function<int(const QString&)>& scenario,
+                const std::function<void(const QMap<QString, Result>&)>& report,
+                const std::function<void(QGuiApplication&)>& setup_child = {})
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    if (argc == 3 && QByteArray(argv[1]) == "--scenario") {
+        QGuiApplication app(argc, argv);
+        if (setup_child)
+            setup_child(app);
+        return scenario(QString::fromLocal8Bit(argv[2]));
+    }
+
+    QCoreApplication app(argc, argv);
+    QMap<QString, Result> results;
+    for (const QString& name : scenarios) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
+        child.waitForFinished(300000);
+        const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
+        if (child.exitCode() != 0 || fields.size() < 6) {
+            std::fprintf(stderr, "scenario %s failed\n", qPrintable(name));
+            return 1;
+        }
+        results.insert(name, parse_fields(fields));
+    }
+    report(results);
+    return 0;
+}
+
+} // namespace FrameBench

@@ -1,0 +1,142 @@
+import QtQuick
+import Tableside
+
+// One face of a popup: the shadow and the rounded panel with the title, the copy, any extra
+// content and the buttons, turned by `facing` (degrees, as the panels turn) so that the players
+// at that edge read it upright. A popup shows one face per edge at which players sit.
+Item {
+    id: face
+    required property GenericPopup popup
+    property real facing: 0
+    property real panel_max_width: 640
+    // Content every face shows (made once per face).
+    property Component extra_component: null
+    property alias panel_item: panel
+    property alias shadow_item: shadow
+    property alias copy_label: copy
+    property alias extra: extra_holder.data
+
+    // The upright frame of this face, turned about its centre to cover the face's area.
+    readonly property bool sideways: Math.abs(Math.abs(facing) - 90) < 1
+    Item {
+        id: upright
+        anchors.centerIn: parent
+        width: face.sideways ? face.height : face.width
+        height: face.sideways ? face.width : face.height
+        rotation: face.facing
+
+        // The shadow and the panel shrink together when the face has less room than the panel
+        // needs (half the screen, sideways).
+        Item {
+            id: card
+            anchors.fill: parent
+            scale: Math.min(1, (upright.height - 24) / Math.max(1, panel.height))
+
+        // Fitted by the popup to the panel shrunk by 5 on each side; the softness spills past it.
+        Item {
+            id: shadow
+            x: face.popup.panel_shadow_rect.x
+            y: face.popup.panel_shadow_rect.y
+            width: face.popup.panel_shadow_rect.width
+            height: face.popup.panel_shadow_rect.height
+            Repeater {
+                model: 5
+                Rectangle {
+                    required property int index
+                    anchors.fill: parent
+                    anchors.margins: -(4 + index * 7)
+                    anchors.topMargin: -(index * 5)
+                    radius: 30 + index * 7
+                    color: Theme.popup_shadow
+                }
+            }
+        }
+
+        Rectangle {
+            id: panel
+            anchors.centerIn: parent
+            width: Math.min(upright.width - 64, face.panel_max_width)
+            height: content.implicitHeight + 80
+            radius: 30
+            color: Theme.popup_fill
+            border.width: 2
+            border.color: Theme.popup_border
+
+            Column {
+                id: content
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 40
+                spacing: 26
+
+                Text {
+                    id: title
+                    width: parent.width
+                    visible: text.length > 0
+                    text: face.popup.shown_title
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    font.family: Theme.font_family
+                    font.pixelSize: 46
+                    font.letterSpacing: 1
+                    color: Theme.text
+                }
+                Text {
+                    id: copy
+                    width: parent.width
+                    visible: text.length > 0
+                    text: face.popup.shown_copy
+                    // Owners put plain text in, or escape what came from outside (names).
+                    textFormat: Text.StyledText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.15
+                    font.family: Theme.font_family
+                    font.pixelSize: 31
+                    color: face.popup.copy_color
+                }
+                Item {
+                    id: extra_holder
+                    width: parent.width
+                    height: childrenRect.height
+                    visible: children.length > 0
+                }
+                Loader {
+                    width: parent.width
+                    active: face.extra_component !== null
+                    visible: active
+                    sourceComponent: face.extra_component
+                }
+                Row {
+                    id: buttons
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 24
+                    readonly property real button_width: face.popup.cancel_button_shown
+                        ? (content.width - spacing) / 2 : Math.min(content.width, 360)
+
+                    Item {
+                        id: cancel_button_container
+                        visible: face.popup.cancel_button_shown
+                        width: buttons.button_width
+                        height: cancel_button.height
+                        PopupButton {
+                            id: cancel_button
+                            width: parent.width
+                            text: face.popup.shown_cancel_text
+                            onClicked: face.popup.cancel_button_pressed()
+                        }
+                    }
+                    PopupButton {
+                        id: confirm_button
+                        width: buttons.button_width
+                        primary: true
+                        text: face.popup.shown_confirm_text
+                        onClicked: face.popup.confirm_button_pressed()
+                    }
+                }
+            }
+        }
+        }
+    }
+}

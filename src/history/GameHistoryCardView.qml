@@ -1,0 +1,144 @@
+import QtQuick
+import Tableside
+
+// One history card: the box, the title line with the format icon, the name and the delete
+// button, the date line and the players' chips. Only the delete button takes input of its own;
+// the card itself tells a tap from a scroll.
+GameHistoryCard {
+    id: card
+    required property HistoryScene scene
+    required property int index
+    required game_data
+
+    implicitHeight: content.implicitHeight + 2 * content.anchors.margins
+    transformOrigin: Item.Center
+
+    onOpen_pressed: (game) => scene.open_game(game)
+    onDelete_pressed: (game) => scene.ask_to_delete(game)
+
+    RoundedBox {
+        anchors.fill: parent
+        radius: 28
+        color: card.fill_color
+        border_width: 3
+        border_color: card.border_color
+    }
+
+    Column {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24
+        spacing: 10
+
+        Row {
+            width: parent.width
+            height: 80
+            spacing: 16
+            TintedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 64
+                height: 64
+                source: card.icon_source
+                tint: card.accent
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 64 - delete_button.width - 2 * parent.spacing
+                text: card.title_text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                clip: true
+                font.family: Theme.font_family
+                font.pixelSize: 42
+                color: Theme.history_title
+            }
+            TintedButtonView {
+                id: delete_button
+                anchors.verticalCenter: parent.verticalCenter
+                width: 80
+                height: 80
+                accent_color: card.delete_accent
+                corner_radius: -1
+                icon.source: "qrc:/Tableside/assets/icons/trash.svg"
+                icon.color: card.delete_accent
+                // The icon fills the button less 12 on every side.
+                icon_size: 80 - 2 * 12
+                onClicked: card.request_delete()
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 44
+            Text {
+                anchors.left: parent.left
+                anchors.right: duration_label.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.date_text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.font_family
+                font.pixelSize: 30
+                color: card.muted_color
+            }
+            Text {
+                id: duration_label
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.duration_text
+                font.family: Theme.font_family
+                font.pixelSize: 30
+                color: card.accent
+            }
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 28
+            Repeater {
+                model: card.chips
+                Row {
+                    required property var modelData
+                    spacing: 10
+                    opacity: modelData.opacity
+                    Text {
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font.family: Theme.font_family
+                        font.pixelSize: 30
+                        color: Qt.rgba(modelData.color.r, modelData.color.g, modelData.color.b, 0.85)
+                    }
+                    Text {
+                        text: modelData.health
+                        font.family: Theme.font_family
+                        font.pixelSize: 30
+                        color: modelData.color
+                    }
+                }
+            }
+        }
+    }
+
+    // Entrance: cards of an animated fill appear one after another, the ninth and later ones
+    // together. Delays are held values, so the frame clock drives them.
+    SequentialAnimation {
+        id: entrance
+        ParallelAnimation {
+            NumberAnimation { target: card; property: "opacity"; from: 0; to: 0; duration: (card.scene ? card.scene.entrance_delay(card.index) : 0) * 1000 }
+            NumberAnimation { target: card; property: "scale"; from: 0.94; to: 0.94; duration: (card.scene ? card.scene.entrance_delay(card.index) : 0) * 1000 }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: card; property: "opacity"; to: 1; duration: (card.scene ? card.scene.card_duration_ms : 0); easing.type: Easing.OutCubic }
+            NumberAnimation { target: card; property: "scale"; to: 1; duration: (card.scene ? card.scene.card_duration_ms : 0); easing.type: Easing.OutCubic }
+        }
+    }
+    Component.onCompleted: {
+        if (scene.entrance_open) {
+            opacity = 0
+            scale = scene.card_start_scale
+            entrance.start()
+        }
+    }
+}

@@ -1,0 +1,209 @@
+#include "game_history_card.h"
+
+#include <QLineF>
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+#include "config.h"
+#include "date_time_utilities.h"
+#include "player_data.h"
+
+namespace {
+int live_card_count = 0;
+
+QColor mix(const QColor& a, const QColor& b, float t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t, 1.0f);
+}
+} // namespace
+
+GameHistoryCard::GameHistoryCard(QQuickItem* parent) : QQuickItem(parent)
+{
+    ++live_card_count;
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+}
+
+GameHistoryCard::~GameHistoryCard()
+{
+    --live_card_count;
+}
+
+int GameHistoryCard::live_cards()
+{
+    return live_card_count;
+}
+
+void GameHistoryCard::set_game_data(GameData* game)
+{
+    if (_game_data == game)
+        return;
+    _game_data = game;
+    Q_EMIT game_data_changed();
+}
+
+void GameHistoryCard::request_delete()
+{
+    set_pressed(false);
+    if (_game_data)
+        Q_EMIT delete_pressed(_game_data);
+}
+
+// --- Content ------------------------------------------------------------------------------
+
+QString GameHistoryCard::title_text() const
+{
+    return _game_data ? _game_data->game_name().toUpper() : QString();
+}
+
+QString GameHistoryCard::icon_source() const
+{
+    return Config::get_small_icon_for_game_mode(_game_data ? _game_data->game_mode() : Config::default_game_mode);
+}
+
+QString GameHistoryCard::date_text() const
+{
+    if (!_game_data)
+        return {};
+    const QJsonObject& start = _game_data->game_start_time();
+    QStringList parts;
+    // Only a file edited by hand lacks the date fields; such a card shows what there is.
+    if (start.contains(QLatin1String("year")) && start.contains(QLatin1String("month"))
+        && start.contains(QLatin1String("day")))
+        parts.append(DateTimeUtilities::format_date(start, QStringLiteral(".")));
+    if (start.contains(QLatin1String("hour")))
+        parts.append(DateTimeUtilities::format_time(start, QStringLiteral(":"), DateTimeUtilities::HHMM));
+    return parts.join(QStringLiteral("  \u00b7  "));
+}
+
+QString GameHistoryCard::duration_text() const
+{
+    return DateTimeUtilities::format_time_from_unix_time(_game_data ? _game_data->game_duration() : 0,
+                                                         QStringLiteral(":"));
+}
+
+QVariantList GameHistoryCard::chips() const
+{
+    QVariantList out;
+    if (!_game_data)
+        return out;
+    for (const PlayerDataPtr& player : _game_data->players()) {
+        if (!player)
+            continue;
+        out.append(QVariantMap{
+            {QStringLiteral("name"), player->player_name().toUpper()},
+            {QStringLiteral("color"), Config::get_player_color(player->player_color())},
+            {QStringLiteral("health"), QString::number(player->health())},
+            {QStringLiteral("faded"), player->health() <= 0},
+            {QStringLiteral("opacity"), player->health() <= 0 ? faded_chip_opacity : 1.0},
+        });
+    }
+    return out;
+}
+
+QColor GameHistoryCard::fill_color() const
+{
+    return mix(_fill_color, _accent, _pressed ? 0.12f : 0.03f);
+}
+
+QColor GameHistoryCard::border_color() const
+{
+    QColor c = _accent;
+    c.setAlphaF(_pressed ? 0.8f : 0.3f);
+    return c;
+}
+
+// --- Tap or drag --------------------------------------------------------------------------
+
+void GameHistoryCard::set_pressed(bool pressed)
+{
+    if (_pressed == pressed)
+        return;
+    _pressed = pressed;
+    Q_EMIT pressed_changed();
+}
+
+void GameHistoryCard::press_at(const QPointF& position)
+{
+    _press_position = position;
+    set_pressed(true);
+}
+
+void GameHistoryCard::move_to(const QPointF& position)
+{
+    if (_pressed && QLineF(_press_position, position).length() > _tap_slop)
+        set_pressed(false);
+}
+
+void GameHistoryCard::release_at(const QPointF& position)
+{
+    if (!_pressed)
+        return;
+    set_pressed(false);
+    if (QLineF(_press_position, position).length() <= _tap_slop && _game_data)
+        Q_EMIT open_pressed(_game_data);
+}
+
+void GameHistoryCard::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    press_at(event->position());
+    event->accept();
+}
+
+void GameHistoryCard::mouseMoveEvent(QMouseEvent* event)
+{
+    move_to(event->position());
+}
+
+void GameHistoryCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        release_at(event->position());
+}
+
+void GameHistoryCard::mouseUngrabEvent()
+{
+    // The list took the press over to scroll.
+    set_pressed(false);
+}
+
+void GameHistoryCard::touchEvent(QTouchEvent* event)
+{
+    for (const QEventPoint& point : event->points()) {
+        switch (point.state()) {
+        case QEventPoint::Pressed:
+            if (_touch_id < 0) {
+                _touch_id = point.id();
+                press_at(point.position());
+            }
+            break;
+        case QEventPoint::Updated:
+            if (point.id() == _touch_id)
+                move_to(point.position());
+            break;
+        case QEventPoint::Released:
+            if (point.id() == _touch_id) {
+                _touch_id = -1;
+                release_at(point.position());
+            }
+            break;
+        default: break;
+        }
+    }
+    if (event->type() == QEvent::TouchCancel) {
+        _touch_id = -1;
+        set_pressed(false);
+    }
+    event->accept();
+}
+
+void GameHistoryCard::touchUngrabEvent()
+{
+    _touch_id = -1;
+    set_pressed(false);
+}

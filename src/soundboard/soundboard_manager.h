@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+#include "soundboard_sound_data.h"
+
+// A sound file that was found and recognised, ready to hand to a player.
+struct SoundboardAudio
+{
+    enum class Format { Mp3, OggVorbis };
+    QString path;
+    Format format = Format::Mp3;
+    QUrl source() const { return QUrl::fromLocalFile(path); }
+};
+
+// The sound library: the directory "soundboard" in the user data directory and the library
+// file "soundboard.json" in it. Every load reads the file and every save writes it whole,
+// atomically.
+class SoundboardManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr const char* soundboard_json = "soundboard.json";
+    static constexpr const char* soundboard_root = "soundboard";
+    static constexpr const char* broken_suffix = ".broken";
+
+    explicit SoundboardManager(QObject* parent = nullptr);
+
+    // The user data directory (the one Game keeps its games in).
+    static QString user_path();
+    static QString soundboard_directory() { return QStringLiteral("soundboard"); }
+    // The absolute soundboard directory and library file.
+    static QString sounds_directory_path();
+    static QString library_file_path();
+    static void create_sounds_directory_if_does_not_exist();
+
+    static std::optional<SoundboardAudio> load_sound_file(const QString& path);
+    static std::optional<SoundboardAudio> load_mp3(const QString& path);
+    static std::optional<SoundboardAudio> load_ogg_vorbis(const QString& path);
+
+    // The sounds whose files are there, in file order. Entries whose file is missing are
+    // remembered and written back by the next save, so a sound on storage that is briefly
+    // away comes back with it.
+    QList<SoundboardSoundData> find_all_soundboard_sounds();
+    bool save_sounds(const QList<SoundboardSoundData>& sounds);
+
+    // How a path is written in the file and read back: files in the soundboard directory by
+    // their name alone, so the library survives a move of the user data directory.
+    static QString path_for_file(const QString& path);
+    static QString path_from_file(const QString& stored);
+
+private:
+    struct HiddenEntry
+    {
+        QJsonObject json;
+        QString next_path; // as stored: the entry it stood before ("" for the end)
+    };
+    void _move_broken_file_aside();
+
+    QList<HiddenEntry> _hidden;
+};

@@ -1,0 +1,137 @@
+import QtQuick
+import Tableside
+
+// The setup screen: the rows in seat order (drag a handle to change seats), the seating
+// layout, back and start; the popup offers the last game's table.
+GameSetupScene {
+    id: scene
+    seat_picker: picker
+    rows_container: rows_column
+    scroll: scroll_area
+    use_same_player_setup_popup: popup
+    scroll_max: Math.max(0, scroll_area.contentHeight - scroll_area.height)
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    // Tapping anywhere else takes the focus from the name fields, so the keyboard goes.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: (mouse) => { scene.forceActiveFocus(); mouse.accepted = false }
+    }
+
+    Item {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 150
+
+        PopupButton {
+            id: back_button
+            anchors.left: parent.left
+            anchors.leftMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 200
+            text: qsTrId(AppStrings.ui_back)
+            onClicked: scene.back()
+        }
+        Text {
+            anchors.left: back_button.right
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            anchors.leftMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            text: qsTrId(AppStrings.game_setup_title)
+            color: Theme.text
+            font.family: Theme.font_family
+            font.pixelSize: 56
+            font.letterSpacing: 1
+        }
+    }
+
+    Flickable {
+        id: scroll_area
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        clip: true
+        contentWidth: width
+        contentHeight: content.height
+        interactive: !scene.dragging
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: if (!scene.dragging) scene.scroll_position = contentY
+
+        // Rows no wider than a tablet's on a wide desktop window, centred.
+        Column {
+            id: content
+            width: Math.min(scroll_area.width - 64, 1040)
+            x: (scroll_area.width - width) / 2
+            spacing: 36
+            topPadding: 8
+            bottomPadding: 40
+
+            Column {
+                id: rows_column
+                width: parent.width
+                spacing: scene.row_spacing
+                Repeater {
+                    model: scene.rows
+                    delegate: PlayerSetupRowView {}
+                }
+            }
+            Text {
+                width: parent.width
+                text: qsTrId(AppStrings.game_setup_seating)
+                color: Theme.setup_section
+                font.family: Theme.font_family
+                font.pixelSize: 34
+                font.letterSpacing: 1
+            }
+            SeatLayoutPickerView {
+                id: picker
+                width: parent.width
+            }
+        }
+    }
+    // While a row is dragged the screen scrolls the rows itself.
+    Binding {
+        target: scroll_area
+        property: "contentY"
+        value: scene.scroll_position
+        when: scene.dragging
+        restoreMode: Binding.RestoreNone
+    }
+
+    Item {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 160
+
+        PopupButton {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 64, 560)
+            primary: true
+            text: qsTrId(AppStrings.ui_start)
+            onClicked: scene.start()
+        }
+    }
+
+    GenericPopupView {
+        id: popup
+        anchors.fill: parent
+        z: 100
+        title_text: AppStrings.use_previous_settings_popup_title
+        copy_text: AppStrings.use_previous_settings_popup_copy
+        cancel_button_text: AppStrings.ui_no
+        confirm_button_text: AppStrings.ui_yes
+        onCancel_button_pressed: scene.cancel_previous_setup()
+        onConfirm_button_pressed: scene.confirm_previous_setup()
+    }
+}

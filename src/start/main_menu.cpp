@@ -1,0 +1,295 @@
+#include "main_menu.h"
+
+#include <QEasingCurve>
+#include <cmath>
+#include <numbers>
+
+#include "frame_ticker.h"
+#include "game.h"
+#include "menu_tile.h"
+#include "scene_switcher.h"
+#include "table_preview.h"
+
+namespace {
+
+const QString setup_scene = QStringLiteral("GameSetupScene");
+const QString history_scene = QStringLiteral("HistoryScene");
+
+} // namespace
+
+MainMenu::MainMenu(QObject* parent) : QObject(parent), _game_name(Config::default_game_name())
+{
+    _ticker = new FrameTicker(this);
+    connect(_ticker, &FrameTicker::frame, this, &MainMenu::_tick);
+}
+
+MainMenu::~MainMenu()
+{
+    // The entrance animates the layout's items: stop it before they go.
+    if (_entrance)
+        _entrance->stop();
+}
+
+QString MainMenu::rule_caption(Config::PlayerOrder order)
+{
+    QString name = Config::get_player_order_name(order);
+    name.replace(QStringLiteral("\r\n"), QStringLiteral(" · "));
+    name.replace(u'\n', QStringLiteral(" · "));
+    return name;
+}
+
+void MainMenu::setup()
+{
+    if (_set_up)
+        return;
+    _set_up = true;
+    if (Game* game = Game::instance()) {
+        game->set_current_game(nullptr);
+        // Saved games may come in after the screen appeared.
+        connect(game, &Game::games_changed, this, [this] {
+            if (!_touched)
+                _take_previous_choices();
+        });
+    }
+    _take_previous_choices();
+    _ticker->set_running(true);
+    _play_entrance();
+}
+
+void MainMenu::_take_previous_choices()
+{
+    Game* game = Game::instance();
+    if (game && !game->games().isEmpty()) {
+        const GameDataPtr& last = game->games().last();
+        _players_count = std::clamp(int(last->players().size()), 2, 6);
+        _game_mode = last->game_mode();
+        _player_order = last->player_order();
+    }
+    if (_players_count - 2 < _player_buttons.size())
+        _select_in_group(_player_buttons.at(_players_count - 2), _player_buttons);
+    _select_in_group(_find_mode_tile(_game_mode), _mode_tiles());
+    _select_in_group(_find_order_tile(_player_order), _order_tiles());
+    if (_table_preview) {
+        _table_preview->set_players_count(_players_count, false);
+        _table_preview->set_starting_health(Config::get_starting_health(_game_mode), false);
+    }
+    Q_EMIT choices_changed();
+}
+
+void MainMenu::_select_in_group(MenuTile* chosen, const QList<MenuTile*>& group)
+{
+    for (MenuTile* tile : group) {
+        if (tile)
+            tile->set_selected(tile == chosen, false);
+    }
+}
+
+QList<MenuTile*> MainMenu::_mode_tiles() const
+{
+    return {_commander_checkbox, _standard_checkbox};
+}
+
+QList<MenuTile*> MainMenu::_order_tiles() const
+{
+    return {_manual_checkbox, _keep_checkbox, _random_checkbox};
+}
+
+MenuTile* MainMenu::_find_mode_tile(Config::GameMode mode) const
+{
+    switch (mode) {
+    case Config::GameMode::Commander: return _commander_checkbox;
+    case Config::GameMode::Standard: return _standard_checkbox;
+    }
+    qWarning("[MainMenu] Unknown game mode: %d.", int(mode));
+    return _commander_checkbox;
+}
+
+MenuTile* MainMenu::_find_order_tile(Config::PlayerOrder order) const
+{
+    switch (order) {
+    case Config::PlayerOrder::Manual: return _manual_checkbox;
+    case Config::PlayerOrder::KeepOrderRandomFirstPlayer: return _keep_checkbox;
+    case Config::PlayerOrder::RandomOrderRandomFirstPlayer: return _random_checkbox;
+    }
+    qWarning("[MainMenu] Unknown player order: %d.", int(order));
+    return _manual_checkbox;
+}
+
+void MainMenu::count_pressed(int count)
+{
+    _touched = true;
+    if (count == _players_count)
+        return;
+    _players_count = count;
+    Q_EMIT choices_changed();
+    if (_table_preview) {
+        _table_preview->set_players_count(count, true);
+        if (_player_order != Config::PlayerOrder::Manual)
+            _table_preview->play_player_order(_player_order, true);
+    }
+    _play_count_pop();
+}
+
+void MainMenu::_play_count_pop()
+{
+    if (_pop_animation)
+        _pop_animation->stop();
+    _count_label_scale = count_pop_label;
+    _count_glow_scale = count_pop_glow;
+    Q_EMIT pop_changed();
+    auto* animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(double(count_pop_glow_ms));
+    animation->setDuration(count_pop_glow_ms);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        static const QEasingCurve back(QEasingCurve::OutBack);
+        static const QEasingCurve cubic(QEasingCurve::OutCubic);
+        const double ms = value.toDouble();
+        const double label_t = std::min(ms / count_pop_label_ms, 1.0);
+        const double glow_t = std::min(ms / count_pop_glow_ms, 1.0);
+        _count_label_scale = count_pop_label + (1.0 - count_pop_label) * back.valueForProgress(label_t);
+        _count_glow_scale = count_pop_glow + (1.0 - count_pop_glow) * cubic.valueForProgress(glow_t);
+        Q_EMIT pop_changed();
+    });
+    _pop_animation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MainMenu::mode_pressed(Config::GameMode mode)
+{
+    _touched = true;
+    if (mode == _game_mode)
+        return;
+    _game_mode = mode;
+    Q_EMIT choices_changed();
+    if (_table_preview)
+        _table_preview->set_starting_health(Config::get_starting_health(mode), true);
+}
+
+void MainMenu::order_pressed(Config::PlayerOrder order)
+{
+    _touched = true;
+    _player_order = order;
+    Q_EMIT choices_changed();
+    if (_table_preview)
+        _table_preview->play_player_order(order, false);
+    if (_order_fade)
+        _order_fade->stop();
+    auto* fade = new QVariantAnimation(this);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setDuration(order_fade_ms);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        _order_label_opacity = value.toReal();
+        Q_EMIT order_label_opacity_changed();
+    });
+    _order_fade = fade;
+    _order_label_opacity = 0.0;
+    Q_EMIT order_label_opacity_changed();
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MainMenu::title_edited(const QString& text)
+{
+    if (text == _game_name)
+        return;
+    _game_name = text;
+    Q_EMIT game_name_changed();
+}
+
+void MainMenu::start()
+{
+    Game* game = Game::instance();
+    if (!game)
+        return;
+    // The new game is current but not yet among the known games; the setup screen prepares it.
+    game->set_current_game(game->create_game(_game_name, _game_mode, _players_count, _player_order));
+    SceneSwitcher::instance()->change_scene(setup_scene);
+}
+
+bool MainMenu::history_enabled() const
+{
+    return !SceneSwitcher::scene_url(history_scene).isEmpty();
+}
+
+void MainMenu::open_history()
+{
+    if (history_enabled())
+        SceneSwitcher::instance()->change_scene(history_scene);
+}
+
+void MainMenu::set_screen_height(qreal height)
+{
+    if (height == _screen_height)
+        return;
+    _screen_height = height;
+    _text_scale = Config::get_text_scale(height);
+    Q_EMIT text_scale_changed();
+}
+
+qreal MainMenu::glow_opacity() const
+{
+    return 0.65 + 0.35 * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * _time / _glow_breath_period));
+}
+
+void MainMenu::_tick(double dt)
+{
+    _time += dt;
+    Q_EMIT glow_opacity_changed();
+}
+
+void MainMenu::set_player_buttons(const QList<MenuTile*>& tiles)
+{
+    _player_buttons = tiles;
+}
+
+bool MainMenu::entrance_running() const
+{
+    return _entrance && _entrance->state() == QAbstractAnimation::Running;
+}
+
+void MainMenu::_play_entrance()
+{
+    QList<QPointer<QQuickItem>> items;
+    if (_header)
+        items.append(_header);
+    if (_game_settings) {
+        for (QQuickItem* child : _game_settings->childItems()) {
+            if (child->isVisible())
+                items.append(child);
+        }
+    }
+    if (_footer)
+        items.append(_footer);
+    for (const QPointer<QQuickItem>& item : items)
+        item->setOpacity(0.0);
+
+    const double last_end = (items.size() - 1) * _entrance_stagger + _entrance_duration;
+    const int total_ms = int(std::lround(std::max(last_end, preview_entrance_delay) * 1000.0));
+    auto* animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(total_ms / 1000.0);
+    animation->setDuration(total_ms);
+    auto preview_started = std::make_shared<bool>(false);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, items, preview_started](const QVariant& value) {
+        static const QEasingCurve cubic(QEasingCurve::OutCubic);
+        const double t = value.toDouble();
+        for (int i = 0; i < items.size(); ++i) {
+            if (!items.at(i))
+                continue;
+            const double local = std::clamp((t - i * _entrance_stagger) / _entrance_duration, 0.0, 1.0);
+            items.at(i)->setOpacity(cubic.valueForProgress(local));
+        }
+        if (!*preview_started && t + 1e-9 >= preview_entrance_delay) {
+            *preview_started = true;
+            if (_table_preview) {
+                _table_preview->set_players_count(_players_count, true);
+                if (_player_order != Config::PlayerOrder::Manual)
+                    _table_preview->play_player_order(_player_order, true);
+            }
+        }
+    });
+    _entrance = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}

@@ -1,0 +1,181 @@
+import QtQuick
+import Tableside
+
+// The game menu's layout: a dimmed backdrop and the sheet with the header (flip, name and time,
+// close), the four tabs, the page shown and the two ways out. The sheet turns round for the
+// far side of the table and scales a little as the menu fades.
+GameMenuOverlay {
+    id: menu
+    sheet: sheet
+    dice_panel: dice_panel
+
+    readonly property real gap: 16
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.menu_scrim
+    }
+
+    Item {
+        id: sheet
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 800)
+        height: Math.min(parent.height - 96, 1560)
+        scale: menu.sheet_scale
+        rotation: menu.sheet_rotation
+        // Fading out, the sheet takes no taps either: they reach the table.
+        enabled: menu.is_open
+
+        RoundedBox {
+            anchors.fill: parent
+            radius: 36
+            color: Theme.menu_sheet
+            border_width: 2
+            border_color: Theme.menu_sheet_border
+            shadow_size: 28
+            shadow_color: Theme.menu_shadow
+        }
+
+        Item {
+            id: header
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 28
+            height: 104
+
+            MenuTileView {
+                id: flip_button
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                height: 96
+                icon.source: "qrc:/Tableside/assets/icons/flip.svg"
+                icon_size: 48
+                onClicked: menu.toggle_flip()
+            }
+            Column {
+                anchors.left: flip_button.right
+                anchors.right: close_button.left
+                anchors.margins: menu.gap
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    id: game_name_label
+                    width: parent.width
+                    text: menu.game_name_text
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    font.family: Theme.font_family
+                    font.pixelSize: 46
+                    font.capitalization: Font.AllUppercase
+                    color: Theme.text
+                }
+                Text {
+                    id: game_time_label
+                    width: parent.width
+                    text: menu.game_time_text
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Theme.font_family
+                    font.pixelSize: 32
+                    font.letterSpacing: 3
+                    color: Theme.accent
+                }
+            }
+            MenuTileView {
+                id: close_button
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                height: 96
+                icon.source: "qrc:/Tableside/assets/icons/close.svg"
+                icon_size: 44
+                onClicked: menu.close()
+            }
+        }
+
+        Row {
+            id: tabs_container
+            anchors.top: header.bottom
+            anchors.topMargin: menu.gap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            spacing: 12
+            Repeater {
+                model: menu.tab_keys
+                MenuTileView {
+                    id: tab
+                    required property int index
+                    required property string modelData
+                    width: (tabs_container.width - tabs_container.spacing * 3) / 4
+                    height: 84
+                    caption: modelData
+                    caption_font_size: 30
+                    onClicked: menu.show_tab(index)
+                    // Selected exactly while its page shows, with the tile's own animation.
+                    Component.onCompleted: set_selected(menu.current_tab === index, false)
+                    Connections {
+                        target: menu
+                        function onCurrent_tab_changed() { tab.set_selected(menu.current_tab === tab.index) }
+                    }
+                }
+            }
+        }
+
+        // The sounds and cards pages are made the first time they are shown and then kept, so
+        // the game screen starts without them and a page keeps its state across openings.
+        component PageLoader: Loader {
+            required property int page
+            readonly property bool shown: menu.current_tab === page
+            anchors.fill: parent
+            visible: shown
+            active: false
+            onShownChanged: if (shown) active = true
+        }
+
+        Item {
+            id: pages
+            anchors.top: tabs_container.bottom
+            anchors.bottom: ways_out.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 28
+            clip: true
+
+            // One line per page; a page that is not built yet shows nothing.
+            DicePanelView { id: dice_panel; anchors.fill: parent; visible: menu.current_tab === GameMenuOverlay.DicePage }
+            PageLoader { id: soundboard_panel; page: GameMenuOverlay.SoundsPage; sourceComponent: Item {} }
+            PageLoader { id: search_panel; page: GameMenuOverlay.CardsPage; sourceComponent: ScryfallSearchPanelView {} }
+            MenuLayoutPage { id: layout_page; anchors.fill: parent; menu: menu; visible: menu.current_tab === GameMenuOverlay.LayoutPage }
+        }
+
+        Row {
+            id: ways_out
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 28
+            height: 96
+            spacing: menu.gap
+            MenuTileView {
+                id: reset_button
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                caption: AppStrings.game_menu_reset
+                caption_font_size: 34
+                onClicked: menu.request_reset()
+            }
+            MenuTileView {
+                id: exit_button
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                accent_color: Theme.menu_danger
+                caption: AppStrings.game_menu_main_menu
+                caption_font_size: 34
+                onClicked: menu.request_exit()
+            }
+        }
+    }
+}

@@ -1,0 +1,259 @@
+#include "game_menu_overlay.h"
+
+#include <QEasingCurve>
+#include <QLineF>
+
+#include "app_strings.h"
+#include "date_time_utilities.h"
+#include "game.h"
+#include "player_seats_container.h"
+
+namespace {
+// A backdrop press that travels farther than this is a slip, not a tap.
+constexpr qreal backdrop_tap_slop = 24.0;
+} // namespace
+
+GameMenuOverlay::GameMenuOverlay(QQuickItem* parent) : QQuickItem(parent)
+{
+    // Hidden and fully transparent until opened.
+    setVisible(false);
+    setOpacity(0.0);
+    _opacity_animation = new QPropertyAnimation(this, "opacity", &_fade);
+    _scale_animation = new QPropertyAnimation(this, "sheet_scale", &_fade);
+    for (QPropertyAnimation* animation : {_opacity_animation, _scale_animation}) {
+        animation->setDuration(int(_fade_duration * 1000));
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    connect(&_fade, &QAbstractAnimation::finished, this, [this] {
+        if (!_open)
+            setVisible(false);
+    });
+
+    if (Game* manager = Game::instance())
+        _game = manager->current_game();
+    if (_game) {
+        // The clock ticks every second; the text follows only while the menu can be seen.
+        connect(_game.get(), &GameData::game_duration_updated, this, [this] {
+            if (isVisible())
+                update_time_text();
+        });
+        connect(_game.get(), &GameData::game_name_changed, this, &GameMenuOverlay::header_changed);
+    }
+    update_time_text();
+}
+
+QString GameMenuOverlay::format_play_time(qint64 seconds)
+{
+    // The shared formatter reads seconds as a time of day: whole days drop out.
+    return DateTimeUtilities::format_time_from_unix_time(seconds, QStringLiteral(":"));
+}
+
+QStringList GameMenuOverlay::tab_keys() const
+{
+    return {QString::fromLatin1(AppStrings::game_menu_dice), QString::fromLatin1(AppStrings::game_menu_sounds),
+            QString::fromLatin1(AppStrings::game_menu_cards), QString::fromLatin1(AppStrings::game_menu_layout)};
+}
+
+void GameMenuOverlay::open()
+{
+    update_time_text();
+    Q_EMIT header_changed();
+    build_layout_choices();
+    Q_EMIT opened();
+    show_tab(_current_tab);
+    setVisible(true);
+    set_open(true);
+    fade_to(1.0);
+}
+
+void GameMenuOverlay::close()
+{
+    if (!isVisible() || !_open)
+        return;
+    set_open(false);
+    fade_to(0.0);
+}
+
+void GameMenuOverlay::show_tab(int index)
+{
+    if (index < 0 || index >= page_count || index == _current_tab)
+        return;
+    _current_tab = index;
+    Q_EMIT current_tab_changed();
+}
+
+void GameMenuOverlay::toggle_flip()
+{
+    _flipped = !_flipped;
+    Q_EMIT flipped_changed();
+}
+
+void GameMenuOverlay::choose_layout(int layout_value)
+{
+    const auto layout = Config::SeatLayout(layout_value);
+    if (_game) {
+        if (!Config::is_seat_layout_valid(layout, _game->players_count()))
+            return;
+        _game->set_seat_layout(layout);
+    }
+    layout_picked();
+}
+
+void GameMenuOverlay::layout_picked()
+{
+    Q_EMIT layout_chosen();
+    close();
+}
+
+void GameMenuOverlay::build_layout_choices()
+{
+    _layout_choices.clear();
+    if (_game) {
+        const int count = _game->players_count();
+        // The seats as the table would place them, on a canvas-shaped area of width 1.
+        const QSizeF area(1.0, 1194.0 / 834.0);
+        for (Config::SeatLayout layout : Config::get_seat_layouts(count)) {
+            const bool top = Config::get_seat_layout_has_top_end(layout);
+            const int side_rows = Config::get_seat_layout_side_rows(layout, count);
+            const QList<QRectF> rows = PlayerSeatsContainer::compute_row_rects(
+                area, top, Config::get_seat_layout_has_bottom_end(layout), side_rows, Config::get_end_weight(layout));
+            QVariantList seats;
+            for (const QRectF& seat : PlayerSeatsContainer::compute_seat_rects(rows, top, side_rows, true).mid(0, count))
+                seats.append(QRectF(seat.x() / area.width(), seat.y() / area.height(), seat.width() / area.width(),
+                                    seat.height() / area.height()));
+            _layout_choices.append(QVariantMap{{QStringLiteral("layout"), int(layout)},
+                                               {QStringLiteral("selected"), layout == _game->seat_layout()},
+                                               {QStringLiteral("seats"), seats}});
+        }
+    }
+    Q_EMIT layout_choices_changed();
+}
+
+void GameMenuOverlay::set_sheet_scale(qreal scale)
+{
+    if (qFuzzyCompare(_sheet_scale, scale))
+        return;
+    _sheet_scale = scale;
+    Q_EMIT sheet_scale_changed();
+}
+
+void GameMenuOverlay::set_sheet(QQuickItem* sheet)
+{
+    if (_sheet == sheet)
+        return;
+    _sheet = sheet;
+    Q_EMIT sheet_changed();
+}
+
+void GameMenuOverlay::set_open(bool open)
+{
+    if (_open == open)
+        return;
+    _open = open;
+    _pressing = false;
+    // Input is caught exactly while open.
+    setAcceptedMouseButtons(open ? Qt::AllButtons : Qt::NoButton);
+    setAcceptTouchEvents(open);
+    if (!open) {
+        ungrabMouse();
+        ungrabTouchPoints();
+    }
+    Q_EMIT is_open_changed();
+}
+
+void GameMenuOverlay::fade_to(qreal target)
+{
+    // Restarted, never queued: a fade-in during a fade-out goes on from the opacity reached.
+    _fade.stop();
+    set_sheet_scale(target > 0.5 ? sheet_rest_scale : 1.0);
+    _opacity_animation->setEndValue(target);
+    _scale_animation->setStartValue(_sheet_scale);
+    _scale_animation->setEndValue(target > 0.5 ? 1.0 : sheet_rest_scale);
+    _fade.start();
+}
+
+void GameMenuOverlay::update_time_text()
+{
+    const QString text = format_play_time(_game ? _game->game_duration() : 0);
+    if (text == _time_text)
+        return;
+    _time_text = text;
+    Q_EMIT header_changed();
+}
+
+bool GameMenuOverlay::is_backdrop_tap(const QPointF& press, const QPointF& release) const
+{
+    if (QLineF(press, release).length() > backdrop_tap_slop)
+        return false;
+    if (_sheet && _sheet->isVisible() && _sheet->contains(_sheet->mapFromItem(this, release)))
+        return false;
+    return true;
+}
+
+// --- Input: everything is taken while open; a tap on the backdrop closes ------------------
+
+void GameMenuOverlay::mousePressEvent(QMouseEvent* event)
+{
+    if (!_open) {
+        event->ignore();
+        return;
+    }
+    _pressing = event->button() == Qt::LeftButton;
+    _press_position = event->position();
+    event->accept();
+}
+
+void GameMenuOverlay::mouseMoveEvent(QMouseEvent* event)
+{
+    event->setAccepted(_open);
+}
+
+void GameMenuOverlay::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!_open) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const bool tap = _pressing && event->button() == Qt::LeftButton
+                     && is_backdrop_tap(_press_position, event->position());
+    _pressing = false;
+    if (tap)
+        close();
+}
+
+void GameMenuOverlay::touchEvent(QTouchEvent* event)
+{
+    if (!_open) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Only a lone finger taps the backdrop; a second finger is simply kept from the table.
+    if (event->points().size() != 1) {
+        _pressing = false;
+        return;
+    }
+    const QEventPoint& point = event->points().first();
+    switch (point.state()) {
+    case QEventPoint::Pressed:
+        _pressing = true;
+        _press_position = point.position();
+        break;
+    case QEventPoint::Released: {
+        const bool tap = _pressing && is_backdrop_tap(_press_position, point.position());
+        _pressing = false;
+        if (tap)
+            close();
+        break;
+    }
+    default: break;
+    }
+    if (event->type() == QEvent::TouchCancel)
+        _pressing = false;
+}
+
+void GameMenuOverlay::wheelEvent(QWheelEvent* event)
+{
+    event->setAccepted(_open);
+}
