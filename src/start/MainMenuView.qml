@@ -281,6 +281,9 @@ Item {
                     onTextEdited: menu.title_edited(text)
                     onAccepted: { menu.title_edited(text); root.forceActiveFocus() }
                     onActiveFocusChanged: if (!activeFocus) menu.title_edited(text)
+                    // Kept above the on-screen keyboard while it has the focus.
+                    Component.onCompleted: VirtualKeyboardController.register_line_edit(game_title_edit)
+                    Component.onDestruction: VirtualKeyboardController.deregister_input_label(game_title_edit)
                 }
             }
         }
