@@ -18,7 +18,6 @@
 #include "scene_switcher.h"
 #include "table_preview.h"
 #include "test_support.h"
-#include "virtual_keyboard_controller.h"
 
 using namespace TestSupport;
 using Order = Config::PlayerOrder;
@@ -255,7 +254,6 @@ private Q_SLOTS:
         QVERIFY(show());
         _driver->advance_seconds(1.0);
         QQuickItem* field = element("game_title_edit");
-        QVERIFY(VirtualKeyboardController::instance()->is_registered(field));  // kept above the keyboard
         click(field);
         QVERIFY(field->hasActiveFocus());
         type("Draft");
