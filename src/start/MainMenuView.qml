@@ -102,7 +102,8 @@ Item {
     Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 124
+        // On a tall screen the title comes down towards the choices.
+        height: 124 + Math.max(0, root.height - 1194) * 0.3
 
         Text {
             id: app_title
