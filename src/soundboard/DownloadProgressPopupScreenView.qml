@@ -6,6 +6,9 @@ import Tableside
 DownloadProgressPopupScreen {
     id: screen
     implicitHeight: column.implicitHeight
+    property alias url_field: url_field
+    property alias download_button: download_button
+    property alias cancel_button: cancel_button
 
     Column {
         id: column

@@ -6,6 +6,10 @@ import Tableside
 SoundSettingsPopupScreen {
     id: screen
     implicitHeight: column.implicitHeight
+    property alias name_field: name_field
+    property alias volume_slider: sound_volume_slider
+    property alias cancel_button: cancel_button
+    property alias confirm_button: confirm_button
 
     Column {
         id: column
@@ -68,6 +72,36 @@ SoundSettingsPopupScreen {
             value: screen.volume
             onMoved: screen.volume_moved(value)
             onPressedChanged: if (!pressed) screen.volume_released()
+            background: Item {
+                x: sound_volume_slider.leftPadding
+                y: sound_volume_slider.topPadding + sound_volume_slider.availableHeight / 2 - height / 2
+                width: sound_volume_slider.availableWidth
+                height: 14
+                RoundedBox {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.sound_progress_track
+                }
+                RoundedBox {
+                    width: Math.max(height, sound_volume_slider.visualPosition * parent.width)
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.accent
+                }
+            }
+            handle: RoundedBox {
+                x: sound_volume_slider.leftPadding + sound_volume_slider.visualPosition
+                   * (sound_volume_slider.availableWidth - width)
+                y: sound_volume_slider.topPadding + sound_volume_slider.availableHeight / 2 - height / 2
+                width: 52
+                height: 52
+                circle: true
+                color: Theme.text
+                border_color: Theme.accent
+                border_width: 4
+                shadow_color: Theme.popup_shadow
+                shadow_size: sound_volume_slider.pressed ? 18 : 8
+            }
         }
 
         Row {
