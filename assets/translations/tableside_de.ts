@@ -334,5 +334,33 @@ zufälliger Startspieler</translation>
         <source>%s could not be deleted. Its file is still there.</source>
         <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
     </message>
+    <message id="add_sound_popup.download_unsupported">
+        <source>Only http and https links can be downloaded.</source>
+        <translation>Nur http- und https-Links können heruntergeladen werden.</translation>
+    </message>
+    <message id="add_sound_popup.download_too_large">
+        <source>The file is larger than 50 MB. Pick a shorter sound.</source>
+        <translation>Die Datei ist größer als 50 MB. Wähle einen kürzeren Sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_file_error">
+        <source>The sound could not be saved on this device.</source>
+        <translation>Der Sound konnte auf diesem Gerät nicht gespeichert werden.</translation>
+    </message>
+    <message id="add_sound_popup.download_no_answer">
+        <source>The server did not answer. Check the link and the connection, then try again.</source>
+        <translation>Der Server hat nicht geantwortet. Prüfe den Link und die Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="add_sound_popup.download_cut">
+        <source>The download broke off. Try again.</source>
+        <translation>Der Download ist abgebrochen. Versuche es erneut.</translation>
+    </message>
+    <message id="add_sound_popup.download_not_sound">
+        <source>The link does not lead to an MP3 or Ogg Vorbis sound.</source>
+        <translation>Der Link führt zu keinem MP3- oder Ogg-Vorbis-Sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_status">
+        <source>The server answered with error %s. Check the link and try again.</source>
+        <translation>Der Server hat mit Fehler %s geantwortet. Prüfe den Link und versuche es erneut.</translation>
+    </message>
 </context>
 </TS>

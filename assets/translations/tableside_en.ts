@@ -334,5 +334,33 @@ random first player</translation>
         <source>%s could not be deleted. Its file is still there.</source>
         <translation>%s could not be deleted. Its file is still there.</translation>
     </message>
+    <message id="add_sound_popup.download_unsupported">
+        <source>Only http and https links can be downloaded.</source>
+        <translation>Only http and https links can be downloaded.</translation>
+    </message>
+    <message id="add_sound_popup.download_too_large">
+        <source>The file is larger than 50 MB. Pick a shorter sound.</source>
+        <translation>The file is larger than 50 MB. Pick a shorter sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_file_error">
+        <source>The sound could not be saved on this device.</source>
+        <translation>The sound could not be saved on this device.</translation>
+    </message>
+    <message id="add_sound_popup.download_no_answer">
+        <source>The server did not answer. Check the link and the connection, then try again.</source>
+        <translation>The server did not answer. Check the link and the connection, then try again.</translation>
+    </message>
+    <message id="add_sound_popup.download_cut">
+        <source>The download broke off. Try again.</source>
+        <translation>The download broke off. Try again.</translation>
+    </message>
+    <message id="add_sound_popup.download_not_sound">
+        <source>The link does not lead to an MP3 or Ogg Vorbis sound.</source>
+        <translation>The link does not lead to an MP3 or Ogg Vorbis sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_status">
+        <source>The server answered with error %s. Check the link and try again.</source>
+        <translation>The server answered with error %s. Check the link and try again.</translation>
+    </message>
 </context>
 </TS>

@@ -8,16 +8,23 @@ Item {
     required property ScryfallCardGridElement modelData
     property real gap: 10
 
-    RoundedBox {
+    Item {
         id: face
         anchors.fill: parent
         anchors.margins: tile.gap
-        radius: 18
-        color: Theme.cards_tile
-        border_color: Theme.cards_tile_border
-        border_width: 2
         scale: tap.pressed ? 0.97 : 1.0
         Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
+
+        // No box behind the picture or the spinner: blended full-tile boxes would cost every
+        // frame of a flick. A tile without a picture is a thin outline only.
+        RoundedBox {
+            anchors.fill: parent
+            visible: tile.modelData.broken_download_visible
+            radius: 18
+            color: "transparent"
+            border_color: Theme.cards_tile_border
+            border_width: 3
+        }
 
         CardImage {
             id: card_image
@@ -34,48 +41,51 @@ Item {
             visible: tile.modelData.loading_visible
         }
 
-        Item {
+        // Made only for a tile that needs it: most tiles never do.
+        Loader {
             id: broken_download_container
             anchors.fill: parent
-            visible: tile.modelData.broken_download_visible
-
-            // A crossed-out picture frame.
-            RoundedBox {
-                id: frame
-                width: parent.width * 0.34
-                height: width * 0.8
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height * 0.22
-                radius: 8
-                color: "transparent"
-                border_color: Theme.cards_broken
-                border_width: 5
+            active: tile.modelData.broken_download_visible
+            visible: active
+            sourceComponent: Item {
+                // A crossed-out picture frame.
                 RoundedBox {
-                    anchors.centerIn: parent
-                    width: Math.hypot(parent.width, parent.height) * 0.9
-                    height: 5
-                    radius: 2.5
-                    rotation: -38
-                    color: Theme.cards_broken
+                    id: frame
+                    width: parent.width * 0.34
+                    height: width * 0.8
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height * 0.22
+                    radius: 8
+                    color: "transparent"
+                    border_color: Theme.cards_broken
+                    border_width: 5
+                    RoundedBox {
+                        anchors.centerIn: parent
+                        width: Math.hypot(parent.width, parent.height) * 0.9
+                        height: 5
+                        radius: 2.5
+                        rotation: -38
+                        color: Theme.cards_broken
+                    }
                 }
-            }
 
-            Text {
-                id: card_name
-                anchors.top: frame.bottom
-                anchors.topMargin: 18
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 16
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: 4
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                text: tile.modelData.card_name
-                color: Theme.text
-                font.family: Theme.font_family
-                font.pixelSize: 28
+                Text {
+                    id: card_name
+                    anchors.top: frame.bottom
+                    anchors.topMargin: 18
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 16
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: tile.modelData.card_name
+                    color: Theme.text
+                    font.family: Theme.font_family
+                    font.pixelSize: 28
+                }
             }
         }
     }

@@ -67,7 +67,7 @@ QtObject {
     readonly property color preview_shadow: Qt.rgba(0, 0, 0, 0.4)
     readonly property color preview_frame_shadow: Qt.rgba(0, 0, 0, 0.4)
     readonly property color start_heading: "#8c8d8e"
-    readonly property color start_count_glow: Qt.rgba(0.196, 1.0, 0.933, 0.5)
+    readonly property color start_count_glow: Qt.rgba(0.196, 1.0, 0.933, 0.28)
     readonly property color start_format_accent: "#fa8e2d"
     readonly property color start_order_accent: "#ac8fcc"
     readonly property color start_field_fill: "#1b1e22"
@@ -78,12 +78,10 @@ QtObject {
     // --- history
     readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)
     readonly property color history_notice: "#2a1a1c"
-    readonly property color history_card_shadow: Qt.rgba(0, 0, 0, 0.45)
 
     // --- cards
     readonly property color cards_field: "#1b1d21"
     readonly property color cards_field_border: "#3a3d43"
-    readonly property color cards_tile: "#16181b"
     readonly property color cards_tile_border: "#2a2d32"
     readonly property color cards_error: "#ff6b5e"
     readonly property color cards_error_box: "#2a1614"
@@ -91,6 +89,11 @@ QtObject {
     readonly property color cards_broken: "#5c5f66"
 
     // --- soundboard
+    readonly property color sound_tile_text: "#ffffff"
+    readonly property color sound_error: "#fc6b6b"
+    readonly property color sound_field: "#1b1d21"
+    readonly property color sound_field_border: "#3a3d43"
+    readonly property color sound_progress_track: "#2a2d31"
 
     // --- storage (the banner when games are not being saved)
     readonly property color storage_banner: "#b3261e"

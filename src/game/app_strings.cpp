@@ -87,6 +87,14 @@ const char* const* AppStrings::all_keys()
         storage_save_failed,
         // History screen
         history_delete_failed,
+        // Soundboard downloads
+        add_sound_popup_download_unsupported,
+        add_sound_popup_download_too_large,
+        add_sound_popup_download_file_error,
+        add_sound_popup_download_no_answer,
+        add_sound_popup_download_cut,
+        add_sound_popup_download_status,
+        add_sound_popup_download_not_sound,
     };
     static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;

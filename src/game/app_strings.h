@@ -185,8 +185,16 @@ public:
     // Storage
     static constexpr const char* storage_not_writable = "storage.not_writable";
     static constexpr const char* storage_save_failed = "storage.save_failed";
+    // Soundboard: why a download failed.
+    static constexpr const char* add_sound_popup_download_unsupported = "add_sound_popup.download_unsupported";
+    static constexpr const char* add_sound_popup_download_too_large = "add_sound_popup.download_too_large";
+    static constexpr const char* add_sound_popup_download_file_error = "add_sound_popup.download_file_error";
+    static constexpr const char* add_sound_popup_download_no_answer = "add_sound_popup.download_no_answer";
+    static constexpr const char* add_sound_popup_download_cut = "add_sound_popup.download_cut";
+    static constexpr const char* add_sound_popup_download_status = "add_sound_popup.download_status";
+    static constexpr const char* add_sound_popup_download_not_sound = "add_sound_popup.download_not_sound";
 
-    static constexpr int key_count = 81;
+    static constexpr int key_count = 88;
     // Every key, in table order.
     static const char* const* all_keys();
 

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -104,11 +106,14 @@ struct LoadedFile
     bool bad_player = false;
 };
 
-// A saved game's bytes, mapped rather than read: a huge or garbled file costs address space, not
-// its whole size in private memory.
+// A saved game's bytes. Small files (nearly all) are read into a buffer that each loading thread
+// keeps: cheaper than mapping them. A large file is mapped rather than read, so that a huge or
+// garbled file costs address space, not its whole size in private memory.
 class MappedFile
 {
 public:
+    static constexpr qint64 read_limit = 1024 * 1024;
+
     explicit MappedFile(const QString& path)
     {
 #ifdef Q_OS_UNIX
@@ -117,12 +122,10 @@ public:
             return;
         struct stat info;
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            void* data = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (data != MAP_FAILED) {
-                ::madvise(data, size_t(info.st_size), MADV_SEQUENTIAL);
-                _data = static_cast<const char*>(data);
-                _size = size_t(info.st_size);
-            }
+            if (info.st_size <= read_limit)
+                read_small(fd, size_t(info.st_size));
+            else
+                map(fd, size_t(info.st_size));
         }
         ::close(fd);
 #else
@@ -136,7 +139,7 @@ public:
     ~MappedFile()
     {
 #ifdef Q_OS_UNIX
-        if (_data)
+        if (_mapped)
             ::munmap(const_cast<char*>(_data), _size);
 #endif
     }
@@ -146,11 +149,42 @@ public:
     std::string_view text() const { return {_data ? _data : "", _size}; }
 
 private:
-    const char* _data = nullptr;
-    size_t _size = 0;
-#ifndef Q_OS_UNIX
+#ifdef Q_OS_UNIX
+    void read_small(int fd, size_t size)
+    {
+        thread_local std::string buffer;
+        // One byte more than the size: a file that grew meanwhile is noticed, not cut short.
+        buffer.resize(size + 1);
+        size_t got = 0;
+        while (got < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += size_t(n);
+        }
+        if (got == size) {
+            _data = buffer.data();
+            _size = size;
+        }
+    }
+    void map(int fd, size_t size)
+    {
+        void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data == MAP_FAILED)
+            return;
+        ::madvise(data, size, MADV_SEQUENTIAL);
+        _data = static_cast<const char*>(data);
+        _size = size;
+        _mapped = true;
+    }
+    bool _mapped = false;
+#else
     QFile _file;
 #endif
+    const char* _data = nullptr;
+    size_t _size = 0;
 };
 
 // Reads and parses one file without printing, so that it can run on any thread.

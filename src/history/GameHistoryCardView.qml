@@ -22,9 +22,6 @@ GameHistoryCard {
         color: card.fill_color
         border_width: 3
         border_color: card.border_color
-        shadow_size: 12
-        shadow_color: Theme.history_card_shadow
-        shadow_offset_y: 4
     }
 
     Column {
@@ -39,13 +36,12 @@ GameHistoryCard {
             width: parent.width
             height: 80
             spacing: 16
-            Image {
+            TintedImage {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 64
                 height: 64
                 source: card.icon_source
-                sourceSize: Qt.size(128, 128)
-                fillMode: Image.PreserveAspectFit
+                tint: card.accent
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -58,32 +54,18 @@ GameHistoryCard {
                 font.pixelSize: 42
                 color: Theme.history_title
             }
-            Item {
+            TintedButtonView {
                 id: delete_button
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80
                 height: 80
-                RoundedBox {
-                    anchors.fill: parent
-                    circle: true
-                    color: Qt.rgba(card.delete_accent.r, card.delete_accent.g, card.delete_accent.b,
-                                   delete_area.pressed ? 0.28 : 0.12)
-                    border_width: 2
-                    border_color: Qt.rgba(card.delete_accent.r, card.delete_accent.g, card.delete_accent.b, 0.6)
-                    scale: delete_area.pressed ? 0.9 : 1.0
-                }
-                Image {
-                    anchors.fill: parent
-                    anchors.margins: 12 + 8
-                    source: "qrc:/Tableside/assets/icons/trash.svg"
-                    sourceSize: Qt.size(96, 96)
-                    fillMode: Image.PreserveAspectFit
-                }
-                MouseArea {
-                    id: delete_area
-                    anchors.fill: parent
-                    onClicked: card.request_delete()
-                }
+                accent_color: card.delete_accent
+                corner_radius: -1
+                icon.source: "qrc:/Tableside/assets/icons/trash.svg"
+                icon.color: card.delete_accent
+                // The icon fills the button less 12 on every side.
+                icon_size: 80 - 2 * 12
+                onClicked: card.request_delete()
             }
         }
 

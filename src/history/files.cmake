@@ -13,4 +13,7 @@ list(APPEND TABLESIDE_RESOURCES
     assets/icons/mode_commander.svg
     assets/icons/mode_standard.svg
     assets/icons/trash.svg
+    assets/icons/flip.svg
+    assets/icons/close.svg
+    assets/icons/back.svg
 )

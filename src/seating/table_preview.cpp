@@ -349,11 +349,15 @@ void TablePreview::redraw()
     const int count = int(std::min<qsizetype>({rects.size(), qsizetype(_players_count), turns.size()}));
 
     if (_seats.size() != count) {
+        // Removed seats go only after the delegates showing them have gone.
+        QList<TablePreviewSeat*> removed;
         while (_seats.size() > count)
-            delete _seats.takeLast();
+            removed.append(_seats.takeLast());
         while (_seats.size() < count)
             _seats.append(new TablePreviewSeat(this));
         Q_EMIT seats_changed();
+        for (TablePreviewSeat* seat : removed)
+            seat->deleteLater();
     }
 
     const qreal seat_radius = std::max<qreal>(6, std::floor(frame_radius - 8));

@@ -39,12 +39,12 @@ Item {
     readonly property var order_tiles: [player_order_manual_checkbox, player_order_keep_order_checkbox,
                                         player_order_random_order_checkbox]
 
+    // A base font size at the present text scale; bindings that call it follow the scale.
+    function scaled(base) { return Math.round(base * menu.text_scale) }
+
     Component.onCompleted: menu.setup()
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
+    // No background of its own: the window is cleared in the same colour.
     // Tapping outside the field ends the edit (and hides the keyboard).
     MouseArea {
         anchors.fill: parent
@@ -58,7 +58,7 @@ Item {
     component Heading: Text {
         color: Theme.start_heading
         font.family: Theme.font_family
-        font.pixelSize: menu.scaled(26)
+        font.pixelSize: root.scaled(26)
         font.letterSpacing: 2
         font.capitalization: Font.AllUppercase
     }
@@ -69,8 +69,8 @@ Item {
         checkable: true
         ButtonGroup.group: players_group
         value_text: String(count)
-        value_font_size: menu.scaled(44)
-        caption_font_size: menu.scaled(30)
+        value_font_size: root.scaled(44)
+        caption_font_size: root.scaled(30)
         onClicked: menu.count_pressed(count)
     }
     component ModeTile: MenuTileView {
@@ -82,20 +82,20 @@ Item {
         ButtonGroup.group: mode_group
         accent_color: Theme.start_format_accent
         icon_size: 46
-        caption_font_size: menu.scaled(30)
-        value_font_size: menu.scaled(48)
+        caption_font_size: root.scaled(30)
+        value_font_size: root.scaled(48)
         onClicked: menu.mode_pressed(mode)
     }
     component OrderTile: MenuTileView {
         required property int order
-        width: 238
+        width: 246
         height: 132
         checkable: true
         ButtonGroup.group: order_group
         accent_color: Theme.start_order_accent
         icon_size: 44
-        caption_font_size: menu.scaled(20)
-        value_font_size: menu.scaled(48)
+        caption_font_size: root.scaled(16)
+        value_font_size: root.scaled(48)
         onClicked: menu.order_pressed(order)
     }
 
@@ -112,7 +112,7 @@ Item {
             textFormat: Text.PlainText
             color: Theme.accent
             font.family: Theme.font_family
-            font.pixelSize: menu.scaled(76)
+            font.pixelSize: root.scaled(76)
             font.letterSpacing: 10
             font.capitalization: Font.AllUppercase
         }
@@ -161,15 +161,16 @@ Item {
                             width: parent.width
                             height: 170
 
+                            // A soft halo behind the number.
                             RoundedBox {
                                 id: player_count_glow
                                 anchors.centerIn: player_count_label
-                                width: 120
-                                height: 120
+                                width: 36
+                                height: 36
                                 circle: true
-                                color: "transparent"
+                                color: Theme.start_count_glow
                                 shadow_color: Theme.start_count_glow
-                                shadow_size: 46
+                                shadow_size: 78
                                 opacity: menu.glow_opacity
                                 scale: menu.count_glow_scale
                             }
@@ -179,7 +180,7 @@ Item {
                                 text: menu.count_text
                                 color: Theme.text
                                 font.family: Theme.font_family
-                                font.pixelSize: menu.scaled(150)
+                                font.pixelSize: root.scaled(150)
                                 scale: menu.count_label_scale
                             }
                         }
@@ -222,7 +223,7 @@ Item {
                     spacing: 12
                     Heading { text: qsTrId(AppStrings.main_menu_player_order) }
                     Row {
-                        spacing: 23
+                        spacing: 11
                         OrderTile {
                             id: player_order_manual_checkbox
                             order: Config.PlayerOrder.Manual
@@ -252,7 +253,7 @@ Item {
                         color: Theme.start_order_accent
                         opacity: menu.order_label_opacity
                         font.family: Theme.font_family
-                        font.pixelSize: menu.scaled(26)
+                        font.pixelSize: root.scaled(26)
                     }
                 }
 
@@ -265,7 +266,7 @@ Item {
                     placeholderTextColor: Theme.start_placeholder
                     color: Theme.text
                     font.family: Theme.font_family
-                    font.pixelSize: menu.scaled(34)
+                    font.pixelSize: root.scaled(34)
                     horizontalAlignment: TextInput.AlignHCenter
                     verticalAlignment: TextInput.AlignVCenter
                     maximumLength: 80
@@ -303,8 +304,8 @@ Item {
                 enabled: menu.history_enabled
                 opacity: enabled ? 1.0 : 0.4
                 caption: AppStrings.history_title
-                caption_font_size: menu.scaled(28)
-                value_font_size: menu.scaled(48)
+                caption_font_size: root.scaled(28)
+                value_font_size: root.scaled(48)
                 icon_size: 38
                 icon.source: "qrc:/Tableside/assets/icons/history.svg"
                 onClicked: menu.open_history()
@@ -319,8 +320,8 @@ Item {
                 always_lit: true
                 breathing: true
                 caption: AppStrings.ui_start
-                caption_font_size: menu.scaled(36)
-                value_font_size: menu.scaled(48)
+                caption_font_size: root.scaled(36)
+                value_font_size: root.scaled(48)
                 icon_size: 40
                 icon.source: "qrc:/Tableside/assets/icons/start.svg"
                 onClicked: menu.start()

@@ -6,7 +6,6 @@
 
 #include "frame_ticker.h"
 #include "game.h"
-#include "game_launcher.h"
 #include "menu_tile.h"
 #include "scene_switcher.h"
 #include "table_preview.h"
@@ -204,7 +203,7 @@ void MainMenu::start()
     Game* game = Game::instance();
     if (!game)
         return;
-    // The new game is prepared on the setup screen, which starts it.
+    // The new game is current but not yet among the known games; the setup screen prepares it.
     game->set_current_game(game->create_game(_game_name, _game_mode, _players_count, _player_order));
     SceneSwitcher::instance()->change_scene(setup_scene);
 }
@@ -218,11 +217,6 @@ void MainMenu::open_history()
 {
     if (history_enabled())
         SceneSwitcher::instance()->change_scene(history_scene);
-}
-
-int MainMenu::scaled(qreal base) const
-{
-    return int(std::lround(base * _text_scale));
 }
 
 void MainMenu::set_screen_height(qreal height)

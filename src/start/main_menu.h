@@ -76,8 +76,6 @@ public:
     Q_INVOKABLE void title_edited(const QString& text);
     Q_INVOKABLE void start();
     Q_INVOKABLE void open_history();
-    // A base font size at the present text scale (halves away from zero).
-    Q_INVOKABLE int scaled(qreal base) const;
 
     static QString rule_caption(Config::PlayerOrder order);
 

@@ -44,15 +44,14 @@ GameMenuOverlay {
             anchors.margins: 28
             height: 104
 
-            MenuSheetTile {
+            MenuTileView {
                 id: flip_button
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: 96
                 height: 96
-                text: "\u21c5"
-                font_size: 48
-                selected: menu.flipped
+                icon.source: "qrc:/Tableside/assets/icons/flip.svg"
+                icon_size: 48
                 onClicked: menu.toggle_flip()
             }
             Column {
@@ -83,14 +82,14 @@ GameMenuOverlay {
                     color: Theme.accent
                 }
             }
-            MenuSheetTile {
+            MenuTileView {
                 id: close_button
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 96
                 height: 96
-                text: "\u00d7"
-                font_size: 56
+                icon.source: "qrc:/Tableside/assets/icons/close.svg"
+                icon_size: 44
                 onClicked: menu.close()
             }
         }
@@ -106,17 +105,34 @@ GameMenuOverlay {
             spacing: 12
             Repeater {
                 model: menu.tab_keys
-                MenuSheetTile {
+                MenuTileView {
+                    id: tab
                     required property int index
                     required property string modelData
                     width: (tabs_container.width - tabs_container.spacing * 3) / 4
                     height: 84
-                    font_size: 30
-                    text: qsTrId(modelData)
-                    selected: menu.current_tab === index
+                    caption: modelData
+                    caption_font_size: 30
                     onClicked: menu.show_tab(index)
+                    // Selected exactly while its page shows, with the tile's own animation.
+                    Component.onCompleted: set_selected(menu.current_tab === index, false)
+                    Connections {
+                        target: menu
+                        function onCurrent_tab_changed() { tab.set_selected(menu.current_tab === tab.index) }
+                    }
                 }
             }
+        }
+
+        // The sounds and cards pages are made the first time they are shown and then kept, so
+        // the game screen starts without them and a page keeps its state across openings.
+        component PageLoader: Loader {
+            required property int page
+            readonly property bool shown: menu.current_tab === page
+            anchors.fill: parent
+            visible: shown
+            active: false
+            onShownChanged: if (shown) active = true
         }
 
         Item {
@@ -130,8 +146,8 @@ GameMenuOverlay {
 
             // One line per page; a page that is not built yet shows nothing.
             DicePanelView { id: dice_panel; anchors.fill: parent; visible: menu.current_tab === GameMenuOverlay.DicePage }
-            Item { id: soundboard_panel; anchors.fill: parent; visible: menu.current_tab === GameMenuOverlay.SoundsPage }
-            Item { id: search_panel; anchors.fill: parent; visible: menu.current_tab === GameMenuOverlay.CardsPage }
+            PageLoader { id: soundboard_panel; page: GameMenuOverlay.SoundsPage; sourceComponent: Item {} }
+            PageLoader { id: search_panel; page: GameMenuOverlay.CardsPage; sourceComponent: ScryfallSearchPanelView {} }
             MenuLayoutPage { id: layout_page; anchors.fill: parent; menu: menu; visible: menu.current_tab === GameMenuOverlay.LayoutPage }
         }
 
@@ -143,19 +159,21 @@ GameMenuOverlay {
             anchors.margins: 28
             height: 96
             spacing: menu.gap
-            MenuSheetTile {
+            MenuTileView {
                 id: reset_button
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
-                text: qsTrId(AppStrings.game_menu_reset)
+                caption: AppStrings.game_menu_reset
+                caption_font_size: 34
                 onClicked: menu.request_reset()
             }
-            MenuSheetTile {
+            MenuTileView {
                 id: exit_button
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
-                accent: Theme.menu_danger
-                text: qsTrId(AppStrings.game_menu_main_menu)
+                accent_color: Theme.menu_danger
+                caption: AppStrings.game_menu_main_menu
+                caption_font_size: 34
                 onClicked: menu.request_exit()
             }
         }

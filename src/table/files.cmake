@@ -10,7 +10,6 @@ list(APPEND TABLESIDE_SOURCES
 list(APPEND TABLESIDE_QML
     src/table/GameSceneView.qml
     src/table/GameMenuOverlayView.qml
-    src/table/MenuSheetTile.qml
     src/table/MenuLayoutPage.qml
     src/table/DicePanelView.qml
     src/table/DiceTileView.qml

@@ -82,13 +82,19 @@ class TestHistory : public QObject
         }
         return nullptr;
     }
-    QQuickItem* trash_of(GameHistoryCard* card)
+    // The button whose icon is the named one, inside root.
+    static QQuickItem* button_with_icon(QQuickItem* root, const QString& icon)
     {
-        const QList<QQuickItem*> found = find_all(card, [](QQuickItem* i) {
-            return i->property("source").toString().endsWith(QStringLiteral("trash.svg"));
+        const QList<QQuickItem*> found = find_all(root, [&](QQuickItem* i) {
+            return is_type(i, "TintedImage") && i->property("source").toString().endsWith(QStringLiteral("/%1.svg").arg(icon));
         });
-        return found.isEmpty() ? nullptr : found.first()->parentItem();
+        for (QQuickItem* item = found.isEmpty() ? nullptr : found.first(); item; item = item->parentItem()) {
+            if (is_type(item, "TintedButtonView"))
+                return item;
+        }
+        return nullptr;
     }
+    QQuickItem* trash_of(GameHistoryCard* card) { return button_with_icon(card, QStringLiteral("trash")); }
     QQuickItem* text_item(const QString& text)
     {
         const QList<QQuickItem*> found = find_all(_root.get(), [&](QQuickItem* i) {
@@ -152,6 +158,23 @@ private Q_SLOTS:
         QVERIFY(scene->is_empty());
         QVERIFY(text_item(QStringLiteral("No games played yet")));
         QVERIFY(cards().isEmpty());
+    }
+
+    void games_that_load_after_the_first_frame_show_when_they_are_in()
+    {
+        HistorySamples::add_games(_data->game(), 20, 7, true);
+        _data->restart(Game::Loading::InBackground);
+        HistoryScene* scene = open_history(0.0);
+        QVERIFY(scene);
+        if (_data->game().loading())
+            QVERIFY(!text_item(QStringLiteral("No games played yet"))); // not "empty" while loading
+        QTRY_COMPARE(scene->games()->count(), 20);
+        _frames->advance_seconds(1.0);
+        settle(_window.get());
+        QVERIFY(!cards().isEmpty());
+        QCOMPARE(cards().first()->game_data(), scene->games()->game_at(0));
+        QCOMPARE(cards().first()->opacity(), 1.0);
+        QVERIFY(!text_item(QStringLiteral("No games played yet")));
     }
 
     void the_newest_game_comes_first_whatever_the_load_order()
@@ -316,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
 
         QVERIFY(open_history());
-        tap(find_by_text(_root.get(), "MenuSheetTile", QStringLiteral("\u2039")));
+        tap(button_with_icon(_root.get(), QStringLiteral("back")));
         QCoreApplication::processEvents();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
     }

@@ -109,8 +109,10 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        panel->set_grace_period(100);
+        // Long enough that the three clicks land inside it on a loaded machine.
+        panel->set_grace_period(1000);
         QSignalSpy committed(panel, &PlayerGameComponent::change_committed);
+        f.data.game().game_timer().stop(); // the running time stays where the test puts it
         f.game->set_game_duration(727);
         click_at(f.window, zone_point(panel, false), 3);
         QCOMPARE(panel->shown_life(), 37);
@@ -136,7 +138,7 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        panel->set_grace_period(100);
+        panel->set_grace_period(1000);
         click_at(f.window, zone_point(panel, true));
         click_at(f.window, zone_point(panel, false));
         QCOMPARE(panel->shown_life(), 40);

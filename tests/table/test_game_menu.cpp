@@ -16,7 +16,9 @@
 #include "game_menu_overlay.h"
 #include "game_scene.h"
 #include "item_lookup.h"
+#include "menu_tile.h"
 #include "player_game_component.h"
+#include "scryfall_api.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -30,6 +32,8 @@ class TestGameMenu : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData> _data;
+    // The card page needs the card client; nothing here sends it a request.
+    std::unique_ptr<ScryfallApi> _cards;
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
@@ -62,7 +66,19 @@ class TestGameMenu : public QObject
     }
 
     GameMenuOverlay* menu() { return GameScene::active()->game_menu(); }
-    QQuickItem* tile(const QString& text) { return find_by_text(_root.get(), "MenuSheetTile", text); }
+    // A tile of the menu by its caption key or its icon's name.
+    QQuickItem* tile(const QString& caption_or_icon)
+    {
+        const QList<QQuickItem*> found = find_all(_root.get(), [&](QQuickItem* item) {
+            if (!item->isVisible() || !is_type(item, "MenuTileView"))
+                return false;
+            const auto* model = item->property("tile").value<MenuTile*>();
+            return item->property("caption").toString() == caption_or_icon
+                || (model && model->icon().toString().endsWith(QStringLiteral("/%1.svg").arg(caption_or_icon)));
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    static qreal selection(QQuickItem* tile) { return tile->property("tile").value<MenuTile*>()->selection(); }
     void escape() { QTest::keyClick(_window.get(), Qt::Key_Escape); }
     void tap_hub() { tap(GameScene::active()->hub()); }
 
@@ -103,6 +119,7 @@ private Q_SLOTS:
     void init()
     {
         _data = std::make_unique<TempUserData>();
+        _cards = std::make_unique<ScryfallApi>(QUrl(QStringLiteral("http://127.0.0.1:9/")));
         _engine = std::make_unique<QQmlEngine>();
         _window = std::make_unique<QQuickWindow>();
         _window->resize(834, 1194);
@@ -117,6 +134,7 @@ private Q_SLOTS:
         _window.reset();
         _engine.reset();
         _game.reset();
+        _cards.reset();
         _data.reset();
     }
 
@@ -161,7 +179,7 @@ private Q_SLOTS:
         tap_hub();
         QVERIFY(menu()->is_open());
         _frames->advance_seconds(0.3);
-        tap(tile(QStringLiteral("\u00d7")));
+        tap(tile(QStringLiteral("close")));
         QVERIFY(!menu()->is_open());
         _frames->advance_frames(4);
         QVERIFY(menu()->isVisible()); // still fading
@@ -181,8 +199,8 @@ private Q_SLOTS:
         QVERIFY(open_scene(QStringLiteral("players=3")));
         tap_hub();
         QCOMPARE(menu()->current_tab(), 0);
-        tap(tile(QStringLiteral("Cards")));
-        tap(tile(QStringLiteral("\u21c5")));
+        tap(tile(QStringLiteral("game_menu.cards")));
+        tap(tile(QStringLiteral("flip")));
         QCOMPARE(menu()->current_tab(), int(GameMenuOverlay::CardsPage));
         QVERIFY(menu()->flipped());
         QCOMPARE(menu()->sheet()->rotation(), 180.0);
@@ -193,11 +211,12 @@ private Q_SLOTS:
         tap_hub();
         QVERIFY(menu()->is_open());
         QCOMPARE(menu()->current_tab(), int(GameMenuOverlay::CardsPage));
-        QVERIFY(tile(QStringLiteral("Cards"))->property("selected").toBool());
-        QVERIFY(!tile(QStringLiteral("Dice"))->property("selected").toBool());
+        _frames->advance_seconds(0.5);
+        QCOMPARE(selection(tile(QStringLiteral("game_menu.cards"))), 1.0);
+        QCOMPARE(selection(tile(QStringLiteral("game_menu.dice"))), 0.0);
         QCOMPARE(menu()->sheet()->rotation(), 180.0);
         // Flipped, the sheet's tiles still answer where they are drawn.
-        tap(tile(QStringLiteral("\u21c5")));
+        tap(tile(QStringLiteral("flip")));
         QCOMPARE(menu()->sheet()->rotation(), 0.0);
     }
 
@@ -226,14 +245,14 @@ private Q_SLOTS:
         QSignalSpy resets(menu(), &GameMenuOverlay::reset_requested);
         QSignalSpy exits(menu(), &GameMenuOverlay::exit_requested);
         tap_hub();
-        tap(tile(QStringLiteral("Reset")));
+        tap(tile(QStringLiteral("game_menu.reset")));
         GameScene* scene = GameScene::active();
         QCOMPARE(resets.count(), 1);
         QVERIFY(scene->reset_prompt()->isVisible());
         escape();
         QVERIFY(!scene->reset_prompt()->isVisible());
         QVERIFY(menu()->is_open());
-        tap(tile(QStringLiteral("Main menu")));
+        tap(tile(QStringLiteral("game_menu.main_menu")));
         QCOMPARE(exits.count(), 1);
         QVERIFY(scene->exit_prompt()->isVisible());
         escape();
@@ -251,7 +270,7 @@ private Q_SLOTS:
         const QList<PlayerGameComponent*> before = panels();
         const QPointF hub_before = GameScene::active()->hub()->position();
         tap_hub();
-        tap(tile(QStringLiteral("Layout")));
+        tap(tile(QStringLiteral("game_menu.layout")));
         const QList<QQuickItem*> choices = layout_choices();
         QCOMPARE(choices.size(), Config::get_seat_layouts(5).size());
         // The other layout: the panels turn in place and the hub moves.
@@ -271,7 +290,7 @@ private Q_SLOTS:
         // The layout already set closes the menu too.
         _frames->advance_seconds(0.3);
         tap_hub();
-        tap(tile(QStringLiteral("Layout")));
+        tap(tile(QStringLiteral("game_menu.layout")));
         QList<QQuickItem*> again = layout_choices();
         again.removeIf([](QQuickItem* c) { return !c->property("selected").toBool(); });
         QCOMPARE(again.size(), 1);

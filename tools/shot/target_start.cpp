@@ -1,4 +1,8 @@
 #include <QCommandLineParser>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "game.h"
 #include "game_launcher.h"
@@ -16,7 +20,8 @@ const QCommandLineOption mode_option({QStringLiteral("mode")}, QStringLiteral("g
                                      QStringLiteral("MODE"), QStringLiteral("commander"));
 const QCommandLineOption order_option({QStringLiteral("order")}, QStringLiteral("game: manual, keep or random."),
                                       QStringLiteral("ORDER"), QStringLiteral("manual"));
-const QCommandLineOption title_option({QStringLiteral("title")}, QStringLiteral("start: text typed into the title field."),
+// Qt takes -title for itself.
+const QCommandLineOption title_option({QStringLiteral("game-title")}, QStringLiteral("start: text typed into the title field."),
                                       QStringLiteral("TEXT"));
 
 const ShotTargets::Registrar start_target(
@@ -24,7 +29,7 @@ const ShotTargets::Registrar start_target(
     {games_option, players_option, mode_option, order_option, title_option},
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
         Game* manager = Game::instance();
-        const int games = parser.value(games_option).toInt();
+        const int games = parser.isSet(games_option) ? parser.value(games_option).toInt() : 0;
         const bool choices_set = parser.isSet(players_option) || parser.isSet(mode_option) || parser.isSet(order_option);
         // The last known game carries the choices that the screen takes over.
         const int count = std::max(games, choices_set ? 1 : 0);
@@ -46,9 +51,41 @@ const ShotTargets::Registrar start_target(
             manager->start_game(game);
         }
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
-        QQuickItem* item =
-            ShotTargets::make_from_qml(QStringLiteral("qrc:/Tableside/AppCanvas.qml"), {}, engine, window, error);
-        Q_UNUSED(title_option);
+        // The screen on the scaled canvas, with the title typed into its field.
+        QQmlComponent component(&engine);
+        component.setData(R"QML(
+            import QtQuick
+            import Tableside
+            Item {
+                id: root
+                property string title
+                onTitleChanged: {
+                    screen.game_title_edit.text = title
+                    screen.menu.title_edited(title)
+                }
+                readonly property real s: Math.min(width / 834, height / 1194)
+                MainMenuView {
+                    id: screen
+                    width: root.width / root.s
+                    height: root.height / root.s
+                    scale: root.s
+                    transformOrigin: Item.TopLeft
+                }
+            })QML",
+                          QUrl(QStringLiteral("qrc:/tools/shot/start.qml")));
+        QObject* object = component.createWithInitialProperties({{QStringLiteral("title"), parser.value(title_option)}});
+        auto* item = qobject_cast<QQuickItem*>(object);
+        if (!item) {
+            *error = component.errorString();
+            delete object;
+            return nullptr;
+        }
+        item->setParentItem(window.contentItem());
+        item->setParent(&window);
+        item->setSize(window.size());
+        auto fit = [item, &window] { item->setSize(window.size()); };
+        QObject::connect(&window, &QQuickWindow::widthChanged, item, fit);
+        QObject::connect(&window, &QQuickWindow::heightChanged, item, fit);
         return item;
     });
 

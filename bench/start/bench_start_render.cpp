@@ -1,0 +1,87 @@
+// Frame cost of the start screen (1080 x 2340) from the moment it is shown, through its
+// entrance, the preview's deal-in and the first-player hops (6 players, random order, taken
+// from the last saved game), beside an empty Qt Quick window of the same size. Each scenario
+// runs in its own process. Run under Xvfb with Mesa (./dev bench).
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <memory>
+
+#include "app_setup.h"
+#include "frame_bench.h"
+#include "game.h"
+#include "game_launcher.h"
+#include "scene_switcher.h"
+
+Q_IMPORT_QML_PLUGIN(TablesidePlugin)
+
+namespace {
+
+constexpr int measured_frames = 300;
+
+int run_scenario(const QString& scenario)
+{
+    QTemporaryDir user_data;
+    Game game(user_data.path());
+    QQmlEngine engine;
+    QQuickWindow window;
+    FrameBench::prepare_window(window);
+
+    std::unique_ptr<QQuickItem> root;
+    if (scenario == QLatin1String("start")) {
+        NewGameOptions options;
+        QString error;
+        NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=random"), &options, &error);
+        game.start_game(GameLauncher::create_started_game(game, options));
+        SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!root) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return 1;
+        }
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+    }
+    window.show();
+    // From the first frame on: the entrance (0.6 s), the deal-in from 0.25 s and the hops.
+    const QList<double> times = FrameBench::measure(window, measured_frames);
+    FrameBench::print_fields(scenario, FrameBench::stats_of(times));
+    root.reset();
+    return 0;
+}
+
+void report(const QMap<QString, FrameBench::Result>& results)
+{
+    const FrameBench::Result e = results.value(QStringLiteral("empty"));
+    const FrameBench::Result s = results.value(QStringLiteral("start"));
+    std::printf("bench_start_render: first %d frames at %dx%d, Mesa software OpenGL, no vsync\n", measured_frames,
+                FrameBench::phone_width, FrameBench::phone_height);
+    FrameBench::print_header();
+    FrameBench::print_row("empty Qt Quick window", e);
+    FrameBench::print_row("start screen, entrance and preview", s);
+    std::printf("  frame cost ratio (start / empty): mean %.2f, median %.2f, max %.2f   (aim: within 1.5)\n",
+                s.stats.mean_ms / e.stats.mean_ms, s.stats.median_ms / e.stats.median_ms,
+                s.stats.max_ms / e.stats.max_ms);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return FrameBench::main(
+        argc, argv, {QStringLiteral("empty"), QStringLiteral("start")}, run_scenario, report, [](QGuiApplication& app) {
+            QGuiApplication::setApplicationName(QStringLiteral("Tableside"));
+            AppSetup::install_translations(app);
+            AppSetup::load_fonts();
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type != QtInfoMsg && type != QtDebugMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+            });
+        });
+}

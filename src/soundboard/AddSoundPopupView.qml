@@ -1,0 +1,87 @@
+import QtQuick
+import Tableside
+
+// The add-sound popup: a dimmed backdrop and a rounded panel with the title and the screen
+// the popup is on (source, download, or name and volume).
+AddSoundPopup {
+    id: popup
+    visible: false
+    source_choice_screen: choose_screen
+    download_progress_screen: download_screen
+    settings_screen: settings
+    property alias choose_view: choose_screen
+    property alias download_view: download_screen
+    property alias settings_view: settings
+    property alias cancel_button: choice_cancel_button
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.popup_backdrop
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    RoundedBox {
+        id: box
+        anchors.centerIn: parent
+        width: Math.min(popup.width - 64, 700)
+        height: content.implicitHeight + 80
+        radius: 30
+        color: Theme.popup_fill
+        border_color: Theme.popup_border
+        border_width: 2
+        shadow_color: Theme.popup_shadow
+        shadow_size: 40
+
+        Column {
+            id: content
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 40
+            spacing: 30
+
+            Text {
+                width: parent.width
+                text: popup.screen_title
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.family: Theme.font_family
+                font.pixelSize: 46
+                font.letterSpacing: 1
+                color: Theme.text
+            }
+            ChooseSoundPopupScreenView {
+                id: choose_screen
+                width: parent.width
+                height: visible ? implicitHeight : 0
+                visible: popup.current_screen === AddSoundPopup.SourceChoice
+            }
+            PopupButton {
+                id: choice_cancel_button
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: popup.current_screen !== AddSoundPopup.Download
+                         && popup.current_screen !== AddSoundPopup.Settings
+                text: qsTrId(AppStrings.ui_cancel)
+                onClicked: popup.cancel_button_pressed()
+            }
+            DownloadProgressPopupScreenView {
+                id: download_screen
+                width: parent.width
+                height: visible ? implicitHeight : 0
+                visible: popup.current_screen === AddSoundPopup.Download
+            }
+            SoundSettingsPopupScreenView {
+                id: settings
+                width: parent.width
+                height: visible ? implicitHeight : 0
+                visible: popup.current_screen === AddSoundPopup.Settings
+            }
+        }
+    }
+
+    Keys.onEscapePressed: (event) => { popup.cancel_button_pressed(); event.accepted = true }
+}

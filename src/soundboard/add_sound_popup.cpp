@@ -1,0 +1,408 @@
+#include "add_sound_popup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app_strings.h"
+#include "application_environment.h"
+#include "config.h"
+#include "http_request.h"
+#include "soundboard_manager.h"
+#include "soundboard_panel.h"
+
+// ---------------------------------------------------------------- source choice
+
+void ChooseSoundPopupScreen::device_file_chosen(const QUrl& file)
+{
+    // The file stays where it is; the library refers to it there.
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (!path.isEmpty())
+        Q_EMIT file_selected_from_device(path);
+}
+
+// ---------------------------------------------------------------- download
+
+DownloadProgressPopupScreen::DownloadProgressPopupScreen(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(&_ticker, &FrameTicker::frame, this, &DownloadProgressPopupScreen::_on_frame);
+    reset();
+    _sound_url_validator = build_sound_url_validator();
+}
+
+DownloadProgressPopupScreen::~DownloadProgressPopupScreen()
+{
+    _drop_request();
+}
+
+QRegularExpression DownloadProgressPopupScreen::build_sound_url_validator()
+{
+    QRegularExpression validator(QStringLiteral("^(ftp|http|https)://[^ \"]*.(ogg|mp3)$"));
+    if (!validator.isValid())
+        qWarning("[AddSoundPopup] Failed to compile sound url validator regex.");
+    return validator;
+}
+
+bool DownloadProgressPopupScreen::is_valid_url(const QString& url) const
+{
+    return _sound_url_validator.isValid() && _sound_url_validator.match(url).hasMatch()
+        && (url.endsWith(QLatin1String(".mp3")) || url.endsWith(QLatin1String(".ogg")))
+        && !download_file_name(url).isEmpty();
+}
+
+QString DownloadProgressPopupScreen::download_file_name(const QString& url)
+{
+    const QString name = QUrl::fromPercentEncoding(url.mid(url.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return {}; // also "." and ".."
+    // What Windows, macOS, Linux, Android or iOS refuses in a file name, and separators.
+    static const QString refused = QStringLiteral("/\\<>:\"|?*");
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c))
+            return {};
+    }
+    return name;
+}
+
+void DownloadProgressPopupScreen::set_sound_url(const QString& url)
+{
+    if (_sound_url == url)
+        return;
+    _sound_url = url;
+    Q_EMIT sound_url_changed();
+}
+
+void DownloadProgressPopupScreen::reset()
+{
+    set_sound_url(QString());
+    _set_download_enabled(true);
+    _progress_visible = false;
+    _progress_bar_visible = false;
+    _progress = 0.0;
+    _is_error = false;
+    _progress_text.clear();
+    Q_EMIT progress_changed();
+    _drop_request();
+}
+
+void DownloadProgressPopupScreen::_drop_request()
+{
+    _ticker.set_running(false);
+    _running = false;
+    if (_request) {
+        if (!_request->is_completed())
+            _request->cancel_request();
+        _request->deleteLater();
+    }
+    _request = nullptr;
+}
+
+void DownloadProgressPopupScreen::_set_download_enabled(bool enabled)
+{
+    if (_download_enabled == enabled)
+        return;
+    _download_enabled = enabled;
+    Q_EMIT download_state_changed();
+}
+
+void DownloadProgressPopupScreen::_show_progress(const QString& text, bool bar, double fraction)
+{
+    _progress_text = text;
+    _progress_visible = true;
+    _progress_bar_visible = bar;
+    _progress = fraction;
+    Q_EMIT progress_changed();
+}
+
+void DownloadProgressPopupScreen::show_download_error(const QString& text)
+{
+    _drop_request();
+    _is_error = true;
+    _show_progress(text, false, 0.0);
+    _is_error = true;
+    // The user may fix the URL or try again.
+    _set_download_enabled(true);
+}
+
+void DownloadProgressPopupScreen::download_pressed()
+{
+    if (!_download_enabled)
+        return;
+    const QString url = _sound_url;
+    if (!is_valid_url(url)) {
+        _is_error = true;
+        _show_progress(QStringLiteral("Please enter a valid URL"), false, 0.0);
+        return;
+    }
+    _drop_request();
+    _is_error = false;
+    const QUrl parsed(url);
+    const QString scheme = parsed.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        show_download_error(qtTrId(AppStrings::add_sound_popup_download_unsupported));
+        return;
+    }
+    if (!parsed.isValid() || parsed.host().isEmpty()) {
+        _is_error = true;
+        _show_progress(QStringLiteral("Please enter a valid URL"), false, 0.0);
+        return;
+    }
+    _set_download_enabled(false);
+    SoundboardManager::create_sounds_directory_if_does_not_exist();
+    const QString target = SoundboardManager::sounds_directory_path() + QLatin1Char('/') + download_file_name(url);
+    _request = new HttpRequest(url);
+    _request->attach(this, _network);
+    // Streamed beside the target; it replaces an older file of that name only when complete.
+    _request->set_download_file(target);
+    connect(_request, &HttpRequest::request_complete, this, &DownloadProgressPopupScreen::_on_request_complete);
+    _running = true;
+    _request->make_request();
+    _show_progress(QStringLiteral("Downloading..."), false, 0.0);
+    _ticker.set_running(true);
+}
+
+void DownloadProgressPopupScreen::_on_frame()
+{
+    if (!_request || !_running)
+        return;
+    const double size = _request->get_body_size();
+    const double bytes = _request->get_downloaded_bytes();
+    if (size > double(max_download_bytes) || bytes > double(max_download_bytes)) {
+        const QString reason = qtTrId(AppStrings::add_sound_popup_download_too_large);
+        qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
+        show_download_error(reason);
+        return;
+    }
+    show_download_progress(bytes, size);
+}
+
+void DownloadProgressPopupScreen::show_download_progress(double bytes, double size)
+{
+    _is_error = false;
+    if (size <= 0) {
+        _show_progress(QStringLiteral("Downloading..."), false, 0.0);
+        return;
+    }
+    const double fraction = bytes / size;
+    if (fraction == 1.0) {
+        _show_progress(QStringLiteral("Download finished"), _progress_bar_visible, 1.0);
+        return;
+    }
+    const QString text = Config::fill(qtTrId(AppStrings::add_sound_popup_download_progress),
+                                      {QString::number(qRound64(bytes / 1000.0)), QString::number(qRound64(size / 1000.0)),
+                                       QString::number(fraction * 100.0, 'f', 1)});
+    _show_progress(text, true, fraction);
+}
+
+void DownloadProgressPopupScreen::_on_request_complete()
+{
+    if (!_request)
+        return;
+    _running = false;
+    _ticker.set_running(false);
+    const int status = _request->response_code();
+    const QString path = _request->get_download_file();
+    const bool complete = _request->transfer_complete() && status == 200;
+    // The settings screen that follows expects a sound it can play.
+    if (complete && SoundboardManager::load_sound_file(path)) {
+        _show_progress(QStringLiteral("Download finished"), true, 1.0);
+        Q_EMIT download_succeeded(path);
+        return;
+    }
+    QString reason;
+    if (complete)
+        reason = qtTrId(AppStrings::add_sound_popup_download_not_sound);
+    else if (_request->result_code() == HttpRequest::result_download_file_error)
+        reason = qtTrId(AppStrings::add_sound_popup_download_file_error);
+    else if (status == 0)
+        reason = qtTrId(AppStrings::add_sound_popup_download_no_answer);
+    else if (!_request->transfer_complete())
+        reason = qtTrId(AppStrings::add_sound_popup_download_cut);
+    else
+        reason = Config::fill(qtTrId(AppStrings::add_sound_popup_download_status), {QString::number(status)});
+    qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
+    show_download_error(reason);
+}
+
+void DownloadProgressPopupScreen::cancel_pressed()
+{
+    // A running download stops; nothing of it is kept.
+    _drop_request();
+    Q_EMIT cancelled();
+}
+
+// ---------------------------------------------------------------- name and volume
+
+SoundSettingsPopupScreen::SoundSettingsPopupScreen(QQuickItem* parent) : QQuickItem(parent)
+{
+    reset();
+}
+
+void SoundSettingsPopupScreen::set_sound_name(const QString& name)
+{
+    if (_sound_name == name)
+        return;
+    _sound_name = name;
+    Q_EMIT sound_name_changed();
+}
+
+void SoundSettingsPopupScreen::reset()
+{
+    set_sound_name(QString());
+    _volume = start_volume;
+    Q_EMIT volume_changed();
+}
+
+QString SoundSettingsPopupScreen::volume_text() const
+{
+    return Config::fill(QStringLiteral("%s/%s"),
+                        {QString::number(qRound(_volume * 100)), QString::number(qRound(volume_maximum() * 100))});
+}
+
+void SoundSettingsPopupScreen::volume_moved(double value)
+{
+    _volume = std::clamp(value, 0.0, volume_maximum());
+    Q_EMIT volume_changed();
+    Q_EMIT play_sound(_volume);
+}
+
+// ---------------------------------------------------------------- the popup
+
+AddSoundPopup::AddSoundPopup(QQuickItem* parent) : GenericPopup(parent)
+{
+    // The preview loops while it is on.
+    connect(&_audio_player, &SoundPlayer::finished, this, [this] {
+        if (!_preview_on)
+            return;
+        if (const std::optional<SoundboardAudio> audio = SoundboardManager::load_sound_file(_sound_data.path))
+            _audio_player.play(*audio, _audio_player.volume());
+    });
+}
+
+void AddSoundPopup::componentComplete()
+{
+    GenericPopup::componentComplete();
+    reset();
+}
+
+void AddSoundPopup::set_soundboard_panel(SoundboardPanel* panel)
+{
+    if (_soundboard_panel == panel)
+        return;
+    _soundboard_panel = panel;
+    Q_EMIT soundboard_panel_changed();
+}
+
+void AddSoundPopup::set_source_choice_screen(ChooseSoundPopupScreen* screen)
+{
+    if (_source_choice_screen == screen)
+        return;
+    if (_source_choice_screen)
+        disconnect(_source_choice_screen, nullptr, this, nullptr);
+    _source_choice_screen = screen;
+    if (screen) {
+        connect(screen, &ChooseSoundPopupScreen::file_selected_from_device, this, [this](const QString& path) {
+            _sound_data.path = path;
+            _show(Screen::Settings);
+        });
+        connect(screen, &ChooseSoundPopupScreen::file_selected_from_web, this, [this] { _show(Screen::Download); });
+    }
+    Q_EMIT screens_changed();
+}
+
+void AddSoundPopup::set_download_progress_screen(DownloadProgressPopupScreen* screen)
+{
+    if (_download_progress_screen == screen)
+        return;
+    if (_download_progress_screen)
+        disconnect(_download_progress_screen, nullptr, this, nullptr);
+    _download_progress_screen = screen;
+    if (screen) {
+        connect(screen, &DownloadProgressPopupScreen::download_succeeded, this, [this](const QString& path) {
+            _sound_data.path = path;
+            _show(Screen::Settings);
+        });
+        // Giving up on the download closes the popup.
+        connect(screen, &DownloadProgressPopupScreen::cancelled, this, &GenericPopup::cancel_button_pressed);
+    }
+    Q_EMIT screens_changed();
+}
+
+void AddSoundPopup::set_settings_screen(SoundSettingsPopupScreen* screen)
+{
+    if (_settings_screen == screen)
+        return;
+    if (_settings_screen)
+        disconnect(_settings_screen, nullptr, this, nullptr);
+    _settings_screen = screen;
+    if (screen) {
+        connect(screen, &SoundSettingsPopupScreen::play_sound, this, &AddSoundPopup::_on_play_sound);
+        connect(screen, &SoundSettingsPopupScreen::stop_sound, this, [this] {
+            _preview_on = false;
+            _audio_player.stop();
+        });
+        connect(screen, &SoundSettingsPopupScreen::cancelled, this, [this] {
+            _preview_on = false;
+            _audio_player.stop();
+            Q_EMIT cancel_button_pressed();
+        });
+        connect(screen, &SoundSettingsPopupScreen::sound_set, this, &AddSoundPopup::_on_sound_set);
+    }
+    Q_EMIT screens_changed();
+}
+
+void AddSoundPopup::reset()
+{
+    _sound_data = SoundboardSoundData();
+    _preview_on = false;
+    _audio_player.clear();
+    if (ApplicationEnvironment::is_android() || ApplicationEnvironment::is_desktop())
+        _show(Screen::SourceChoice);
+    else if (ApplicationEnvironment::is_ios())
+        _show(Screen::Download);
+    else
+        _show(Screen::None);
+    if (_download_progress_screen)
+        _download_progress_screen->reset();
+    if (_settings_screen)
+        _settings_screen->reset();
+}
+
+void AddSoundPopup::_show(Screen screen)
+{
+    if (_current_screen == screen)
+        return;
+    _current_screen = screen;
+    Q_EMIT current_screen_changed();
+}
+
+QString AddSoundPopup::screen_title() const
+{
+    switch (_current_screen) {
+    case Screen::SourceChoice: return qtTrId(AppStrings::add_sound_popup_add_sound_title);
+    case Screen::Download: return qtTrId(AppStrings::add_sound_popup_download_title);
+    case Screen::Settings: return qtTrId(AppStrings::add_sound_popup_save_as_title);
+    case Screen::None: break;
+    }
+    return {};
+}
+
+void AddSoundPopup::_on_play_sound(double volume)
+{
+    if (!_audio_player.is_playing()) {
+        if (const std::optional<SoundboardAudio> audio = SoundboardManager::load_sound_file(_sound_data.path)) {
+            _preview_on = true;
+            _audio_player.play(*audio, volume);
+        }
+    }
+    _audio_player.set_volume(volume);
+}
+
+void AddSoundPopup::_on_sound_set(const QString& name, double volume)
+{
+    _preview_on = false;
+    _audio_player.stop();
+    const int count = _soundboard_panel ? _soundboard_panel->sounds_count() : 0;
+    _sound_data.name = name.isEmpty() ? Config::fill(QStringLiteral("Sound %s"), {QString::number(count + 1)}) : name;
+    _sound_data.volume = volume;
+    Q_EMIT confirm_button_pressed();
+}
