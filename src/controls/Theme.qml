@@ -78,7 +78,6 @@ QtObject {
     // --- history
     readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)
     readonly property color history_notice: "#2a1a1c"
-    readonly property color history_card_shadow: Qt.rgba(0, 0, 0, 0.45)
 
     // --- cards
     readonly property color cards_field: "#1b1d21"

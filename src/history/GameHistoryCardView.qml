@@ -22,9 +22,6 @@ GameHistoryCard {
         color: card.fill_color
         border_width: 3
         border_color: card.border_color
-        shadow_size: 12
-        shadow_color: Theme.history_card_shadow
-        shadow_offset_y: 4
     }
 
     Column {

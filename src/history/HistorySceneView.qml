@@ -9,10 +9,8 @@ HistoryScene {
     focus: true
     game_deletion_prompt: delete_popup
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
+    // No backdrop of its own: the window is cleared in the background colour, and a full-screen
+    // fill would cost every frame of a scroll.
 
     Item {
         id: top_bar
@@ -20,8 +18,8 @@ HistoryScene {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 36
-        anchors.leftMargin: 32
-        anchors.rightMargin: 32
+        anchors.leftMargin: Math.max(32, (parent.width - 1000) / 2 + 32)
+        anchors.rightMargin: Math.max(32, (parent.width - 1000) / 2 + 32)
         height: 96
 
         TintedButtonView {
@@ -50,8 +48,9 @@ HistoryScene {
         id: cards_container
         anchors.top: top_bar.bottom
         anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        // On a wide window the cards keep a readable line length.
+        width: Math.min(parent.width, 1000)
         anchors.topMargin: 24
         leftMargin: 32
         rightMargin: 32
@@ -72,7 +71,7 @@ HistoryScene {
         id: empty_label
         anchors.centerIn: parent
         width: parent.width - 96
-        visible: history.is_empty
+        visible: history.empty_label_visible
         text: qsTrId(AppStrings.history_empty)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -102,6 +102,7 @@ HistoryScene::HistoryScene(QQuickItem* parent) : QQuickItem(parent)
             if (!_deleting)
                 fill(is_empty());
         });
+        connect(manager, &Game::loading_changed, this, &HistoryScene::games_filled);
     }
 }
 
@@ -119,6 +120,12 @@ HistoryScene* HistoryScene::active()
 double HistoryScene::entrance_delay(int index)
 {
     return std::clamp(index, 0, staggered_cards) * _card_stagger;
+}
+
+bool HistoryScene::empty_label_visible() const
+{
+    const Game* manager = Game::instance();
+    return is_empty() && !(manager && manager->loading());
 }
 
 void HistoryScene::componentComplete()

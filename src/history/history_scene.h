@@ -54,6 +54,8 @@ class HistoryScene : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(GameHistoryModel* games READ games CONSTANT)
     Q_PROPERTY(bool is_empty READ is_empty NOTIFY games_filled)
+    // The empty label: no game known and none still loading.
+    Q_PROPERTY(bool empty_label_visible READ empty_label_visible NOTIFY games_filled)
     // Bumped by every animated fill: the cards created for it enter one after another.
     Q_PROPERTY(int entrance_serial READ entrance_serial NOTIFY games_filled)
     // True from an animated fill until the end of the frame that shows its first cards: the
@@ -94,6 +96,7 @@ public:
 
     GameHistoryModel* games() { return &_model; }
     bool is_empty() const { return _model.count() == 0; }
+    bool empty_label_visible() const;
     int entrance_serial() const { return _entrance_serial; }
     bool entrance_open() const { return _entrance_open; }
     qreal card_start_scale() const { return _card_start_scale; }

@@ -1,8 +1,8 @@
 import QtQuick
 import Tableside
 
-// The seat layout picker: one selectable tile per layout, each with a miniature of the device
-// showing the seats in the players' colours.
+// The seat layout picker: one selectable tile per layout, each with a table preview of that
+// layout in the players' colours. Pressing a tile picks it.
 SeatLayoutPicker {
     id: picker
     implicitWidth: tiles.implicitWidth
@@ -15,37 +15,34 @@ SeatLayoutPicker {
 
         Repeater {
             model: picker.choices
-            delegate: Item {
+            delegate: MenuTileView {
                 id: tile
                 required property SeatLayoutChoice modelData
                 width: picker.choice_size.width
                 height: picker.choice_size.height
-                scale: press.pressed ? 0.97 : 1.0
-                Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
+                corner_radius: 30
+                onClicked: picker.pick(modelData.index)
 
-                RoundedBox {
-                    anchors.fill: parent
-                    radius: 30
-                    color: tile.modelData.selected ? Theme.setup_tile_selected : Theme.setup_tile
-                    border_width: tile.modelData.selected ? 3 : 2
-                    border_color: tile.modelData.selected ? Theme.accent : Theme.setup_tile_border
-                    shadow_size: tile.modelData.selected ? 20 : 0
-                    shadow_color: Theme.setup_tile_glow
-                    Behavior on shadow_size {
-                        enabled: tile.modelData.animate_selection
-                        NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
-                    }
-                }
-                SeatPreview {
+                TablePreviewView {
+                    id: preview
                     anchors.fill: parent
                     anchors.margins: picker.preview_margin
-                    choice: tile.modelData
+                    seat_layout: tile.modelData.seat_layout
+                    device_aspect: tile.modelData.device_aspect
+                    custom_seat_colors: tile.modelData.seat_colors
+                    seat_labels: tile.modelData.seat_labels
+                    Component.onCompleted: {
+                        preview.set_players_count(tile.modelData.players_count, false)
+                        preview.set_starting_health(tile.modelData.starting_health, false)
+                    }
                 }
-                MouseArea {
-                    id: press
-                    anchors.fill: parent
-                    onClicked: picker.pick(tile.modelData.index)
+                Connections {
+                    target: tile.modelData
+                    function onSelected_changed() {
+                        tile.set_selected(tile.modelData.selected, tile.modelData.animate_selection)
+                    }
                 }
+                Component.onCompleted: tile.set_selected(tile.modelData.selected, false)
             }
         }
     }

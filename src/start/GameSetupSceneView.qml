@@ -66,10 +66,11 @@ GameSetupScene {
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (!scene.dragging) scene.scroll_position = contentY
 
+        // Rows no wider than a tablet's on a wide desktop window, centred.
         Column {
             id: content
-            x: 32
-            width: scroll_area.width - 64
+            width: Math.min(scroll_area.width - 64, 1040)
+            x: (scroll_area.width - width) / 2
             spacing: 36
             topPadding: 8
             bottomPadding: 40

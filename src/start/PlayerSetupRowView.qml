@@ -72,43 +72,20 @@ Item {
                     font.pixelSize: 40
                     onText_edited: (text) => root.row.set_name(text)
                 }
-                Item {
+                MenuTileView {
                     id: commander_tile
                     visible: root.row.commander_tile_shown
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 80
                     Layout.alignment: Qt.AlignVCenter
-                    scale: commander_press.pressed ? 0.94 : 1.0
-                    Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
-
-                    RoundedBox {
-                        anchors.fill: parent
-                        radius: 20
-                        color: Qt.rgba(root.row.color.r, root.row.color.g, root.row.color.b, 0.08)
-                        border_width: 2
-                        border_color: Qt.rgba(root.row.color.r, root.row.color.g, root.row.color.b, 0.45)
-                    }
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 10
-                        CommanderGlyph {
-                            anchors.verticalCenter: parent.verticalCenter
-                            size: 36
-                            color: root.row.color
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.row.commanders_text
-                            color: root.row.color
-                            font.family: Theme.font_family
-                            font.pixelSize: 36
-                        }
-                    }
-                    MouseArea {
-                        id: commander_press
-                        anchors.fill: parent
-                        onClicked: root.row.press_commander_tile()
-                    }
+                    horizontal: true
+                    icon.source: "qrc:/Tableside/assets/icons/commander.svg"
+                    icon_size: 36
+                    value_font_size: 36
+                    corner_radius: 20
+                    accent_color: root.row.color
+                    value_text: root.row.commanders_text
+                    onClicked: root.row.press_commander_tile()
                 }
                 DragHandle {
                     id: handle

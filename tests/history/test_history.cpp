@@ -160,6 +160,23 @@ private Q_SLOTS:
         QVERIFY(cards().isEmpty());
     }
 
+    void games_that_load_after_the_first_frame_show_when_they_are_in()
+    {
+        HistorySamples::add_games(_data->game(), 20, 7, true);
+        _data->restart(Game::Loading::InBackground);
+        HistoryScene* scene = open_history(0.0);
+        QVERIFY(scene);
+        if (_data->game().loading())
+            QVERIFY(!text_item(QStringLiteral("No games played yet"))); // not "empty" while loading
+        QTRY_COMPARE(scene->games()->count(), 20);
+        _frames->advance_seconds(1.0);
+        settle(_window.get());
+        QVERIFY(!cards().isEmpty());
+        QCOMPARE(cards().first()->game_data(), scene->games()->game_at(0));
+        QCOMPARE(cards().first()->opacity(), 1.0);
+        QVERIFY(!text_item(QStringLiteral("No games played yet")));
+    }
+
     void the_newest_game_comes_first_whatever_the_load_order()
     {
         saved_games(30);

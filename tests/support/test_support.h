@@ -48,10 +48,10 @@ public:
     void stop() { _game.reset(); }
 
     // Ends this run and starts a new one over the same directory.
-    void restart()
+    void restart(Game::Loading loading = Game::Loading::Now)
     {
         _game.reset();
-        _game = std::make_unique<Game>(_dir.path());
+        _game = std::make_unique<Game>(_dir.path(), nullptr, loading);
     }
 
 private:

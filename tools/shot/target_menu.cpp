@@ -1,5 +1,6 @@
 // ./dev shot menu: the game screen of a new game with the game menu open on a chosen page.
 #include <QCommandLineParser>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "game_menu_overlay.h"
 #include "game_scene.h"
 #include "scene_switcher.h"
+#include "scryfall_api.h"
 #include "shot_targets.h"
 
 namespace {
@@ -36,6 +38,9 @@ const ShotTargets::Registrar menu_target(
         if (!NewGameOptions::parse(QStringLiteral("players=%1").arg(parser.value(QStringLiteral("players"))),
                                    &options, error))
             return nullptr;
+        // The card page needs the card client; the shot sends it no request.
+        if (!ScryfallApi::instance())
+            new ScryfallApi(QUrl(QStringLiteral("http://127.0.0.1:9/")), &engine);
         Game* manager = Game::instance();
         GameDataPtr game = GameLauncher::create_started_game(*manager, options);
         game->set_game_name(QStringLiteral("Friday Night"));

@@ -1,0 +1,193 @@
+// The history screen and the game menu at 1080 x 2340 under Xvfb with Mesa (./dev bench):
+// - opening the history screen over 5,000 known games beside over 10 (time from creating the
+//   screen to its first frame on the screen, median of several openings);
+// - frame cost while flicking through the 5,000 games beside an empty Qt Quick window;
+// - frame cost of the game menu fading in and out over a 6-player game.
+// Each scenario runs in its own process.
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <memory>
+
+#include "app_setup.h"
+#include "frame_bench.h"
+#include "game.h"
+#include "game_history_card.h"
+#include "game_launcher.h"
+#include "game_menu_overlay.h"
+#include "game_scene.h"
+#include "history_samples.h"
+#include "scene_switcher.h"
+
+Q_IMPORT_QML_PLUGIN(TablesidePlugin)
+
+namespace {
+
+constexpr int measured_frames = 400;
+constexpr int openings = 7;
+
+void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
+{
+    QMouseEvent event(type, p, p, window.mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+std::unique_ptr<QQuickItem> make_canvas(QQmlEngine& engine, QQuickWindow& window)
+{
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    root->setParentItem(window.contentItem());
+    root->setSize(window.size());
+    return root;
+}
+
+int run_scenario(const QString& scenario)
+{
+    QTemporaryDir user_data;
+    Game game(user_data.path());
+    QQmlEngine engine;
+    QQuickWindow window;
+    FrameBench::prepare_window(window);
+    window.show();
+    FrameBench::settle(window, 0.3);
+
+    std::unique_ptr<QQuickItem> root;
+    QList<double> extra;
+    QList<double> times;
+
+    if (scenario.startsWith(QLatin1String("open_"))) {
+        HistorySamples::add_games(game, scenario.mid(5).toInt());
+        QList<double> open_ms;
+        for (int i = 0; i < openings; ++i) {
+            SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
+            QElapsedTimer clock;
+            clock.start();
+            root = make_canvas(engine, window);
+            if (!root)
+                return 1;
+            FrameBench::render_frame(window);
+            open_ms.append(clock.nsecsElapsed() / 1e6);
+            FrameBench::settle(window, 0.8); // the entrance runs out
+            root.reset();
+            FrameBench::render_frame(window);
+        }
+        const FrameBench::Stats open = FrameBench::stats_of(open_ms);
+        extra = {open.median_ms, open.max_ms};
+        times = FrameBench::measure(window, 10);
+    } else if (scenario == QLatin1String("flick_5000")) {
+        HistorySamples::add_games(game, 5000);
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
+        root = make_canvas(engine, window);
+        if (!root)
+            return 1;
+        FrameBench::settle(window, 1.0);
+        // A finger dragging up the list, 36 px a frame, lifted and put down again every 40
+        // frames so that the list keeps moving under it.
+        const QPointF start(window.width() / 2.0, window.height() * 0.8);
+        QPointF at = start;
+        int max_cards = 0;
+        times = FrameBench::measure(window, measured_frames, [&](int i) {
+            const int step = i % 40;
+            if (step == 0) {
+                at = start;
+                send(window, QEvent::MouseButtonPress, at);
+            } else if (step == 39) {
+                send(window, QEvent::MouseButtonRelease, at);
+            } else {
+                at.ry() -= 36;
+                send(window, QEvent::MouseMove, at);
+            }
+            max_cards = std::max(max_cards, GameHistoryCard::live_cards());
+        });
+        extra = {double(max_cards)};
+    } else if (scenario == QLatin1String("menu_fade")) {
+        NewGameOptions options;
+        QString error;
+        NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable"), &options,
+                              &error);
+        game.set_current_game(GameLauncher::create_started_game(game, options));
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
+        root = make_canvas(engine, window);
+        if (!root)
+            return 1;
+        FrameBench::settle(window, 1.5); // deal-in and hub pop-in
+        GameMenuOverlay* menu = GameScene::active() ? GameScene::active()->game_menu() : nullptr;
+        if (!menu)
+            return 1;
+        // Only frames inside a fade count: open, fade in, close, fade out, over and over.
+        while (times.size() < measured_frames) {
+            if (menu->is_open())
+                menu->close();
+            else
+                menu->open();
+            QElapsedTimer clock;
+            clock.start();
+            qint64 last = clock.nsecsElapsed();
+            while (clock.elapsed() < GameMenuOverlay::_fade_duration * 1000 + 20) {
+                FrameBench::render_frame(window);
+                const qint64 now = clock.nsecsElapsed();
+                times.append((now - last) / 1e6);
+                last = now;
+            }
+        }
+    } else {
+        times = FrameBench::measure(window, measured_frames);
+    }
+    FrameBench::print_fields(scenario, FrameBench::stats_of(times), extra);
+    root.reset();
+    return 0;
+}
+
+void report(const QMap<QString, FrameBench::Result>& results)
+{
+    const FrameBench::Result e = results.value(QStringLiteral("empty"));
+    const FrameBench::Result o10 = results.value(QStringLiteral("open_10"));
+    const FrameBench::Result o5k = results.value(QStringLiteral("open_5000"));
+    const FrameBench::Result f = results.value(QStringLiteral("flick_5000"));
+    const FrameBench::Result m = results.value(QStringLiteral("menu_fade"));
+    std::printf("bench_history_render: %dx%d, Mesa software OpenGL, no vsync\n", FrameBench::phone_width,
+                FrameBench::phone_height);
+    std::printf("  opening the history screen to its first frame (median of %d, max):\n", openings);
+    std::printf("    over 10 games      %8.2f ms  %8.2f ms\n", o10.extra.value(0), o10.extra.value(1));
+    std::printf("    over 5,000 games   %8.2f ms  %8.2f ms\n", o5k.extra.value(0), o5k.extra.value(1));
+    std::printf("    ratio 5,000 / 10: %.2f   (aim: at most 1.2)\n", o5k.extra.value(0) / o10.extra.value(0));
+    FrameBench::print_header();
+    FrameBench::print_row("empty Qt Quick window", e);
+    FrameBench::print_row("history, 5,000 games, flicking", f);
+    FrameBench::print_row("game menu fading, 6 players", m);
+    std::printf("  flick frame cost ratio (history / empty): mean %.2f, median %.2f, max %.2f   (aim: within 1.5,"
+                " no frame over 16 ms)\n",
+                f.stats.mean_ms / e.stats.mean_ms, f.stats.median_ms / e.stats.median_ms,
+                f.stats.max_ms / e.stats.max_ms);
+    std::printf("  cards alive while flicking: at most %.0f\n", f.extra.value(0));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return FrameBench::main(
+        argc, argv,
+        {QStringLiteral("empty"), QStringLiteral("open_10"), QStringLiteral("open_5000"), QStringLiteral("flick_5000"),
+         QStringLiteral("menu_fade")},
+        run_scenario, report, [](QGuiApplication& app) {
+            AppSetup::install_translations(app);
+            AppSetup::load_fonts();
+            // The sample games' progress lines would drown the figures.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type != QtInfoMsg && type != QtDebugMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+            });
+        });
+}
