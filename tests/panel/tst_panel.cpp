@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QFontMetricsF>
 #include <QElapsedTimer>
+#include <functional>
 #include <QPointingDevice>
 #include <QTextDocument>
 
@@ -855,6 +856,31 @@ private Q_SLOTS:
         f.driver.advance_seconds(0.3);
         QCOMPARE(panel->content_opacity(), 1.0);
         QCOMPARE(panel->content_scale(), 1.0);
+    }
+
+    // A window resize changes the canvas scale: the digits' halo takes the new scale then,
+    // not only when the number changes.
+    void digits_follow_the_screen_scale()
+    {
+        PanelFixture f;
+        auto* canvas = new QQuickItem(f.window.contentItem());
+        canvas->setParent(&f.window);
+        canvas->setTransformOrigin(QQuickItem::TopLeft);
+        PlayerGameComponent* panel = f.make_panel(0, {500, 600});
+        panel->setParentItem(canvas);
+        QQuickItem* digits = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!digits && item->property("pixel_scale").isValid())
+                digits = item;
+            for (QQuickItem* c : item->childItems())
+                walk(c);
+        };
+        walk(panel);
+        QVERIFY(digits);
+        const qreal before = digits->property("pixel_scale").toReal();
+        canvas->setScale(2.0);
+        f.window.resize(1300, 1200);
+        QTRY_COMPARE(digits->property("pixel_scale").toReal(), before * 2);
     }
 
     // ------------------------------------------------------------ glow
