@@ -87,6 +87,10 @@ int run_scenario(const QString& scenario)
         return panel->mapToScene(local);
     };
 
+    if (scenario == QLatin1String("game") && panels.isEmpty()) {
+        std::fprintf(stderr, "the game screen has no panels\n");
+        return 1;
+    }
     // Frames while taps land: a press or a release on every frame, on panels in turn.
     QRandomGenerator random(7);
     bool down = false;
