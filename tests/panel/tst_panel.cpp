@@ -511,6 +511,8 @@ private Q_SLOTS:
         click_at(f.window, upright_to_scene(panel, QPointF(250, 600 - 16 - 30)));
         QVERIFY(panel->is_commander_panel_open());
         f.driver.advance_seconds(0.2);
+        // The rows are made as the panel opens and laid out by the next frame.
+        f.window.grabWindow();
         // First row, in line: its + button is the rightmost control of the row.
         const QPointF plus = upright_to_scene(panel, QPointF(500 - 20 - 36, 72 + 8 + 38));
         click_at(f.window, plus, 3);
