@@ -16,28 +16,29 @@ SoundSettingsPopupScreen {
         width: parent.width
         spacing: 24
 
-        TextField {
-            id: name_field
+        Item {
             width: parent.width
             height: 92
-            text: screen.sound_name
-            placeholderText: qsTrId(AppStrings.add_sound_popup_sound_name_placeholder)
-            placeholderTextColor: Theme.text_dim
-            color: Theme.text
-            font.family: Theme.font_family
-            font.pixelSize: 32
-            leftPadding: 24
-            rightPadding: 24
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 40
-            selectByMouse: true
-            background: RoundedBox {
+            RoundedBox {
+                anchors.fill: parent
                 radius: 22
                 color: Theme.sound_field
-                border_color: name_field.activeFocus ? Theme.accent : Theme.sound_field_border
+                border_color: name_field.editor_has_focus ? Theme.accent : Theme.sound_field_border
                 border_width: 3
             }
-            onTextEdited: screen.sound_name = text
+            InputLabelView {
+                id: name_field
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                text: screen.sound_name
+                max_length: 40
+                placeholder_text: qsTrId(AppStrings.add_sound_popup_sound_name_placeholder)
+                placeholder_color: Theme.text_dim
+                text_color: Theme.text
+                font.pixelSize: 32
+                onText_edited: (text) => { screen.sound_name = text }
+            }
         }
 
         Item {
