@@ -181,6 +181,21 @@ private Q_SLOTS:
         QCOMPARE(menu()->game_mode(), Mode::Commander);
     }
 
+    // A format or rule without a tile reports it and falls back to Commander or Manual.
+    void unknown_format_and_rule()
+    {
+        QVERIFY(show());
+        GameDataPtr odd = _data->game().create_game(QStringLiteral("Odd"), Mode::Standard, 4, Order::Manual);
+        odd->set_game_mode(Mode(7));
+        odd->set_player_order(Order(9));
+        expect_error_line(QStringLiteral("[MainMenu] Unknown game mode: 7."));
+        expect_error_line(QStringLiteral("[MainMenu] Unknown player order: 9."));
+        _data->game().start_game(odd);
+        QCOMPARE(levels("mode_tiles"), (QList<double>{1, 0}));
+        QCOMPARE(levels("order_tiles"), (QList<double>{1, 0, 0}));
+        QCOMPARE(levels("player_tiles"), (QList<double>{0, 0, 1, 0, 0}));
+    }
+
     // Pressing the selected count or format changes nothing and pops nothing; the selected
     // order fades its caption in again. A new count replays the hops unless the rule is Manual.
     void pressing_tiles()
