@@ -9,7 +9,7 @@ ScryfallSearchPanel {
     anchors.fill: parent
 
     property real margin: 28
-    property real min_tile_width: 250
+    property real min_tile_width: 220
     // Border-crop pictures are 488 x 680.
     readonly property real card_aspect: 680 / 488
 
@@ -21,6 +21,12 @@ ScryfallSearchPanel {
     scroll_y: card_grid_scroller.contentY - card_grid_scroller.originY
 
     onSearch_field_focus_requested: search_field.forceActiveFocus()
+
+    // The keyboard goes away for the results; an empty field asks for it again.
+    function run_search() {
+        panel.forceActiveFocus()
+        panel.search(search_field.text)
+    }
     onResults_scroll_requested: function(y) {
         card_grid_scroller.contentY = card_grid_scroller.originY
                 + Math.max(0, Math.min(y, card_grid_scroller.contentHeight - card_grid_scroller.height))
@@ -60,33 +66,34 @@ ScryfallSearchPanel {
             width: parent.width
             spacing: 16
 
-            TextField {
-                id: search_field
+            RoundedBox {
+                id: search_box
                 width: parent.width - search_button.width - parent.spacing
                 height: 96
-                placeholderText: qsTrId(AppStrings.scryfall_panel_search_placeholder)
-                placeholderTextColor: Theme.text_dim
-                color: Theme.text
-                font.family: Theme.font_family
-                font.pixelSize: 36
-                leftPadding: 26
-                rightPadding: 26
-                verticalAlignment: TextInput.AlignVCenter
-                inputMethodHints: Qt.ImhNoPredictiveText
-                selectByMouse: true
-                background: RoundedBox {
-                    radius: 22
-                    color: Theme.cards_field
-                    border_color: search_field.activeFocus ? Theme.accent : Theme.cards_field_border
-                    border_width: 3
+                radius: 22
+                color: Theme.cards_field
+                border_color: search_field.editor_has_focus ? Theme.accent : Theme.cards_field_border
+                border_width: 3
+
+                // Keeps itself above the on-screen keyboard.
+                InputLabelView {
+                    id: search_field
+                    anchors.fill: parent
+                    anchors.leftMargin: 24
+                    anchors.rightMargin: 24
+                    placeholder_text: qsTrId(AppStrings.scryfall_panel_search_placeholder)
+                    placeholder_color: Theme.text_dim
+                    text_color: Theme.text
+                    caret_color: Theme.accent
+                    font.pixelSize: 36
+                    onAccepted: panel.run_search()
                 }
-                onAccepted: panel.search(text)
             }
 
             RoundedBox {
                 id: search_button
                 width: Math.max(170, search_label.implicitWidth + 56)
-                height: search_field.height
+                height: search_box.height
                 radius: 22
                 color: Theme.accent
                 scale: search_tap.pressed ? 0.95 : 1.0
@@ -105,7 +112,7 @@ ScryfallSearchPanel {
                 MouseArea {
                     id: search_tap
                     anchors.fill: parent
-                    onClicked: panel.search(search_field.text)
+                    onClicked: panel.run_search()
                 }
             }
         }

@@ -36,13 +36,20 @@ ScryfallSearchPanel::ScryfallSearchPanel(QQuickItem* parent) : QQuickItem(parent
 void ScryfallSearchPanel::componentComplete()
 {
     QQuickItem::componentComplete();
-    _api = ScryfallApi::instance();
-    Q_ASSERT_X(_api, "ScryfallSearchPanel", "ScryfallApi must be set up before the card page.");
-    if (_api)
-        connect(_api, &ScryfallApi::request_timeout, this, &ScryfallSearchPanel::_on_request_timeout);
+    _ensure_api();
     connect(this, &ScryfallSearchPanel::scroll_y_changed, this, &ScryfallSearchPanel::_schedule_visible_pictures);
     connect(this, &ScryfallSearchPanel::grid_changed, this, &ScryfallSearchPanel::_schedule_visible_pictures);
     _set_view(false, false, false);
+}
+
+bool ScryfallSearchPanel::_ensure_api()
+{
+    // The client is made at start-up; a screen built without one (some tests) still loads.
+    if (!_api && ScryfallApi::instance()) {
+        _api = ScryfallApi::instance();
+        connect(_api, &ScryfallApi::request_timeout, this, &ScryfallSearchPanel::_on_request_timeout);
+    }
+    return _api != nullptr;
 }
 
 void ScryfallSearchPanel::itemChange(ItemChange change, const ItemChangeData& value)
@@ -203,8 +210,10 @@ void ScryfallSearchPanel::search(const QString& text)
         _show_error(translated(AppStrings::scryfall_panel_error), translated(AppStrings::scryfall_panel_name_empty));
         return;
     }
-    if (!_api)
+    if (!_ensure_api()) {
+        _show_error(translated(AppStrings::scryfall_panel_offline), translated(AppStrings::scryfall_panel_offline_copy));
         return;
+    }
     _set_loading(true);
     _waiting = Waiting::Search;
     _search_abandoned = false;

@@ -126,6 +126,7 @@ protected:
 private:
     enum class Waiting { Nothing, Search, CardImage, CardRulings };
 
+    bool _ensure_api();
     void _set_view(bool back, bool results, bool card);
     void _set_loading(bool on);
     void _show_error(const QString& title, const QString& details);

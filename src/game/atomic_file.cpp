@@ -12,6 +12,7 @@
 #else
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -167,6 +168,7 @@ bool is_interrupted_write(const QString& file_name)
 int remove_interrupted_writes(const QString& dir)
 {
     int removed = 0;
+#ifdef Q_OS_WIN
     const QDir directory(dir);
     const QStringList names =
         directory.entryList({temp_prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
@@ -174,6 +176,22 @@ int remove_interrupted_writes(const QString& dir)
         if (is_interrupted_write(name) && QFile::remove(directory.filePath(name)))
             ++removed;
     }
+#else
+    // Runs at start-up over thousands of saved games: the names alone, no stat of each file.
+    const QByteArray path = encode_file_name(dir);
+    DIR* d = ::opendir(path.constData());
+    if (!d)
+        return 0;
+    const QByteArray prefix = QByteArray(temp_prefix.data(), temp_prefix.size());
+    while (const dirent* entry = ::readdir(d)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0)
+            continue;
+        if (is_interrupted_write(QString::fromLatin1(entry->d_name)) &&
+            ::unlinkat(::dirfd(d), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(d);
+#endif
     return removed;
 }
 

@@ -21,6 +21,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#endif
 
 #include "app_strings.h"
 #include "atomic_file.h"
@@ -188,7 +192,7 @@ private:
 };
 
 // Reads and parses one file without printing, so that it can run on any thread.
-LoadedFile parse_game_file(const QString& dir, const QString& name)
+LoadedFile parse_game_file(const QString& dir, const QString& name, const QString& default_name)
 {
     LoadedFile out;
     out.name = name;
@@ -197,7 +201,7 @@ LoadedFile parse_game_file(const QString& dir, const QString& name)
     if (text.empty())
         return out;
     JsonReader reader(text);
-    auto game = std::make_shared<GameData>();
+    auto game = std::make_shared<GameData>(default_name);
     if (!game->read(reader, &out.bad_player) || !reader.finish()) {
         // A bad player is worth a line only in a file that is JSON throughout; a file cut short
         // or garbled further on is simply not a saved game.
@@ -251,7 +255,8 @@ void report_skipped(const QString& name)
 // What the loader hands back: every file it listed, in name order, parsed or not.
 struct Game::LoadResult
 {
-    std::vector<LoadedFile> files;
+    std::vector<LoadedFile> files; // in name order, parsed or not
+    QList<GameDataPtr> games;      // the games among them, oldest first
 };
 
 namespace {
@@ -294,8 +299,22 @@ void Game::remove_interrupted_saves()
 
 namespace {
 
-void read_games_directory(const QString& dir, QThread* home, std::vector<LoadedFile>& loaded)
+// Background loading yields to start-up and play. A nice value rather than the idle class:
+// an idle thread can be starved while it holds a lock that the UI thread then waits for.
+void yield_to_the_ui()
 {
+#ifdef Q_OS_LINUX
+    ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
+}
+
+void read_games_directory(const QString& dir, QThread* home, const QString& default_name,
+                          std::vector<LoadedFile>& loaded, bool background = false)
+{
+    if (background)
+        yield_to_the_ui();
     // Only ".json" files: a user's copies and notes beside the games are not games.
     QStringList names = list_game_files(dir);
     names.sort();
@@ -305,8 +324,10 @@ void read_games_directory(const QString& dir, QThread* home, std::vector<LoadedF
     // the UI thread before anyone else sees them; lines are printed there, in name order.
     std::atomic<qsizetype> next{0};
     auto work = [&] {
+        if (background)
+            yield_to_the_ui();
         for (qsizetype i = next++; i < names.size(); i = next++) {
-            LoadedFile file = parse_game_file(dir, names[i]);
+            LoadedFile file = parse_game_file(dir, names[i], default_name);
             if (file.game) {
                 for (const PlayerDataPtr& player : file.game->players())
                     player->moveToThread(home);
@@ -315,7 +336,10 @@ void read_games_directory(const QString& dir, QThread* home, std::vector<LoadedF
             loaded[size_t(i)] = std::move(file);
         }
     };
-    const int workers = int(std::min<qsizetype>(QThread::idealThreadCount(), (names.size() + 15) / 16));
+    // In the background a few threads are enough: more of them, all allocating at once, slow
+    // down the start-up they should stay out of the way of (the process's memory map is shared).
+    const int cores = background ? std::min(QThread::idealThreadCount(), 3) : QThread::idealThreadCount();
+    const int workers = int(std::min<qsizetype>(cores, (names.size() + 15) / 16));
     if (workers <= 1) {
         work();
     } else {
@@ -330,23 +354,43 @@ void read_games_directory(const QString& dir, QThread* home, std::vector<LoadedF
 
 } // namespace
 
+namespace {
+
+// Everything but the hand-over, on the loading thread: the UI thread only appends the result.
+void prepare_result(std::vector<LoadedFile>& files, QList<GameDataPtr>& games)
+{
+    games.reserve(qsizetype(files.size()));
+    for (LoadedFile& file : files) {
+        if (file.game)
+            games.append(file.game);
+    }
+    sort_by_start_time(games);
+}
+
+} // namespace
+
 void Game::start_loading(Loading loading)
 {
     _load_result = std::make_shared<LoadResult>();
     _loading = true;
     if (loading == Loading::Now) {
-        read_games_directory(_games_dir.absolutePath(), thread(), _load_result->files);
+        read_games_directory(_games_dir.absolutePath(), thread(), Config::default_game_name(), _load_result->files);
+        prepare_result(_load_result->files, _load_result->games);
         finish_loading();
         return;
     }
     QThread* const home = thread();
     const QString dir = _games_dir.absolutePath();
     std::shared_ptr<LoadResult> result = _load_result;
-    _loader.reset(QThread::create([dir, home, result] { read_games_directory(dir, home, result->files); }));
+    const QString default_name = Config::default_game_name();
+    _loader.reset(QThread::create([dir, home, default_name, result] {
+        read_games_directory(dir, home, default_name, result->files, true);
+        prepare_result(result->files, result->games);
+    }));
     _loader->setObjectName(QStringLiteral("Saved games"));
     // The loader's own signal, delivered on this thread once it is done.
     connect(_loader.get(), &QThread::finished, this, &Game::finish_loading);
-    _loader->start(QThread::LowPriority);
+    _loader->start();
 }
 
 void Game::wait_for_games()
@@ -368,21 +412,16 @@ void Game::finish_loading()
         _loader.reset();
     }
     const std::shared_ptr<LoadResult> result = std::move(_load_result);
-    QList<GameDataPtr> loaded;
-    loaded.reserve(qsizetype(result->files.size()));
-    for (LoadedFile& file : result->files) {
+    for (const LoadedFile& file : result->files) {
         if (file.bad_player)
             report_skipped(file.name);
-        if (!file.game)
-            continue;
-        // A game saved in this run while the loader ran is the newer copy of its file.
-        const bool known = std::any_of(_games.cbegin(), _games.cend(), [&](const GameDataPtr& g) {
-            return g->file_name() == file.name;
-        });
-        if (!known)
-            loaded.append(std::move(file.game));
     }
-    sort_by_start_time(loaded);
+    QList<GameDataPtr> loaded = std::move(result->games);
+    // A game saved in this run while the loader ran is the newer copy of its file.
+    for (const GameDataPtr& g : std::as_const(_games)) {
+        if (!g->file_name().isEmpty())
+            loaded.removeIf([&](const GameDataPtr& l) { return l->file_name() == g->file_name(); });
+    }
     // The games read at start-up come first, then those opened in this run.
     const bool changed = !loaded.isEmpty();
     _games = loaded + _games;

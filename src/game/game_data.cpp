@@ -14,6 +14,10 @@ GameData::GameData(QObject* parent) : QObject(parent), _game_name(Config::defaul
 {
 }
 
+GameData::GameData(const QString& default_name, QObject* parent) : QObject(parent), _game_name(default_name)
+{
+}
+
 void GameData::set_game_name(const QString& name)
 {
     if (_game_name == name)

@@ -33,6 +33,9 @@ class GameData : public QObject, public std::enable_shared_from_this<GameData>
 
 public:
     explicit GameData(QObject* parent = nullptr);
+    // With the default name given: the loading threads look the translated name up once, not
+    // once per game under the translator's lock.
+    explicit GameData(const QString& default_name, QObject* parent = nullptr);
 
     void assign_commander_ids(int player_index, int commander_count);
     QList<Config::PlayerColor> calculate_missing_player_colors() const;

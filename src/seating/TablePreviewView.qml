@@ -74,7 +74,9 @@ TablePreview {
                     width: side
                     height: side
                     x: (parent.width - side) / 2
-                    y: parent.height / 2 - (metrics.ascent - metrics.descent) / 2 - 0.8 * side
+                    // Just above the digits as the seat's player reads them (the font's own
+                    // ascent leaves room above the digits that would put the star over them).
+                    y: number.y + number.baselineOffset + metrics.tightBoundingRect(number.text).y - 1.05 * side
                     source: "qrc:/Tableside/assets/icons/star.svg"
                     tint: seat.modelData.color
                 }

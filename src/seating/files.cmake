@@ -18,5 +18,4 @@ list(APPEND TABLESIDE_SOURCES
 )
 list(APPEND TABLESIDE_QML
     src/seating/SeatLayoutPickerView.qml
-    src/seating/SeatPreview.qml
 )

@@ -4,41 +4,18 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-#include "player_seats_container.h"
-
 SeatLayoutChoice::SeatLayoutChoice(Config::SeatLayout layout, int index, int players_count, int starting_health,
                                    double device_aspect, QObject* parent)
     : QObject(parent), _seat_layout(layout), _index(index), _players_count(players_count),
       _starting_health(starting_health), _device_aspect(device_aspect)
 {
-    set_device_aspect(device_aspect);
 }
 
 void SeatLayoutChoice::set_device_aspect(double device_aspect)
 {
-    if (!_seat_rects.isEmpty() && _device_aspect == device_aspect)
+    if (_device_aspect == device_aspect)
         return;
     _device_aspect = device_aspect;
-    const Config::SeatLayout layout = _seat_layout;
-    const int players_count = _players_count;
-    _seat_rects.clear();
-    _seat_turns.clear();
-    const QSizeF area(1000.0 * std::max(0.1, device_aspect), 1000.0);
-    const bool top = Config::get_seat_layout_has_top_end(layout);
-    const int side_rows = Config::get_seat_layout_side_rows(layout, players_count);
-    const QList<QRectF> rows = PlayerSeatsContainer::compute_row_rects(
-        area, top, Config::get_seat_layout_has_bottom_end(layout), side_rows, Config::get_end_weight(layout));
-    for (const QRectF& r : PlayerSeatsContainer::compute_seat_rects(rows, top, side_rows, true))
-        _seat_rects.append(QRectF(r.x() / area.width(), r.y() / area.height(), r.width() / area.width(),
-                                  r.height() / area.height()));
-    for (Config::PlayerComponentOrientation o : Config::get_seat_orientations(layout, players_count)) {
-        switch (o) {
-        case Config::PlayerComponentOrientation::Vertical: _seat_turns.append(0); break;
-        case Config::PlayerComponentOrientation::VerticalInverted: _seat_turns.append(180); break;
-        case Config::PlayerComponentOrientation::HorizontalLeft: _seat_turns.append(90); break;
-        case Config::PlayerComponentOrientation::HorizontalRight: _seat_turns.append(-90); break;
-        }
-    }
     Q_EMIT geometry_changed();
 }
 

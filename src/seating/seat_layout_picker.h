@@ -25,10 +25,6 @@ class SeatLayoutChoice : public QObject
     Q_PROPERTY(double device_aspect READ device_aspect NOTIFY geometry_changed)
     Q_PROPERTY(QList<QColor> seat_colors READ seat_colors NOTIFY preview_changed)
     Q_PROPERTY(QStringList seat_labels READ seat_labels NOTIFY preview_changed)
-    // The seats on the device's screen, as fractions of it, clockwise, with each seat's turn
-    // in degrees (the way its player reads it).
-    Q_PROPERTY(QList<QRectF> seat_rects READ seat_rects NOTIFY geometry_changed)
-    Q_PROPERTY(QList<double> seat_turns READ seat_turns NOTIFY geometry_changed)
     Q_PROPERTY(bool selected READ selected NOTIFY selected_changed)
     // Whether the last change of selected should be animated.
     Q_PROPERTY(bool animate_selection READ animate_selection NOTIFY selected_changed)
@@ -42,8 +38,6 @@ public:
     int players_count() const { return _players_count; }
     int starting_health() const { return _starting_health; }
     double device_aspect() const { return _device_aspect; }
-    QList<QRectF> seat_rects() const { return _seat_rects; }
-    QList<double> seat_turns() const { return _seat_turns; }
     QList<QColor> seat_colors() const { return _seat_colors; }
     QStringList seat_labels() const { return _seat_labels; }
     bool selected() const { return _selected; }
@@ -64,8 +58,6 @@ private:
     int _players_count;
     int _starting_health;
     double _device_aspect;
-    QList<QRectF> _seat_rects;
-    QList<double> _seat_turns;
     QList<QColor> _seat_colors;
     QStringList _seat_labels;
     bool _selected = false;

@@ -189,6 +189,8 @@ private Q_SLOTS:
         QTRY_COMPARE(_panel->tiles().size(), 24);
         QVERIFY(!_panel->loading());
         QVERIFY(shown("card_grid_scroller") && !shown("error_content"));
+        // The keyboard makes way for the results.
+        QVERIFY(!item("search_field")->hasActiveFocus());
 
         // Only the tiles in view ask for their pictures.
         const int first_screen = tiles_on_screen();
@@ -215,11 +217,13 @@ private Q_SLOTS:
         const QList<QByteArray> targets = picture_targets();
         QCOMPARE(QSet<QByteArray>(targets.begin(), targets.end()).size(), asked);
 
-        // A tap on the first tile opens its card.
+        // A finger on the first tile opens its card.
         ScryfallSingleCardObject* card = _panel->tiles().first()->data();
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {},
-                          (_panel->grid_viewport().topLeft() + QPointF(_panel->cell_width() / 2, _panel->cell_height() / 2))
-                              .toPoint());
+        const QPoint first_tile =
+            (_panel->grid_viewport().topLeft() + QPointF(_panel->cell_width() / 2, _panel->cell_height() / 2)).toPoint();
+        QPointingDevice* finger = QTest::createTouchDevice();
+        QTest::touchEvent(_window.get(), finger).press(0, first_tile);
+        QTest::touchEvent(_window.get(), finger).release(0, first_tile);
         QVERIFY(shown("back_button") && !shown("card_grid_scroller"));
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!_panel->loading() && !shown("loading_animation"));
@@ -233,6 +237,26 @@ private Q_SLOTS:
 
         tap("back_button");
         QVERIFY(shown("card_grid_scroller") && !shown("card_content") && !shown("back_button"));
+
+        // The same search again: new tiles for the same records, their pictures already here.
+        tap("search_button");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        QTRY_VERIFY(_panel->tiles().first()->image_visible());
+        settle(100);
+        QCOMPARE(picture_targets().size(), asked);
+    }
+
+    // A taller window shows more rows: those fetch, the rest still do not.
+    void resize_shows_more_tiles()
+    {
+        search_for("red");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        const int before = tiles_on_screen();
+        QTRY_COMPARE(picture_targets().size(), before);
+        _window->resize(834, 1900);
+        QTRY_VERIFY(tiles_on_screen() > before);
+        QVERIFY(tiles_on_screen() < 24);
+        QTRY_COMPARE(picture_targets().size(), tiles_on_screen());
     }
 
     void empty_field_asks_for_a_name()

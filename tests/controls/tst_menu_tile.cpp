@@ -285,17 +285,32 @@ private Q_SLOTS:
             property Item v: MenuTileView { parent: root_item; width: 120; height: 120; caption: "main_menu.enter_game_title" }
             property Item h: MenuTileView { parent: root_item; y: 150; width: 120; height: 120; horizontal: true; caption: "main_menu.enter_game_title" }
             property Item key: MenuTileView { parent: root_item; y: 150; width: 300; height: 120; caption: "main_menu.random_order_random_first_player" }
+            property Item narrow: MenuTileView { parent: root_item; y: 300; width: 120; height: 120; caption: "main_menu.random_order_random_first_player" }
             property Item plain: MenuTileView { parent: root_item; y: 300; width: 120; height: 120; caption: "Ann" }
             property Item empty: MenuTileView { parent: root_item; y: 450; width: 120; height: 120 }
         )"));
         auto line = [this](const char* name) { return item(name)->property("content").value<QQuickItem*>(); };
         auto caption_of = [&](const char* name) { return line(name)->childItems().at(2); };
+        // The lines of a caption, each its own label.
+        auto lines_of = [&](const char* name) {
+            QList<QQuickItem*> out;
+            for (QQuickItem* child : caption_of(name)->childItems())
+                if (child->property("truncated").isValid())
+                    out.append(child);
+            return out;
+        };
         QCOMPARE(caption_of("key")->property("text").toString(), QStringLiteral("Random order,\nrandom first player"));
+        QCOMPARE(lines_of("key").size(), 2);
         QCOMPARE(caption_of("plain")->property("text").toString(), QStringLiteral("Ann"));
-        QVERIFY(caption_of("v")->width() <= 120);
-        QVERIFY(caption_of("v")->property("truncated").toBool());
-        QVERIFY(!caption_of("h")->property("truncated").toBool());
-        QVERIFY(caption_of("h")->width() > 120);
+        QVERIFY(lines_of("v").at(0)->width() <= 120);
+        QVERIFY(lines_of("v").at(0)->property("truncated").toBool());
+        QVERIFY(!lines_of("h").at(0)->property("truncated").toBool());
+        QVERIFY(lines_of("h").at(0)->width() > 120);
+        // Every line of a long two-line caption is trimmed on a narrow vertical tile.
+        for (QQuickItem* l : lines_of("narrow")) {
+            QVERIFY(l->width() <= 104);
+            QVERIFY(l->property("truncated").toBool());
+        }
         QCOMPARE(line("h")->property("spacing").toReal(), 20.0);
         QCOMPARE(line("v")->property("spacing").toReal(), 8.0);
         for (QQuickItem* part : line("empty")->childItems())

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app_setup.h"
@@ -20,6 +21,25 @@ class TestTranslations : public QObject
         return out;
     }
 
+    // The source texts of the English table: the texts the keys were written for.
+    static QHash<QString, QString> source_texts()
+    {
+        QHash<QString, QString> out;
+        QFile file(QStringLiteral(TABLESIDE_TRANSLATIONS_DIR "/tableside_en.ts"));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        QXmlStreamReader xml(&file);
+        QString id;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("message"))
+                id = xml.attributes().value(QLatin1String("id")).toString();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("source") && !id.isEmpty())
+                out.insert(id, xml.readElementText());
+        }
+        return out;
+    }
+
 private Q_SLOTS:
     void tables_are_complete_data()
     {
@@ -27,19 +47,32 @@ private Q_SLOTS:
         QTest::newRow("en") << "en";
         QTest::newRow("de") << "de";
     }
+    // Every key has a text, with the placeholders of the text it was written for.
     void tables_are_complete()
     {
         QFETCH(QString, language);
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(":/Tableside/i18n/tableside_en.qm")));
+        const QHash<QString, QString> sources = source_texts();
+        QVERIFY2(sources.size() >= AppStrings::key_count, "the English table's source texts could not be read");
         QTranslator table;
         QVERIFY(table.load(QStringLiteral(":/Tableside/i18n/tableside_%1.qm").arg(language)));
+        QStringList problems;
         for (int i = 0; i < AppStrings::key_count; ++i) {
-            const char* key = AppStrings::all_keys()[i];
-            const QString text = table.translate(nullptr, key);
-            QVERIFY2(!text.isEmpty(), key);
-            QCOMPARE(placeholders(text), placeholders(english.translate(nullptr, key)));
+            const QString key = QString::fromLatin1(AppStrings::all_keys()[i]);
+            const QString text = table.translate(nullptr, AppStrings::all_keys()[i]);
+            if (!sources.contains(key)) {
+                problems << key + ": no source text in tableside_en.ts";
+                continue;
+            }
+            if (text.isEmpty()) {
+                problems << key + ": missing";
+                continue;
+            }
+            const QStringList expected = placeholders(sources.value(key));
+            if (placeholders(text) != expected)
+                problems << QStringLiteral("%1: placeholders %2, expected %3")
+                                .arg(key, placeholders(text).join(' '), expected.join(' '));
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void known_placeholders()

@@ -266,8 +266,18 @@ private Q_SLOTS:
         QCOMPARE(game->game_name(), QStringLiteral("Draft"));
         QCOMPARE(game->players().size(), 3);
         QCOMPARE(game->game_mode(), Mode::Commander);
-        QVERIFY(!_data->game().games().contains(game) || SceneSwitcher::scene_url("GameSetupScene").isEmpty());
-        QVERIFY(SceneSwitcher::instance()->current_scene() != QStringLiteral("MainMenu"));
+        QVERIFY(!_data->game().games().contains(game));
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameSetupScene"));
+    }
+
+    void history_button_opens_the_history()
+    {
+        QVERIFY(show());
+        _driver->advance_seconds(1.0);
+        QVERIFY(element("history_button")->isEnabled());
+        tap(element("history_button"));
+        QCoreApplication::processEvents();
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("HistoryScene"));
     }
 
     void emptied_title_gives_an_empty_name()

@@ -60,7 +60,7 @@ private Q_SLOTS:
         // The game's layout (the count's first) is shown selected.
         for (SeatLayoutChoice* c : picker->choices()) {
             QCOMPARE(c->selected(), c->seat_layout() == layouts.first());
-            QCOMPARE(c->seat_rects().size(), players);
+            QCOMPARE(c->players_count(), players);
         }
     }
 

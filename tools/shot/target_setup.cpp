@@ -32,14 +32,21 @@ const QCommandLineOption keyboard_option({QStringLiteral("keyboard")},
 
 void send_mouse(QQuickWindow& window, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window.mapToGlobal(at), button, buttons, Qt::NoModifier);
     QGuiApplication::sendEvent(&window, &event);
 }
 
-// A canvas point of the setup screen in window pixels.
+// A point of the setup screen in window pixels: x from the rows' left edge, y on the screen.
 QPointF on_window(GameSetupScene* scene, double x, double y)
 {
-    return scene->mapToScene(QPointF(x, y));
+    const double left = scene->mapFromItem(scene->rows_container(), QPointF(0, 0)).x();
+    return scene->mapToScene(QPointF(left + x, y));
+}
+
+double rows_width(GameSetupScene* scene)
+{
+    return scene->rows_container()->width();
 }
 
 void act(const QCommandLineParser& parser, QQuickWindow& window)
@@ -50,8 +57,8 @@ void act(const QCommandLineParser& parser, QQuickWindow& window)
     const int rows = int(scene->row_list().size());
     if (parser.isSet(swatches_option)) {
         const int row = std::clamp(parser.value(swatches_option).toInt(), 0, rows - 1);
-        // The row's colour dot: 32 margin + 4 + 16 + 36 + 16, 80 wide.
-        const QPointF dot = on_window(scene, 32 + 4 + 16 + 36 + 16 + 40, scene->slot_top(row) + 56);
+        // The row's colour dot: 4 + 16 + 36 + 16 in, 80 wide.
+        const QPointF dot = on_window(scene, 4 + 16 + 36 + 16 + 40, scene->slot_top(row) + 56);
         send_mouse(window, QEvent::MouseButtonPress, dot, Qt::LeftButton);
         send_mouse(window, QEvent::MouseButtonRelease, dot, Qt::NoButton);
     }
@@ -59,14 +66,14 @@ void act(const QCommandLineParser& parser, QQuickWindow& window)
         const QStringList parts = parser.value(drag_option).split(u',');
         const int row = std::clamp(parts.value(0).toInt(), 0, rows - 1);
         const double dy = parts.value(1).toDouble();
-        const double handle_x = scene->width() - 32 - 36;
+        const double handle_x = rows_width(scene) - 36;
         const double y0 = scene->slot_top(row) + 56;
         send_mouse(window, QEvent::MouseButtonPress, on_window(scene, handle_x, y0), Qt::LeftButton);
         for (int i = 1; i <= 10; ++i)
             send_mouse(window, QEvent::MouseMove, on_window(scene, handle_x, y0 + dy * i / 10), Qt::LeftButton);
     }
     if (parser.isSet(keyboard_option)) {
-        const QPointF field = on_window(scene, 32 + 4 + 16 + 36 + 16 + 80 + 16 + 60, scene->slot_top(0) + 56);
+        const QPointF field = on_window(scene, 4 + 16 + 36 + 16 + 80 + 16 + 60, scene->slot_top(0) + 56);
         send_mouse(window, QEvent::MouseButtonPress, field, Qt::LeftButton);
         send_mouse(window, QEvent::MouseButtonRelease, field, Qt::NoButton);
     }

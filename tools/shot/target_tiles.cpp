@@ -43,13 +43,13 @@ Item {
             rowSpacing: 26
 
             Cell { label: "idle"
-                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; value_text: "4"; value_font_size: 40; caption_font_size: 24; caption: "main_menu.players"; icon.source: "qrc:/Tableside/assets/icons/players.svg"; icon_size: 32 } }
+                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; value_text: "4"; value_font_size: 34; caption_font_size: 20; caption: "main_menu.players"; icon.source: "qrc:/Tableside/assets/icons/players.svg"; icon_size: 32 } }
             Cell { label: "selected"
-                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; value_text: "4"; value_font_size: 40; caption_font_size: 24; caption: "main_menu.players"; checked: true; icon.source: "qrc:/Tableside/assets/icons/players.svg"; icon_size: 32 } }
+                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; value_text: "4"; value_font_size: 34; caption_font_size: 20; caption: "main_menu.players"; checked: true; icon.source: "qrc:/Tableside/assets/icons/players.svg"; icon_size: 32 } }
             Cell { label: "pressed"
-                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; value_text: "4"; value_font_size: 40; caption_font_size: 24; caption: "main_menu.players"; down: true; icon.source: "qrc:/Tableside/assets/icons/players.svg"; icon_size: 32 } }
+                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; value_text: "4"; value_font_size: 34; caption_font_size: 20; caption: "main_menu.players"; down: true; icon.source: "qrc:/Tableside/assets/icons/players.svg"; icon_size: 32 } }
             Cell { label: "half lit"
-                MenuTileView { id: half; anchors.centerIn: parent; width: 150; height: 130; value_text: "5"; value_font_size: 40; caption_font_size: 24; caption: "main_menu.players"
+                MenuTileView { id: half; anchors.centerIn: parent; width: 150; height: 130; value_text: "5"; value_font_size: 34; caption_font_size: 20; caption: "main_menu.players"
                     Component.onCompleted: half.set_selected(true) } }
 
             Cell { label: "filled"
