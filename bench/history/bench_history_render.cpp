@@ -84,7 +84,7 @@ int run_scenario(const QString& scenario)
         }
         const FrameBench::Stats open = FrameBench::stats_of(open_ms);
         extra = {open.median_ms, open.max_ms};
-        times = FrameBench::measure(window, 10);
+        times = FrameBench::measure(window, 10).wall_ms;
     } else if (scenario == QLatin1String("flick_5000")) {
         HistorySamples::add_games(game, 5000);
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
@@ -97,7 +97,7 @@ int run_scenario(const QString& scenario)
         const QPointF start(window.width() / 2.0, window.height() * 0.8);
         QPointF at = start;
         int max_cards = 0;
-        times = FrameBench::measure(window, measured_frames, [&](int i) {
+        const FrameBench::Frames frames = FrameBench::measure(window, measured_frames, [&](int i) {
             const int step = i % 40;
             if (step == 0) {
                 at = start;
@@ -110,7 +110,11 @@ int run_scenario(const QString& scenario)
             }
             max_cards = std::max(max_cards, GameHistoryCard::live_cards());
         });
-        extra = {double(max_cards)};
+        times = frames.wall_ms;
+        // The CPU time of this process per frame counts little of what other work on a
+        // loaded machine costs the wall clock.
+        const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
+        extra = {double(max_cards), cpu.median_ms, cpu.max_ms};
     } else if (scenario == QLatin1String("menu_fade") || scenario == QLatin1String("game_idle")) {
         NewGameOptions options;
         QString error;
@@ -127,7 +131,7 @@ int run_scenario(const QString& scenario)
             return 1;
         if (scenario == QLatin1String("game_idle")) {
             // The same screen without the menu, for comparison.
-            times = FrameBench::measure(window, measured_frames);
+            times = FrameBench::measure(window, measured_frames).wall_ms;
             FrameBench::print_fields(scenario, FrameBench::stats_of(times));
             root.reset();
             return 0;
@@ -149,7 +153,10 @@ int run_scenario(const QString& scenario)
             }
         }
     } else {
-        times = FrameBench::measure(window, measured_frames);
+        const FrameBench::Frames frames = FrameBench::measure(window, measured_frames);
+        times = frames.wall_ms;
+        const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
+        extra = {0.0, cpu.median_ms, cpu.max_ms};
     }
     FrameBench::print_fields(scenario, FrameBench::stats_of(times), extra);
     root.reset();
@@ -181,6 +188,10 @@ void report(const QMap<QString, FrameBench::Result>& results)
                 f.stats.max_ms / e.stats.max_ms);
     std::printf("  menu fade frame cost over the game screen alone: mean %.2f, median %.2f, max %.2f\n",
                 m.stats.mean_ms / g.stats.mean_ms, m.stats.median_ms / g.stats.median_ms, m.stats.max_ms / g.stats.max_ms);
+    std::printf("  CPU time per frame (median, max): empty %.3f / %.3f ms, flicking %.3f / %.3f ms; ratio of"
+                " medians %.2f\n",
+                e.extra.value(1), e.extra.value(2), f.extra.value(1), f.extra.value(2),
+                e.extra.value(1) > 0 ? f.extra.value(1) / e.extra.value(1) : 0.0);
     std::printf("  cards alive while flicking: at most %.0f\n", f.extra.value(0));
 }
 

@@ -94,13 +94,16 @@ GameHistoryCard {
             }
         }
 
+        // Chips 28 apart across and 4 apart down: the Flow spaces by 4, each chip carries the
+        // rest of the gap on its right.
         Flow {
-            width: parent.width
-            spacing: 28
+            width: parent.width + 24
+            spacing: 4
             Repeater {
                 model: card.chips
                 Row {
                     required property var modelData
+                    rightPadding: 24
                     spacing: 10
                     opacity: modelData.opacity
                     Text {

@@ -15,7 +15,8 @@ Item {
         anchors.topMargin: 24
         readonly property int count: Math.max(1, choices.length)
         readonly property real tile_width: Math.min(300, (page.width - 24 * (count - 1)) / count)
-        choice_size: Qt.size(tile_width, tile_width * 1.4)
+        // Each tile holds a picture of the device: tall on a phone, wide on a desktop.
+        choice_size: Qt.size(tile_width, tile_width * (Window.height >= Window.width ? 1.4 : 0.8))
         onLayout_chosen: page.menu.layout_picked()
     }
     Connections {
