@@ -85,7 +85,7 @@ int run_scenario(const QString& scenario)
         const double phase = 0.5 - 0.5 * std::cos(2 * M_PI * i / 240.0);
         const double y = top + 20 + (bottom - top - 40) * phase;
         send(window, QEvent::MouseMove, QPointF(handle.x(), y));
-    });
+    }).wall_ms;
     const bool held = scene && scene->dragging();
     if (scene)
         send(window, QEvent::MouseButtonRelease, QPointF(handle.x(), bottom - 20));

@@ -50,7 +50,7 @@ int run_scenario(const QString& scenario)
     }
     window.show();
     // From the first frame on: the entrance (0.6 s), the deal-in from 0.25 s and the hops.
-    const QList<double> times = FrameBench::measure(window, measured_frames);
+    const QList<double> times = FrameBench::measure(window, measured_frames).wall_ms;
     FrameBench::print_fields(scenario, FrameBench::stats_of(times));
     root.reset();
     return 0;
