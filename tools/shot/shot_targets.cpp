@@ -32,10 +32,10 @@ Registrar::Registrar(const QString& name, const QString& help, const QList<QComm
     registry()[name] = Target{help, options, std::move(make)};
 }
 
-QQuickItem* make_from_qml(const QString& url, const QVariantMap& properties, QQmlEngine& engine,
-                          QQuickWindow& window, QString* error)
+namespace {
+
+QQuickItem* fill_window(QQmlComponent& component, const QVariantMap& properties, QQuickWindow& window, QString* error)
 {
-    QQmlComponent component(&engine, QUrl(url));
     QObject* object = component.createWithInitialProperties(properties);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
@@ -50,6 +50,23 @@ QQuickItem* make_from_qml(const QString& url, const QVariantMap& properties, QQm
     QObject::connect(&window, &QQuickWindow::widthChanged, item, fit);
     QObject::connect(&window, &QQuickWindow::heightChanged, item, fit);
     return item;
+}
+
+} // namespace
+
+QQuickItem* make_from_qml(const QString& url, const QVariantMap& properties, QQmlEngine& engine,
+                          QQuickWindow& window, QString* error)
+{
+    QQmlComponent component(&engine, QUrl(url));
+    return fill_window(component, properties, window, error);
+}
+
+QQuickItem* make_from_qml_data(const QByteArray& qml, const QString& url, const QVariantMap& properties,
+                               QQmlEngine& engine, QQuickWindow& window, QString* error)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(url));
+    return fill_window(component, properties, window, error);
 }
 
 QString describe()

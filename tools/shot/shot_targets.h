@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -31,5 +32,8 @@ QQuickItem* create(const QString& target, const QCommandLineParser& parser, QQml
 // Makes a QML component with initial properties and fills the window with it.
 QQuickItem* make_from_qml(const QString& url, const QVariantMap& properties, QQmlEngine& engine,
                           QQuickWindow& window, QString* error);
+// The same for QML text held by the target (url names it in error messages).
+QQuickItem* make_from_qml_data(const QByteArray& qml, const QString& url, const QVariantMap& properties,
+                               QQmlEngine& engine, QQuickWindow& window, QString* error);
 
 } // namespace ShotTargets

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include "shot_targets.h"
 #include "soundboard_manager.h"
 
 namespace SoundShots {
@@ -75,20 +76,7 @@ inline QQuickItem* make_on_canvas(const QByteArray& inner_qml, QQmlEngine& engin
                            "        scale: root.canvas_scale\n"
                            "        transformOrigin: Item.TopLeft\n"
         + inner_qml + "\n    }\n}\n";
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/shot/SoundShot.qml")));
-    auto* item = qobject_cast<QQuickItem*>(component.create());
-    if (!item) {
-        *error = component.errorString();
-        return nullptr;
-    }
-    item->setParentItem(window.contentItem());
-    item->setParent(&window);
-    item->setSize(window.size());
-    auto fit = [item, &window] { item->setSize(window.size()); };
-    QObject::connect(&window, &QQuickWindow::widthChanged, item, fit);
-    QObject::connect(&window, &QQuickWindow::heightChanged, item, fit);
-    return item;
+    return ShotTargets::make_from_qml_data(qml, QStringLiteral("qrc:/shot/SoundShot.qml"), {}, engine, window, error);
 }
 
 } // namespace SoundShots

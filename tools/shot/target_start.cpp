@@ -52,8 +52,8 @@ const ShotTargets::Registrar start_target(
         }
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
         // The screen on the scaled canvas, with the title typed into its field.
-        QQmlComponent component(&engine);
-        component.setData(R"QML(
+        return ShotTargets::make_from_qml_data(
+            R"QML(
             import QtQuick
             import Tableside
             Item {
@@ -72,21 +72,8 @@ const ShotTargets::Registrar start_target(
                     transformOrigin: Item.TopLeft
                 }
             })QML",
-                          QUrl(QStringLiteral("qrc:/tools/shot/start.qml")));
-        QObject* object = component.createWithInitialProperties({{QStringLiteral("title"), parser.value(title_option)}});
-        auto* item = qobject_cast<QQuickItem*>(object);
-        if (!item) {
-            *error = component.errorString();
-            delete object;
-            return nullptr;
-        }
-        item->setParentItem(window.contentItem());
-        item->setParent(&window);
-        item->setSize(window.size());
-        auto fit = [item, &window] { item->setSize(window.size()); };
-        QObject::connect(&window, &QQuickWindow::widthChanged, item, fit);
-        QObject::connect(&window, &QQuickWindow::heightChanged, item, fit);
-        return item;
+            QStringLiteral("qrc:/tools/shot/start.qml"), {{QStringLiteral("title"), parser.value(title_option)}}, engine,
+            window, error);
     });
 
 } // namespace

@@ -88,22 +88,8 @@ Item {
 const ShotTargets::Registrar tiles_target(
     QStringLiteral("tiles"), QStringLiteral("the tiles and buttons in every state, on one sheet"), {},
     [](const QCommandLineParser&, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
-        QQmlComponent component(&engine);
-        component.setData(sheet_qml, QUrl(QStringLiteral("qrc:/tools/shot/tiles.qml")));
-        QObject* object = component.create();
-        auto* item = qobject_cast<QQuickItem*>(object);
-        if (!item) {
-            *error = component.errorString();
-            delete object;
-            return nullptr;
-        }
-        item->setParentItem(window.contentItem());
-        item->setParent(&window);
-        item->setSize(window.size());
-        auto fit = [item, &window] { item->setSize(window.size()); };
-        QObject::connect(&window, &QQuickWindow::widthChanged, item, fit);
-        QObject::connect(&window, &QQuickWindow::heightChanged, item, fit);
-        return item;
+        return ShotTargets::make_from_qml_data(sheet_qml, QStringLiteral("qrc:/tools/shot/tiles.qml"), {}, engine, window,
+                                               error);
     });
 
 } // namespace
