@@ -44,18 +44,15 @@ void main()
     vec2 d = (v_local - focus) / unit;
     d.y *= 1.2;
     float r2 = dot(d, d);
-    // Far from the focus the terms are below one step of the colour: skip their exp().
-    float core = r2 < 1.2 ? exp(-r2 * 7.0) : 0.0;
-    float skirt = r2 < 4.5 ? exp(-r2 * 1.6) : 0.0;
+    float core = exp(-r2 * 7.0);
+    float skirt = exp(-r2 * 1.6);
 
     vec3 base = vec3(0.035, 0.038, 0.045);
     vec3 col = base + glow_color * (0.42 * core + 0.13 * skirt) * intensity;
 
     // Rim light just inside the edge, in the glow colour.
     float sd = rounded_box(v_local - size * 0.5, size * 0.5, corner_radius);
-    float rim = exp(-abs(sd) * 0.04) * 0.05;
-    if (sd > -16.0)
-        rim += exp(-abs(sd + 2.0) * 0.45) * 0.32;
+    float rim = exp(-abs(sd + 2.0) * 0.45) * 0.32 + exp(-abs(sd) * 0.04) * 0.05;
     col += glow_color * rim * intensity;
 
     // Ripple: a ring that spreads from the tap and fades as it goes. The branches test
@@ -68,13 +65,10 @@ void main()
         float radius = p * reach;
         float width = unit * (0.035 + 0.09 * p);
         float t = (dist - radius) / width;
-        // Only the ring's band and the disc inside it take light.
-        if (t < 3.0) {
-            float ring = t > -3.0 ? exp(-t * t) : 0.0;
-            float inner = (1.0 - smoothstep(0.0, max(radius, 1.0), dist)) * 0.35;
-            float fade = (1.0 - p) * (1.0 - p);
-            col += ripple_color.rgb * (ring * 0.55 + inner * 0.25) * fade;
-        }
+        float ring = exp(-t * t);
+        float inner = (1.0 - smoothstep(0.0, max(radius, 1.0), dist)) * 0.35;
+        float fade = (1.0 - p) * (1.0 - p);
+        col += ripple_color.rgb * (ring * 0.55 + inner * 0.25) * fade;
     }
 
     // Flash: a passing wash, strongest toward the edges.
