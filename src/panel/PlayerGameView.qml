@@ -34,6 +34,11 @@ PlayerGameComponent {
             width: root.glow_rect.width
             height: root.glow_rect.height
             corner_radius: 26
+            // The glow is soft gradients: its shader runs on a third of the pixels in each
+            // direction, into a texture that is scaled up and kept while the glow is still.
+            layer.enabled: true
+            layer.smooth: true
+            layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
         }
 
         Item {

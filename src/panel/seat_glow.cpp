@@ -228,8 +228,14 @@ QSGNode* SeatGlow::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
         node->setMaterial(material);
         node->setFlag(QSGNode::OwnsMaterial);
     }
-    QSGGeometry::updateRectGeometry(node->geometry(), rect);
-    node->markDirty(QSGNode::DirtyGeometry);
+    // New geometry makes the renderer re-sort every blended item that overlaps the glow, which
+    // is the whole panel: only when the rectangle really moved, not on every animation step.
+    const QSGGeometry::Point2D* v = node->geometry()->vertexDataAsPoint2D();
+    if (v[0].x != float(rect.left()) || v[0].y != float(rect.top()) || v[3].x != float(rect.right())
+        || v[3].y != float(rect.bottom())) {
+        QSGGeometry::updateRectGeometry(node->geometry(), rect);
+        node->markDirty(QSGNode::DirtyGeometry);
+    }
     auto* material = static_cast<SeatGlowMaterial*>(node->material());
     Q_ASSERT_X(material, "SeatGlow::updatePaintNode", "SeatGlow needs a shader material.");
     material->parameters = _parameters;
