@@ -354,6 +354,10 @@ zufälliger Startspieler</translation>
         <source>The download broke off. Try again.</source>
         <translation>Der Download ist abgebrochen. Versuche es erneut.</translation>
     </message>
+    <message id="add_sound_popup.download_not_sound">
+        <source>The link does not lead to an MP3 or Ogg Vorbis sound.</source>
+        <translation>Der Link führt zu keinem MP3- oder Ogg-Vorbis-Sound.</translation>
+    </message>
     <message id="add_sound_popup.download_status">
         <source>The server answered with error %s. Check the link and try again.</source>
         <translation>Der Server hat mit Fehler %s geantwortet. Prüfe den Link und versuche es erneut.</translation>

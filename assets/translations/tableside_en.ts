@@ -354,6 +354,10 @@ random first player</translation>
         <source>The download broke off. Try again.</source>
         <translation>The download broke off. Try again.</translation>
     </message>
+    <message id="add_sound_popup.download_not_sound">
+        <source>The link does not lead to an MP3 or Ogg Vorbis sound.</source>
+        <translation>The link does not lead to an MP3 or Ogg Vorbis sound.</translation>
+    </message>
     <message id="add_sound_popup.download_status">
         <source>The server answered with error %s. Check the link and try again.</source>
         <translation>The server answered with error %s. Check the link and try again.</translation>

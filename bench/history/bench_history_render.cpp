@@ -111,7 +111,7 @@ int run_scenario(const QString& scenario)
             max_cards = std::max(max_cards, GameHistoryCard::live_cards());
         });
         extra = {double(max_cards)};
-    } else if (scenario == QLatin1String("menu_fade")) {
+    } else if (scenario == QLatin1String("menu_fade") || scenario == QLatin1String("game_idle")) {
         NewGameOptions options;
         QString error;
         NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable"), &options,
@@ -125,6 +125,13 @@ int run_scenario(const QString& scenario)
         GameMenuOverlay* menu = GameScene::active() ? GameScene::active()->game_menu() : nullptr;
         if (!menu)
             return 1;
+        if (scenario == QLatin1String("game_idle")) {
+            // The same screen without the menu, for comparison.
+            times = FrameBench::measure(window, measured_frames);
+            FrameBench::print_fields(scenario, FrameBench::stats_of(times));
+            root.reset();
+            return 0;
+        }
         // Only frames inside a fade count: open, fade in, close, fade out, over and over.
         while (times.size() < measured_frames) {
             if (menu->is_open())
@@ -156,6 +163,7 @@ void report(const QMap<QString, FrameBench::Result>& results)
     const FrameBench::Result o5k = results.value(QStringLiteral("open_5000"));
     const FrameBench::Result f = results.value(QStringLiteral("flick_5000"));
     const FrameBench::Result m = results.value(QStringLiteral("menu_fade"));
+    const FrameBench::Result g = results.value(QStringLiteral("game_idle"));
     std::printf("bench_history_render: %dx%d, Mesa software OpenGL, no vsync\n", FrameBench::phone_width,
                 FrameBench::phone_height);
     std::printf("  opening the history screen to its first frame (median of %d, max):\n", openings);
@@ -165,11 +173,14 @@ void report(const QMap<QString, FrameBench::Result>& results)
     FrameBench::print_header();
     FrameBench::print_row("empty Qt Quick window", e);
     FrameBench::print_row("history, 5,000 games, flicking", f);
+    FrameBench::print_row("game screen, 6 players, idle", g);
     FrameBench::print_row("game menu fading, 6 players", m);
     std::printf("  flick frame cost ratio (history / empty): mean %.2f, median %.2f, max %.2f   (aim: within 1.5,"
                 " no frame over 16 ms)\n",
                 f.stats.mean_ms / e.stats.mean_ms, f.stats.median_ms / e.stats.median_ms,
                 f.stats.max_ms / e.stats.max_ms);
+    std::printf("  menu fade frame cost over the game screen alone: mean %.2f, median %.2f, max %.2f\n",
+                m.stats.mean_ms / g.stats.mean_ms, m.stats.median_ms / g.stats.median_ms, m.stats.max_ms / g.stats.max_ms);
     std::printf("  cards alive while flicking: at most %.0f\n", f.extra.value(0));
 }
 
@@ -180,7 +191,7 @@ int main(int argc, char* argv[])
     return FrameBench::main(
         argc, argv,
         {QStringLiteral("empty"), QStringLiteral("open_10"), QStringLiteral("open_5000"), QStringLiteral("flick_5000"),
-         QStringLiteral("menu_fade")},
+         QStringLiteral("game_idle"), QStringLiteral("menu_fade")},
         run_scenario, report, [](QGuiApplication& app) {
             AppSetup::install_translations(app);
             AppSetup::load_fonts();

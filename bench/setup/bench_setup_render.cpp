@@ -29,7 +29,7 @@ constexpr int measured_frames = 400;
 
 void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
 {
-    QMouseEvent event(type, p, p, window.mapToGlobal(p), Qt::LeftButton,
+    QMouseEvent event(type, p, p, window.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &event);
 }

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace FrameBench {
@@ -86,23 +87,44 @@ inline Stats stats_of(QList<double> times)
     return s;
 }
 
-// Times `frames` frames; before_frame(i) runs before frame i is rendered (send a tap there).
-inline QList<double> measure(QQuickWindow& window, int frames, const std::function<void(int)>& before_frame = {})
+// CPU time of the whole process (all its threads, the software rasterizer's too), in ms.
+inline double process_cpu_ms()
 {
-    QList<double> times;
-    times.reserve(frames);
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Frame times on the wall clock, and the CPU time each frame took: on a machine shared with
+// other work the wall clock waits for the other work too, the CPU time does not.
+struct Frames
+{
+    QList<double> wall_ms;
+    QList<double> cpu_ms;
+};
+
+// Times `frames` frames; before_frame(i) runs before frame i is rendered (send a tap there).
+inline Frames measure(QQuickWindow& window, int frames, const std::function<void(int)>& before_frame = {})
+{
+    Frames out;
+    out.wall_ms.reserve(frames);
+    out.cpu_ms.reserve(frames);
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
+    double last_cpu = process_cpu_ms();
     for (int i = 0; i < frames; ++i) {
         if (before_frame)
             before_frame(i);
         render_frame(window);
         const qint64 now = clock.nsecsElapsed();
-        times.append((now - last) / 1e6);
+        const double cpu = process_cpu_ms();
+        out.wall_ms.append((now - last) / 1e6);
+        out.cpu_ms.append(cpu - last_cpu);
         last = now;
+        last_cpu = cpu;
     }
-    return times;
+    return out;
 }
 
 // One line of fields on the standard output, for the parent process: mean median p95 max rss

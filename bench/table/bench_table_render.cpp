@@ -87,11 +87,15 @@ int run_scenario(const QString& scenario)
         return panel->mapToScene(local);
     };
 
+    if (scenario == QLatin1String("game") && panels.isEmpty()) {
+        std::fprintf(stderr, "the game screen has no panels\n");
+        return 1;
+    }
     // Frames while taps land: a press or a release on every frame, on panels in turn.
     QRandomGenerator random(7);
     bool down = false;
     QPointF point;
-    const QList<double> times = FrameBench::measure(window, measured_frames, [&](int) {
+    const FrameBench::Frames frames = FrameBench::measure(window, measured_frames, [&](int) {
         if (panels.isEmpty())
             return;
         if (!down) {
@@ -103,7 +107,8 @@ int run_scenario(const QString& scenario)
         }
         down = !down;
     });
-    const FrameBench::Stats stats = FrameBench::stats_of(times);
+    const FrameBench::Stats stats = FrameBench::stats_of(frames.wall_ms);
+    const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
     double tap_to_frame_ms = 0;
     double tap_frames = 0;
 
@@ -137,7 +142,7 @@ int run_scenario(const QString& scenario)
         tap_to_frame_ms = total_ms / taps;
         tap_frames = double(total_frames) / taps;
     }
-    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames});
+    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames, cpu.median_ms, cpu.max_ms});
     if (GameScene* scene = GameScene::active())
         scene->setVisible(false);
     return 0;
@@ -155,6 +160,9 @@ void report(const QMap<QString, FrameBench::Result>& results)
     std::printf("  frame cost ratio (game / empty): mean %.2f, median %.2f, max %.2f   (aim: within 2)\n",
                 g.stats.mean_ms / e.stats.mean_ms, g.stats.median_ms / e.stats.median_ms,
                 g.stats.max_ms / e.stats.max_ms);
+    std::printf("  CPU time per frame, median / max: empty %.3f / %.3f ms, game %.3f / %.3f ms; ratio median %.2f\n",
+                e.extra.value(2), e.extra.value(3), g.extra.value(2), g.extra.value(3),
+                g.extra.value(2) / std::max(1e-6, e.extra.value(2)));
     std::printf("  resident memory ratio (game / empty): %.2f   (aim: within 1.5)\n", g.rss_mib / e.rss_mib);
     std::printf("  tap to frame showing the new number: %.3f ms, on frame %.2f after the tap (aim: 1)\n",
                 g.extra.value(0), g.extra.value(1));

@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     // another thread: the first frame never waits for them.
     Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
-    ApplicationEnvironment environment;
+    ApplicationEnvironment environment(nullptr);
     // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
     QuitSignals quit_signals;
     if (!options.mock_safe_area.isEmpty())

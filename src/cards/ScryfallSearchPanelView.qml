@@ -9,7 +9,7 @@ ScryfallSearchPanel {
     anchors.fill: parent
 
     property real margin: 28
-    property real min_tile_width: 250
+    property real min_tile_width: 220
     // Border-crop pictures are 488 x 680.
     readonly property real card_aspect: 680 / 488
 

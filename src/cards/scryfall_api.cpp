@@ -1,8 +1,6 @@
 #include "scryfall_api.h"
 
 #include <QDateTime>
-#include <QFuture>
-#include <QPromise>
 #include <QThreadPool>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,8 +48,10 @@ QByteArray api_accept_header()
 } // namespace
 
 ScryfallApi::ScryfallApi(const QUrl& base_url, QObject* parent)
-    : QObject(parent), _base_url(base_url.toString(QUrl::StripTrailingSlash))
+    : QObject(parent), _base_url(base_url.toString(QUrl::StripTrailingSlash)),
+      _decode_guard(std::make_shared<DecodeGuard>())
 {
+    _decode_guard->api = this;
     Q_ASSERT_X(!_instance, "ScryfallApi::ScryfallApi", "Only one ScryfallApi may exist at a time.");
     _instance = this;
     _clock.start();
@@ -68,6 +68,10 @@ ScryfallApi::ScryfallApi(const QUrl& base_url, QObject* parent)
 
 ScryfallApi::~ScryfallApi()
 {
+    {
+        QMutexLocker lock(&_decode_guard->mutex);
+        _decode_guard->api = nullptr;
+    }
     // Queued requests were never attached; the one in flight is a child and goes with us.
     for (const PendingPtr& entry : _request_queue)
         delete entry->request;
@@ -462,6 +466,13 @@ QImage ScryfallApi::_decode_picture(const QByteArray& body, const char* format)
                                    : image.convertToFormat(QImage::Format_RGBX8888);
 }
 
+void ScryfallApi::_finish_decode(quint64 id, const QImage& image)
+{
+    const ImageCallback deliver = _decodes.take(id);
+    if (deliver)
+        deliver(image);
+}
+
 // --- operations
 
 void ScryfallApi::autocomplete(const QString& query, NamesCallback done, QObject* context)
@@ -586,14 +597,17 @@ void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObj
             }
             // Decoded on a pool thread; the result comes back on this thread, and never once
             // the client is gone.
-            auto promise = std::make_shared<QPromise<QImage>>();
-            QFuture<QImage> future = promise->future();
-            promise->start();
-            QThreadPool::globalInstance()->start([promise, body = request.response_body(), format] {
-                promise->addResult(_decode_picture(body, format));
-                promise->finish();
-            });
-            future.then(this, [deliver](QImage image) { deliver(image); });
+            const quint64 id = ++_next_decode;
+            _decodes.insert(id, [deliver](const QImage& image) { deliver(image); });
+            QThreadPool::globalInstance()->start(
+                [guard = _decode_guard, id, body = request.response_body(), format] {
+                    const QImage image = _decode_picture(body, format);
+                    QMutexLocker lock(&guard->mutex);
+                    if (ScryfallApi* api = guard->api) {
+                        QMetaObject::invokeMethod(
+                            api, [api, id, image] { api->_finish_decode(id, image); }, Qt::QueuedConnection);
+                    }
+                });
         },
         std::move(abandoned));
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QList>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
@@ -207,6 +208,8 @@ private:
     static const char* _image_format(const QString& url);
     // Runs on a pool thread: no frame waits for a JPEG.
     static QImage _decode_picture(const QByteArray& body, const char* format);
+    // Back on this thread with a decoded picture.
+    void _finish_decode(quint64 id, const QImage& image);
     void _print(const QString& text) const;
     static int _status_of(const HttpRequest& request);
 
@@ -233,4 +236,15 @@ private:
     qint64 _locked_until_ms = 0;
     int _requests_started = 0;
     QHash<QString, ScryfallSingleCardObject*> _card_cache;
+
+    // Pool threads post decoded pictures back only while the client lives: the destructor
+    // clears api under the lock, and events posted before are dropped with the client.
+    struct DecodeGuard
+    {
+        QMutex mutex;
+        ScryfallApi* api = nullptr;
+    };
+    std::shared_ptr<DecodeGuard> _decode_guard;
+    QHash<quint64, ImageCallback> _decodes;
+    quint64 _next_decode = 0;
 };

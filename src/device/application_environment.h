@@ -30,7 +30,8 @@ public:
     static constexpr double design_width = 834.0;
     static constexpr double design_height = 1194.0;
 
-    explicit ApplicationEnvironment(QObject* parent = nullptr);
+    // No default: QML must reach the one instance through create().
+    explicit ApplicationEnvironment(QObject* parent);
     ~ApplicationEnvironment() override;
 
     static ApplicationEnvironment* instance() { return _instance; }

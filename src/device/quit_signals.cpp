@@ -15,6 +15,8 @@ constexpr int quit_signal_numbers[] = {SIGTERM, SIGINT, SIGHUP};
 
 void on_signal(int number)
 {
+    // A second signal of the same kind ends the process at once, should the quit hang.
+    ::signal(number, SIG_DFL);
     const char byte = char(number);
     [[maybe_unused]] const ssize_t written = ::write(signal_fds[0], &byte, 1);
 }

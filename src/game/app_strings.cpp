@@ -94,6 +94,7 @@ const char* const* AppStrings::all_keys()
         add_sound_popup_download_no_answer,
         add_sound_popup_download_cut,
         add_sound_popup_download_status,
+        add_sound_popup_download_not_sound,
     };
     static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;

@@ -192,8 +192,9 @@ public:
     static constexpr const char* add_sound_popup_download_no_answer = "add_sound_popup.download_no_answer";
     static constexpr const char* add_sound_popup_download_cut = "add_sound_popup.download_cut";
     static constexpr const char* add_sound_popup_download_status = "add_sound_popup.download_status";
+    static constexpr const char* add_sound_popup_download_not_sound = "add_sound_popup.download_not_sound";
 
-    static constexpr int key_count = 87;
+    static constexpr int key_count = 88;
     // Every key, in table order.
     static const char* const* all_keys();
 

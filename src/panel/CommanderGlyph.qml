@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Shapes
 import Tableside
 
-// A small shield, the mark of commander damage.
+// A small shield, the mark of commander damage. A shape, not a canvas: no texture or script
+// context of its own per mark.
 Item {
     id: root
     property real size: 24
@@ -9,25 +11,19 @@ Item {
     width: size
     height: size
 
-    Canvas {
-        id: canvas
+    Shape {
         anchors.fill: parent
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            const w = width, h = height
-            ctx.fillStyle = root.color
-            ctx.beginPath()
-            ctx.moveTo(w * 0.5, 0)
-            ctx.lineTo(w * 0.95, h * 0.16)
-            ctx.lineTo(w * 0.88, h * 0.62)
-            ctx.quadraticCurveTo(w * 0.75, h * 0.86, w * 0.5, h)
-            ctx.quadraticCurveTo(w * 0.25, h * 0.86, w * 0.12, h * 0.62)
-            ctx.lineTo(w * 0.05, h * 0.16)
-            ctx.closePath()
-            ctx.fill()
+        ShapePath {
+            strokeWidth: -1
+            fillColor: root.color
+            scale: Qt.size(root.size, root.size)
+            startX: 0.5; startY: 0
+            PathLine { x: 0.95; y: 0.16 }
+            PathLine { x: 0.88; y: 0.62 }
+            PathQuad { x: 0.5; y: 1.0; controlX: 0.75; controlY: 0.86 }
+            PathQuad { x: 0.12; y: 0.62; controlX: 0.25; controlY: 0.86 }
+            PathLine { x: 0.05; y: 0.16 }
+            PathLine { x: 0.5; y: 0 }
         }
     }
-    onColorChanged: canvas.requestPaint()
-    onSizeChanged: canvas.requestPaint()
 }

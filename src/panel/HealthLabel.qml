@@ -1,16 +1,18 @@
 import QtQuick
 import Tableside
 
-// The life digits: a dark halo (shadow_size) and a dark outline (outline_size) keep them
-// legible on top of the glow; the digits themselves take the tint.
-// The stack of copies is drawn into one texture (a layer) that is redrawn only when the number
-// or the size changes: drawing twenty copies of digits this large every frame cost more than
-// the rest of the table together.
+// The life digits on a soft dark halo that keeps them legible on top of the glow. The halo is
+// the digits' coverage blurred in two passes (along x, then y); each pass lives in a small
+// texture that is redrawn only when the number, its size or the screen's scale changes, so a
+// frame draws the halo as one textured quad. The digits themselves are drawn crisp on top, by
+// the text renderer, at whatever scale the canvas has.
 Item {
     id: root
     property alias text: digits.text
     property alias font: digits.font
     property color color: Theme.panel_white
+    // Strength of the dark rim close to the strokes (outline_size) and reach of the halo
+    // (shadow_size), in units.
     property int outline_size: 0
     property int shadow_size: 0
 
@@ -18,10 +20,10 @@ Item {
     implicitHeight: digits.implicitHeight
 
     // Room for the halo round the digits.
-    readonly property real pad: Math.ceil(outline_size * 0.6 + shadow_size * 0.75) + 2
-    // Pixels per unit here, so that the texture is as sharp as the screen.
+    readonly property real pad: Math.ceil(shadow_size * 1.2) + 2
+    // Pixels per unit here. Taken again when the window (and with it the canvas scale)
+    // changes size, so the halo's textures follow the screen.
     property real pixel_scale: 1
-
     function update_pixel_scale() {
         if (!root.Window.window)
             return
@@ -31,55 +33,93 @@ Item {
         if (s > 0)
             root.pixel_scale = s * Screen.devicePixelRatio
     }
-    onWidthChanged: update_pixel_scale()
     onHeightChanged: update_pixel_scale()
     Component.onCompleted: update_pixel_scale()
     Window.onWindowChanged: update_pixel_scale()
+    Connections {
+        target: root.Window.window
+        function onWidthChanged() { Qt.callLater(root.update_pixel_scale) }
+        function onHeightChanged() { Qt.callLater(root.update_pixel_scale) }
+    }
 
+    // The blur is soft: a texel of a few pixels is plenty (sigma is 4 texels, half the
+    // shadow size), and the textures stay small.
+    readonly property real texel_units: Math.max(0.5, shadow_size / 8)
+    readonly property size halo_texture: Qt.size(
+        Math.max(1, Math.ceil(box_width / texel_units * Math.min(1, pixel_scale))),
+        Math.max(1, Math.ceil(box_height / texel_units * Math.min(1, pixel_scale))))
+
+    // The halo's box holds the widest number there is, so its textures keep their size while
+    // the number changes (a new size would mean new textures on every tap).
+    TextMetrics {
+        id: widest
+        font: digits.font
+        text: "-188"
+    }
+    readonly property real box_width: Math.max(widest.advanceWidth, digits.implicitWidth) + 2 * pad
+    readonly property real box_height: digits.implicitHeight + 2 * pad
+
+    // The digits' coverage, with room round them for the blur, centred on the digits.
     Item {
-        id: halo
-        x: -root.pad
+        id: source_box
+        x: (root.width - root.box_width) / 2
         y: -root.pad
-        width: root.width + 2 * root.pad
-        height: root.height + 2 * root.pad
+        width: root.box_width
+        height: root.box_height
+        visible: false
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.pad + root.shadow_size * 0.2
+            text: digits.text
+            font: digits.font
+            color: Theme.panel_digits_shadow
+            textFormat: Text.PlainText
+        }
+    }
+    ShaderEffectSource {
+        id: coverage
+        sourceItem: source_box
+        hideSource: true
+        visible: false
+        textureSize: root.halo_texture
+    }
+    ShaderEffect {
+        id: blur_x
+        x: source_box.x
+        y: source_box.y
+        width: source_box.width
+        height: source_box.height
+        visible: false
+        property variant source: coverage
+        property size step_size: Qt.size(1 / root.halo_texture.width, 0)
+        property real gain: 1.0
+        property real strength: 1.0
+        fragmentShader: "qrc:/Tableside/src/panel/digits_halo.frag.qsb"
+        layer.enabled: true
+        layer.textureSize: root.halo_texture
+    }
+    ShaderEffect {
+        id: halo
+        x: source_box.x
+        y: source_box.y
+        width: source_box.width
+        height: source_box.height
+        property variant source: blur_x
+        property size step_size: Qt.size(0, 1 / root.halo_texture.height)
+        // A rim as dark as an outline near the strokes, fading out to the halo's reach.
+        property real gain: root.outline_size > 0 ? 4.0 : 2.0
+        property real strength: 0.92
+        fragmentShader: "qrc:/Tableside/src/panel/digits_halo.frag.qsb"
+        // Kept as a texture: redrawn only when the digits or their size change.
         layer.enabled: true
         layer.smooth: true
-        layer.textureSize: Qt.size(Math.ceil(width * root.pixel_scale), Math.ceil(height * root.pixel_scale))
-
-        Repeater {
-            model: 8
-            Text {
-                readonly property real angle: index * Math.PI / 4
-                x: root.pad + Math.cos(angle) * root.shadow_size * 0.5
-                y: root.pad + Math.sin(angle) * root.shadow_size * 0.5 + root.shadow_size * 0.25
-                text: digits.text
-                font: digits.font
-                color: Theme.panel_digits_shadow
-                opacity: 0.14
-                textFormat: Text.PlainText
-            }
-        }
-        Repeater {
-            model: 12
-            Text {
-                readonly property real angle: index * Math.PI / 6
-                x: root.pad + Math.cos(angle) * root.outline_size * 0.6
-                y: root.pad + Math.sin(angle) * root.outline_size * 0.6
-                text: digits.text
-                font: digits.font
-                color: Theme.panel_digits_outline
-                opacity: 0.55
-                textFormat: Text.PlainText
-            }
-        }
-        Text {
-            id: digits
-            x: root.pad
-            y: root.pad
-            color: root.color
-            textFormat: Text.PlainText
-            font.family: Theme.font_family
-            font.weight: Font.Medium
-        }
+        layer.textureSize: root.halo_texture
+    }
+    Text {
+        id: digits
+        color: root.color
+        textFormat: Text.PlainText
+        font.family: Theme.font_family
+        font.weight: Font.Medium
     }
 }

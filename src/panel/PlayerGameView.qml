@@ -470,8 +470,10 @@ PlayerGameComponent {
                     readonly property real name_height: stacked ? 30 : 0
                     readonly property real line_height: root.commander_count <= 0 ? 76 : Math.max(46, Math.min(76,
                         (rows_flick.height - (root.commander_count - 1) * spacing) / root.commander_count - name_height))
+                    // Rows exist only while the commander panel is open: six panels of six rows
+                    // would otherwise hold hundreds of idle items.
                     Repeater {
-                        model: root.commander_rows
+                        model: commander_panel.visible ? root.commander_rows : null
                         CommanderRow {
                             required property CommanderComponent modelData
                             row: modelData

@@ -21,4 +21,5 @@ list(APPEND TABLESIDE_QML
 list(APPEND TABLESIDE_SHADERS
     src/panel/seat_glow.vert
     src/panel/seat_glow.frag
+    src/panel/digits_halo.frag
 )

@@ -8,41 +8,59 @@ SeatLayoutPicker {
     implicitWidth: tiles.implicitWidth
     implicitHeight: choice_size.height
 
-    Row {
-        id: tiles
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
+    // Device pixels per unit, for the tiles' texture.
+    property real pixel_scale: 1
 
-        Repeater {
-            model: picker.choices
-            delegate: MenuTileView {
-                id: tile
-                required property SeatLayoutChoice modelData
-                width: picker.choice_size.width
-                height: picker.choice_size.height
-                corner_radius: 30
-                onClicked: picker.pick(modelData.index)
+    // The tiles change only when a layout is picked or the colours change; between those
+    // moments the frame draws their picture. The picture leaves room for the glow.
+    Item {
+        id: picture
+        readonly property real spill: 32
+        x: (picker.width - tiles.width) / 2 - spill
+        y: -spill
+        width: tiles.width + 2 * spill
+        height: tiles.height + 2 * spill
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: Qt.size(Math.ceil(width * picker.pixel_scale), Math.ceil(height * picker.pixel_scale))
 
-                TablePreviewView {
-                    id: preview
-                    anchors.fill: parent
-                    anchors.margins: picker.preview_margin
-                    seat_layout: tile.modelData.seat_layout
-                    device_aspect: tile.modelData.device_aspect
-                    custom_seat_colors: tile.modelData.seat_colors
-                    seat_labels: tile.modelData.seat_labels
-                    Component.onCompleted: {
-                        preview.set_players_count(tile.modelData.players_count, false)
-                        preview.set_starting_health(tile.modelData.starting_health, false)
+        Row {
+            id: tiles
+            x: picture.spill
+            y: picture.spill
+            spacing: 24
+
+            Repeater {
+                model: picker.choices
+                delegate: MenuTileView {
+                    id: tile
+                    required property SeatLayoutChoice modelData
+                    width: picker.choice_size.width
+                    height: picker.choice_size.height
+                    corner_radius: 30
+                    onClicked: picker.pick(modelData.index)
+
+                    TablePreviewView {
+                        id: preview
+                        anchors.fill: parent
+                        anchors.margins: picker.preview_margin
+                        seat_layout: tile.modelData.seat_layout
+                        device_aspect: tile.modelData.device_aspect
+                        custom_seat_colors: tile.modelData.seat_colors
+                        seat_labels: tile.modelData.seat_labels
+                        Component.onCompleted: {
+                            preview.set_players_count(tile.modelData.players_count, false)
+                            preview.set_starting_health(tile.modelData.starting_health, false)
+                        }
                     }
-                }
-                Connections {
-                    target: tile.modelData
-                    function onSelected_changed() {
-                        tile.set_selected(tile.modelData.selected, tile.modelData.animate_selection)
+                    Connections {
+                        target: tile.modelData
+                        function onSelected_changed() {
+                            tile.set_selected(tile.modelData.selected, tile.modelData.animate_selection)
+                        }
                     }
+                    Component.onCompleted: tile.set_selected(tile.modelData.selected, false)
                 }
-                Component.onCompleted: tile.set_selected(tile.modelData.selected, false)
             }
         }
     }

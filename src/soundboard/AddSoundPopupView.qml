@@ -9,6 +9,10 @@ AddSoundPopup {
     source_choice_screen: choose_screen
     download_progress_screen: download_screen
     settings_screen: settings
+    property alias choose_view: choose_screen
+    property alias download_view: download_screen
+    property alias settings_view: settings
+    property alias cancel_button: choice_cancel_button
 
     Rectangle {
         anchors.fill: parent
@@ -55,6 +59,14 @@ AddSoundPopup {
                 width: parent.width
                 height: visible ? implicitHeight : 0
                 visible: popup.current_screen === AddSoundPopup.SourceChoice
+            }
+            PopupButton {
+                id: choice_cancel_button
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: popup.current_screen !== AddSoundPopup.Download
+                         && popup.current_screen !== AddSoundPopup.Settings
+                text: qsTrId(AppStrings.ui_cancel)
+                onClicked: popup.cancel_button_pressed()
             }
             DownloadProgressPopupScreenView {
                 id: download_screen

@@ -6,6 +6,9 @@ import Tableside
 ChooseSoundPopupScreen {
     id: screen
     implicitHeight: column.implicitHeight
+    property alias device_button: device_button
+    property alias web_button: web_button
+    property alias file_dialog: file_dialog
 
     Column {
         id: column
@@ -41,6 +44,8 @@ ChooseSoundPopupScreen {
     FileDialog {
         id: file_dialog
         fileMode: FileDialog.OpenFile
+        // The window the page is on, also when the page was made before it was put there.
+        parentWindow: screen.Window.window
         nameFilters: ["Sound files (*.mp3 *.ogg)"]
         currentFolder: ApplicationEnvironment.is_android()
             ? "file://" + ApplicationEnvironment.android_root_file_path() : ""

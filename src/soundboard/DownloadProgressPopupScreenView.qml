@@ -1,40 +1,43 @@
 import QtQuick
-import QtQuick.Controls
 import Tableside
 
 // The URL of a sound file, its download with progress, and why a download failed.
 DownloadProgressPopupScreen {
     id: screen
     implicitHeight: column.implicitHeight
+    property alias url_field: url_field
+    property alias download_button: download_button
+    property alias cancel_button: cancel_button
 
     Column {
         id: column
         width: parent.width
         spacing: 24
 
-        TextField {
-            id: url_field
+        // A field that keeps itself above the on-screen keyboard.
+        Item {
             width: parent.width
             height: 92
-            text: screen.sound_url
-            placeholderText: qsTrId(AppStrings.add_sound_popup_input_url_placeholder)
-            placeholderTextColor: Theme.text_dim
-            color: Theme.text
-            font.family: Theme.font_family
-            font.pixelSize: 30
-            leftPadding: 24
-            rightPadding: 24
-            verticalAlignment: TextInput.AlignVCenter
-            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-            selectByMouse: true
-            background: RoundedBox {
+            RoundedBox {
+                anchors.fill: parent
                 radius: 22
                 color: Theme.sound_field
-                border_color: url_field.activeFocus ? Theme.accent : Theme.sound_field_border
+                border_color: url_field.editor_has_focus ? Theme.accent : Theme.sound_field_border
                 border_width: 3
             }
-            onTextEdited: screen.sound_url = text
-            onAccepted: screen.sound_url = text
+            InputLabelView {
+                id: url_field
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                text: screen.sound_url
+                placeholder_text: qsTrId(AppStrings.add_sound_popup_input_url_placeholder)
+                placeholder_color: Theme.text_dim
+                text_color: Theme.text
+                font.pixelSize: 30
+                onText_edited: (text) => { screen.sound_url = text }
+                onAccepted: screen.sound_url = url_field.text
+            }
         }
 
         Text {

@@ -6,34 +6,39 @@ import Tableside
 SoundSettingsPopupScreen {
     id: screen
     implicitHeight: column.implicitHeight
+    property alias name_field: name_field
+    property alias volume_slider: sound_volume_slider
+    property alias cancel_button: cancel_button
+    property alias confirm_button: confirm_button
 
     Column {
         id: column
         width: parent.width
         spacing: 24
 
-        TextField {
-            id: name_field
+        Item {
             width: parent.width
             height: 92
-            text: screen.sound_name
-            placeholderText: qsTrId(AppStrings.add_sound_popup_sound_name_placeholder)
-            placeholderTextColor: Theme.text_dim
-            color: Theme.text
-            font.family: Theme.font_family
-            font.pixelSize: 32
-            leftPadding: 24
-            rightPadding: 24
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 40
-            selectByMouse: true
-            background: RoundedBox {
+            RoundedBox {
+                anchors.fill: parent
                 radius: 22
                 color: Theme.sound_field
-                border_color: name_field.activeFocus ? Theme.accent : Theme.sound_field_border
+                border_color: name_field.editor_has_focus ? Theme.accent : Theme.sound_field_border
                 border_width: 3
             }
-            onTextEdited: screen.sound_name = text
+            InputLabelView {
+                id: name_field
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                text: screen.sound_name
+                max_length: 40
+                placeholder_text: qsTrId(AppStrings.add_sound_popup_sound_name_placeholder)
+                placeholder_color: Theme.text_dim
+                text_color: Theme.text
+                font.pixelSize: 32
+                onText_edited: (text) => { screen.sound_name = text }
+            }
         }
 
         Item {
@@ -68,6 +73,36 @@ SoundSettingsPopupScreen {
             value: screen.volume
             onMoved: screen.volume_moved(value)
             onPressedChanged: if (!pressed) screen.volume_released()
+            background: Item {
+                x: sound_volume_slider.leftPadding
+                y: sound_volume_slider.topPadding + sound_volume_slider.availableHeight / 2 - height / 2
+                width: sound_volume_slider.availableWidth
+                height: 14
+                RoundedBox {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.sound_progress_track
+                }
+                RoundedBox {
+                    width: Math.max(height, sound_volume_slider.visualPosition * parent.width)
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.accent
+                }
+            }
+            handle: RoundedBox {
+                x: sound_volume_slider.leftPadding + sound_volume_slider.visualPosition
+                   * (sound_volume_slider.availableWidth - width)
+                y: sound_volume_slider.topPadding + sound_volume_slider.availableHeight / 2 - height / 2
+                width: 52
+                height: 52
+                circle: true
+                color: Theme.text
+                border_color: Theme.accent
+                border_width: 4
+                shadow_color: Theme.popup_shadow
+                shadow_size: sound_volume_slider.pressed ? 18 : 8
+            }
         }
 
         Row {

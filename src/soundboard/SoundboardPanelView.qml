@@ -7,6 +7,11 @@ SoundboardPanel {
     id: panel
     anchors.fill: parent
     add_sound_popup: popup
+    // The parts that a player touches, for the tests and screenshots.
+    property alias add_button: add_button
+    property alias remove_button: remove_button
+    property alias popup_view: popup
+    function tile_item(index) { return tiles.itemAt(index) }
 
     readonly property int columns: width > 1100 ? 4 : 3
     readonly property real spacing: 20
@@ -58,6 +63,7 @@ SoundboardPanel {
             columns: panel.columns
             spacing: panel.spacing
             Repeater {
+                id: tiles
                 model: panel.sounds
                 SoundboardSoundView {
                     required property var modelData

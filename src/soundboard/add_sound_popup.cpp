@@ -167,7 +167,9 @@ void DownloadProgressPopupScreen::_on_frame()
     const double size = _request->get_body_size();
     const double bytes = _request->get_downloaded_bytes();
     if (size > double(max_download_bytes) || bytes > double(max_download_bytes)) {
-        show_download_error(qtTrId(AppStrings::add_sound_popup_download_too_large));
+        const QString reason = qtTrId(AppStrings::add_sound_popup_download_too_large);
+        qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
+        show_download_error(reason);
         return;
     }
     show_download_progress(bytes, size);
@@ -199,13 +201,17 @@ void DownloadProgressPopupScreen::_on_request_complete()
     _ticker.set_running(false);
     const int status = _request->response_code();
     const QString path = _request->get_download_file();
-    if (_request->transfer_complete() && status == 200) {
+    const bool complete = _request->transfer_complete() && status == 200;
+    // The settings screen that follows expects a sound it can play.
+    if (complete && SoundboardManager::load_sound_file(path)) {
         _show_progress(QStringLiteral("Download finished"), true, 1.0);
         Q_EMIT download_succeeded(path);
         return;
     }
     QString reason;
-    if (_request->result_code() == HttpRequest::result_download_file_error)
+    if (complete)
+        reason = qtTrId(AppStrings::add_sound_popup_download_not_sound);
+    else if (_request->result_code() == HttpRequest::result_download_file_error)
         reason = qtTrId(AppStrings::add_sound_popup_download_file_error);
     else if (status == 0)
         reason = qtTrId(AppStrings::add_sound_popup_download_no_answer);

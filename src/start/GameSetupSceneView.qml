@@ -11,10 +11,8 @@ GameSetupScene {
     use_same_player_setup_popup: popup
     scroll_max: Math.max(0, scroll_area.contentHeight - scroll_area.height)
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
+    // No background of its own: the window is cleared in the app's background colour, and a
+    // full-screen fill would cost a whole screen of pixels every frame.
     // Tapping anywhere else takes the focus from the name fields, so the keyboard goes.
     MouseArea {
         anchors.fill: parent
@@ -81,7 +79,7 @@ GameSetupScene {
                 spacing: scene.row_spacing
                 Repeater {
                     model: scene.rows
-                    delegate: PlayerSetupRowView {}
+                    delegate: PlayerSetupRowView { pixel_scale: scene.pixel_scale }
                 }
             }
             Text {
@@ -95,6 +93,7 @@ GameSetupScene {
             SeatLayoutPickerView {
                 id: picker
                 width: parent.width
+                pixel_scale: scene.pixel_scale
             }
         }
     }

@@ -102,7 +102,8 @@ Item {
     Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 124
+        // On a tall screen the title comes down towards the choices.
+        height: 124 + Math.max(0, root.height - 1194) * 0.3
 
         Text {
             id: app_title
@@ -281,6 +282,9 @@ Item {
                     onTextEdited: menu.title_edited(text)
                     onAccepted: { menu.title_edited(text); root.forceActiveFocus() }
                     onActiveFocusChanged: if (!activeFocus) menu.title_edited(text)
+                    // Kept above the on-screen keyboard while it has the focus.
+                    Component.onCompleted: VirtualKeyboardController.register_line_edit(game_title_edit)
+                    Component.onDestruction: VirtualKeyboardController.deregister_input_label(game_title_edit)
                 }
             }
         }

@@ -6,127 +6,150 @@ import Tableside
 Item {
     id: root
     required property PlayerSetupRow row
+    // Device pixels per unit, for the body's texture.
+    property real pixel_scale: 1
     width: parent ? parent.width : 0
     height: row.minimum_height
     z: row.dragged ? 10 : 0
 
-    Item {
-        id: body
+    // The glow of a dragged row, under its body.
+    RoundedBox {
+        visible: root.row.dragged
+        y: root.row.visual_offset
         width: root.width
         height: root.height
+        scale: root.row.lift_scale
+        radius: 24
+        color: "transparent"
+        shadow_size: 22
+        shadow_color: root.row.glow_color
+    }
+
+    // The body is drawn once into a texture and again only when the row's content changes: a
+    // row that glides or lifts moves its picture, the frame does not draw it anew.
+    Item {
+        id: body
         y: root.row.visual_offset
+        width: root.width
+        height: root.height
         scale: root.row.lift_scale
         transformOrigin: Item.Center
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: Qt.size(Math.ceil(width * root.pixel_scale), Math.ceil(height * root.pixel_scale))
 
-        RoundedBox {
+        Item {
+            id: face
             anchors.fill: parent
-            radius: 24
-            color: root.row.body_color
-            border_width: 3
-            border_color: root.row.border_color
-            shadow_size: root.row.dragged ? 22 : 0
-            shadow_color: root.row.glow_color
-        }
 
-        Column {
-            anchors.fill: parent
-            spacing: 0
+            RoundedBox {
+                anchors.fill: parent
+                radius: 24
+                color: root.row.body_color
+                border_width: 3
+                border_color: root.row.border_color
+            }
 
-            RowLayout {
-                id: main_line
-                width: parent.width
-                height: root.row.row_height
-                spacing: 16
+            Column {
+                anchors.fill: parent
+                spacing: 0
 
-                Item { Layout.preferredWidth: 4 }
-                Text {
-                    Layout.minimumWidth: 36
-                    Layout.alignment: Qt.AlignVCenter
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: root.row.seat_label
-                    color: root.row.color
-                    font.family: Theme.font_family
-                    font.pixelSize: 40
-                }
-                SetupColorDot {
-                    Layout.preferredWidth: 80
-                    Layout.preferredHeight: 80
-                    Layout.alignment: Qt.AlignVCenter
-                    color: root.row.color
-                    is_current: root.row.swatches_open
-                    onClicked: root.row.press_color_dot()
-                }
-                InputLabelView {
-                    id: name_field
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: 80
-                    Layout.alignment: Qt.AlignVCenter
-                    uppercase_input: true
-                    max_length: root.row.max_name_length
-                    text: root.row.name_text
-                    placeholder_text: root.row.placeholder_name
-                    placeholder_color: Theme.setup_placeholder
-                    text_color: root.row.color
-                    caret_color: root.row.color
-                    font.pixelSize: 40
-                    onText_edited: (text) => root.row.set_name(text)
-                }
-                MenuTileView {
-                    id: commander_tile
-                    visible: root.row.commander_tile_shown
-                    Layout.preferredWidth: 120
-                    Layout.preferredHeight: 80
-                    Layout.alignment: Qt.AlignVCenter
-                    horizontal: true
-                    icon.source: "qrc:/Tableside/assets/icons/commander.svg"
-                    icon_size: 36
-                    value_font_size: 36
-                    corner_radius: 20
-                    accent_color: root.row.color
-                    value_text: root.row.commanders_text
-                    onClicked: root.row.press_commander_tile()
-                }
-                DragHandle {
-                    id: handle
-                    Layout.preferredWidth: 72
-                    Layout.fillHeight: true
-                    onDrag_started: (window_y, point_id) => root.row.press_handle(window_y, point_id)
-                    onDrag_cancelled: root.row.cancel_handle()
+                RowLayout {
+                    id: main_line
+                    width: parent.width
+                    height: root.row.row_height
+                    spacing: 16
 
-                    Repeater {
-                        model: 3
-                        Rectangle {
-                            required property int index
-                            x: handle.width / 2 - 18
-                            y: handle.height / 2 + (index - 1) * 12 - 2
-                            width: 36
-                            height: 4
-                            radius: 2
-                            antialiasing: true
-                            color: Theme.setup_handle
+                    Item { Layout.preferredWidth: 4 }
+                    Text {
+                        Layout.minimumWidth: 36
+                        Layout.alignment: Qt.AlignVCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: root.row.seat_label
+                        color: root.row.color
+                        font.family: Theme.font_family
+                        font.pixelSize: 40
+                    }
+                    SetupColorDot {
+                        Layout.preferredWidth: 80
+                        Layout.preferredHeight: 80
+                        Layout.alignment: Qt.AlignVCenter
+                        color: root.row.color
+                        is_current: root.row.swatches_open
+                        onClicked: root.row.press_color_dot()
+                    }
+                    InputLabelView {
+                        id: name_field
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: 80
+                        Layout.alignment: Qt.AlignVCenter
+                        uppercase_input: true
+                        max_length: root.row.max_name_length
+                        text: root.row.name_text
+                        placeholder_text: root.row.placeholder_name
+                        placeholder_color: Theme.setup_placeholder
+                        text_color: root.row.color
+                        caret_color: root.row.color
+                        font.pixelSize: 40
+                        onText_edited: (text) => root.row.set_name(text)
+                    }
+                    MenuTileView {
+                        id: commander_tile
+                        visible: root.row.commander_tile_shown
+                        Layout.preferredWidth: 120
+                        Layout.preferredHeight: 80
+                        Layout.alignment: Qt.AlignVCenter
+                        horizontal: true
+                        icon.source: "qrc:/Tableside/assets/icons/commander.svg"
+                        icon_size: 36
+                        value_font_size: 36
+                        corner_radius: 20
+                        accent_color: root.row.color
+                        value_text: root.row.commanders_text
+                        onClicked: root.row.press_commander_tile()
+                    }
+                    DragHandle {
+                        id: handle
+                        Layout.preferredWidth: 72
+                        Layout.fillHeight: true
+                        onDrag_started: (window_y, point_id) => root.row.press_handle(window_y, point_id)
+                        onDrag_cancelled: root.row.cancel_handle()
+
+                        Repeater {
+                            model: 3
+                            Rectangle {
+                                required property int index
+                                x: handle.width / 2 - 18
+                                y: handle.height / 2 + (index - 1) * 12 - 2
+                                width: 36
+                                height: 4
+                                radius: 2
+                                antialiasing: true
+                                color: Theme.setup_handle
+                            }
                         }
                     }
                 }
-            }
 
-            Row {
-                id: swatch_line
-                visible: root.row.swatches_open
-                height: root.row.swatches_height
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 14
+                Row {
+                    id: swatch_line
+                    visible: root.row.swatches_open
+                    height: root.row.swatches_height
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 14
 
-                Repeater {
-                    model: root.row.swatches
-                    SetupColorDot {
-                        required property PlayerSetupSwatch modelData
-                        width: 80
-                        height: 80
-                        color: modelData.color
-                        is_current: modelData.is_current
-                        disc_opacity: modelData.disc_opacity
-                        onClicked: root.row.pick_color(modelData.player_color)
+                    Repeater {
+                        model: root.row.swatches
+                        SetupColorDot {
+                            required property PlayerSetupSwatch modelData
+                            width: 80
+                            height: 80
+                            color: modelData.color
+                            is_current: modelData.is_current
+                            disc_opacity: modelData.disc_opacity
+                            onClicked: root.row.pick_color(modelData.player_color)
+                        }
                     }
                 }
             }

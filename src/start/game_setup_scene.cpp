@@ -1,6 +1,7 @@
 #include "game_setup_scene.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -399,4 +400,32 @@ void GameSetupScene::set_use_same_player_setup_popup(GenericPopup* popup)
         return;
     _popup = popup;
     Q_EMIT elements_changed();
+}
+
+void GameSetupScene::_update_pixel_scale()
+{
+    double scale = 1.0;
+    if (window() && height() > 0)
+        scale = window()->devicePixelRatio() * (mapToScene(QPointF(0, 1)).y() - mapToScene(QPointF(0, 0)).y());
+    if (scale <= 0 || qFuzzyCompare(scale, _pixel_scale))
+        return;
+    _pixel_scale = scale;
+    Q_EMIT pixel_scale_changed();
+}
+
+void GameSetupScene::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
+{
+    QQuickItem::geometryChange(new_geometry, old_geometry);
+    _update_pixel_scale();
+}
+
+void GameSetupScene::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    disconnect(_window_connection);
+    if (value.window)
+        _window_connection = connect(value.window, &QWindow::heightChanged, this, &GameSetupScene::_update_pixel_scale);
+    _update_pixel_scale();
 }

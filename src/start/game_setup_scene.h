@@ -53,6 +53,8 @@ class GameSetupScene : public QQuickItem
     Q_PROPERTY(double row_spacing MEMBER row_spacing CONSTANT)
     Q_PROPERTY(double scroll_position READ scroll_position WRITE set_scroll_position NOTIFY scroll_position_changed)
     Q_PROPERTY(double scroll_max READ scroll_max WRITE set_scroll_max NOTIFY scroll_max_changed)
+    // Device pixels per unit of this screen, for the textures its layers are drawn into.
+    Q_PROPERTY(double pixel_scale READ pixel_scale NOTIFY pixel_scale_changed)
     // Elements the layout hands over.
     Q_PROPERTY(SeatLayoutPicker* seat_picker READ seat_picker WRITE set_seat_picker NOTIFY elements_changed)
     Q_PROPERTY(QQuickItem* rows_container READ rows_container WRITE set_rows_container NOTIFY elements_changed)
@@ -79,6 +81,7 @@ public:
     double scroll_position() const { return _scroll_position; }
     void set_scroll_position(double position);
     double scroll_max() const { return _scroll_max; }
+    double pixel_scale() const { return _pixel_scale; }
     void set_scroll_max(double max);
     SeatLayoutPicker* seat_picker() const { return _seat_picker; }
     void set_seat_picker(SeatLayoutPicker* picker);
@@ -108,8 +111,11 @@ Q_SIGNALS:
     void scroll_position_changed();
     void scroll_max_changed();
     void elements_changed();
+    void pixel_scale_changed();
 
 protected:
+    void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void componentComplete() override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -133,6 +139,9 @@ private:
     double _pointer_y = 0.0;
     double _scroll_position = 0.0;
     double _scroll_max = 0.0;
+    double _pixel_scale = 1.0;
+    QMetaObject::Connection _window_connection;
+    void _update_pixel_scale();
     FrameTicker _ticker;
     QPointer<SeatLayoutPicker> _seat_picker;
     QPointer<QQuickItem> _rows_container;

@@ -65,8 +65,9 @@ void MainMenu::_take_previous_choices()
         _game_mode = last->game_mode();
         _player_order = last->player_order();
     }
-    if (_players_count - 2 < _player_buttons.size())
-        _select_in_group(_player_buttons.at(_players_count - 2), _player_buttons);
+    const QList<MenuTile*> count_tiles = player_buttons();
+    if (_players_count - 2 < count_tiles.size())
+        _select_in_group(count_tiles.at(_players_count - 2), count_tiles);
     _select_in_group(_find_mode_tile(_game_mode), _mode_tiles());
     _select_in_group(_find_order_tile(_player_order), _order_tiles());
     if (_table_preview) {
@@ -239,9 +240,19 @@ void MainMenu::_tick(double dt)
     Q_EMIT glow_opacity_changed();
 }
 
+QList<MenuTile*> MainMenu::player_buttons() const
+{
+    QList<MenuTile*> out;
+    for (const QPointer<MenuTile>& tile : _player_buttons)
+        out.append(tile);
+    return out;
+}
+
 void MainMenu::set_player_buttons(const QList<MenuTile*>& tiles)
 {
-    _player_buttons = tiles;
+    _player_buttons.clear();
+    for (MenuTile* tile : tiles)
+        _player_buttons.append(tile);
 }
 
 bool MainMenu::entrance_running() const

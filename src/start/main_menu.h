@@ -40,15 +40,15 @@ class MainMenu : public QObject
 
     // Handed over by the layout.
     Q_PROPERTY(QList<MenuTile*> player_buttons READ player_buttons WRITE set_player_buttons)
-    Q_PROPERTY(MenuTile* commander_checkbox MEMBER _commander_checkbox)
-    Q_PROPERTY(MenuTile* standard_checkbox MEMBER _standard_checkbox)
-    Q_PROPERTY(MenuTile* player_order_manual_checkbox MEMBER _manual_checkbox)
-    Q_PROPERTY(MenuTile* player_order_keep_order_checkbox MEMBER _keep_checkbox)
-    Q_PROPERTY(MenuTile* player_order_random_order_checkbox MEMBER _random_checkbox)
-    Q_PROPERTY(TablePreview* table_preview MEMBER _table_preview)
-    Q_PROPERTY(QQuickItem* header MEMBER _header)
-    Q_PROPERTY(QQuickItem* footer MEMBER _footer)
-    Q_PROPERTY(QQuickItem* game_settings MEMBER _game_settings)
+    Q_PROPERTY(MenuTile* commander_checkbox READ commander_checkbox WRITE set_commander_checkbox)
+    Q_PROPERTY(MenuTile* standard_checkbox READ standard_checkbox WRITE set_standard_checkbox)
+    Q_PROPERTY(MenuTile* player_order_manual_checkbox READ player_order_manual_checkbox WRITE set_player_order_manual_checkbox)
+    Q_PROPERTY(MenuTile* player_order_keep_order_checkbox READ player_order_keep_order_checkbox WRITE set_player_order_keep_order_checkbox)
+    Q_PROPERTY(MenuTile* player_order_random_order_checkbox READ player_order_random_order_checkbox WRITE set_player_order_random_order_checkbox)
+    Q_PROPERTY(TablePreview* table_preview READ table_preview WRITE set_table_preview)
+    Q_PROPERTY(QQuickItem* header READ header WRITE set_header)
+    Q_PROPERTY(QQuickItem* footer READ footer WRITE set_footer)
+    Q_PROPERTY(QQuickItem* game_settings READ game_settings WRITE set_game_settings)
 
 public:
     static constexpr double _glow_breath_period = 3.2;
@@ -93,8 +93,26 @@ public:
     void set_screen_height(qreal height);
     qreal text_scale() const { return _text_scale; }
     bool history_enabled() const;
-    QList<MenuTile*> player_buttons() const { return _player_buttons; }
+    QList<MenuTile*> player_buttons() const;
     void set_player_buttons(const QList<MenuTile*>& tiles);
+    MenuTile* commander_checkbox() const { return _commander_checkbox; }
+    void set_commander_checkbox(MenuTile* value) { _commander_checkbox = value; }
+    MenuTile* standard_checkbox() const { return _standard_checkbox; }
+    void set_standard_checkbox(MenuTile* value) { _standard_checkbox = value; }
+    MenuTile* player_order_manual_checkbox() const { return _manual_checkbox; }
+    void set_player_order_manual_checkbox(MenuTile* value) { _manual_checkbox = value; }
+    MenuTile* player_order_keep_order_checkbox() const { return _keep_checkbox; }
+    void set_player_order_keep_order_checkbox(MenuTile* value) { _keep_checkbox = value; }
+    MenuTile* player_order_random_order_checkbox() const { return _random_checkbox; }
+    void set_player_order_random_order_checkbox(MenuTile* value) { _random_checkbox = value; }
+    TablePreview* table_preview() const { return _table_preview; }
+    void set_table_preview(TablePreview* value) { _table_preview = value; }
+    QQuickItem* header() const { return _header; }
+    void set_header(QQuickItem* value) { _header = value; }
+    QQuickItem* footer() const { return _footer; }
+    void set_footer(QQuickItem* value) { _footer = value; }
+    QQuickItem* game_settings() const { return _game_settings; }
+    void set_game_settings(QQuickItem* value) { _game_settings = value; }
     double time() const { return _time; }
     bool entrance_running() const;
 
@@ -131,17 +149,17 @@ private:
     qreal _screen_height = 0.0;
     qreal _text_scale = 1.0;
 
-    QList<MenuTile*> _player_buttons;
-    // The layout's own elements; they live as long as the screen, as this object does.
-    MenuTile* _commander_checkbox = nullptr;
-    MenuTile* _standard_checkbox = nullptr;
-    MenuTile* _manual_checkbox = nullptr;
-    MenuTile* _keep_checkbox = nullptr;
-    MenuTile* _random_checkbox = nullptr;
-    TablePreview* _table_preview = nullptr;
-    QQuickItem* _header = nullptr;
-    QQuickItem* _footer = nullptr;
-    QQuickItem* _game_settings = nullptr;
+    // The layout's own elements; guarded, as the screen's items may go before this object.
+    QList<QPointer<MenuTile>> _player_buttons;
+    QPointer<MenuTile> _commander_checkbox;
+    QPointer<MenuTile> _standard_checkbox;
+    QPointer<MenuTile> _manual_checkbox;
+    QPointer<MenuTile> _keep_checkbox;
+    QPointer<MenuTile> _random_checkbox;
+    QPointer<TablePreview> _table_preview;
+    QPointer<QQuickItem> _header;
+    QPointer<QQuickItem> _footer;
+    QPointer<QQuickItem> _game_settings;
 
     QPointer<QVariantAnimation> _pop_animation;
     QPointer<QVariantAnimation> _order_fade;

@@ -146,7 +146,7 @@ GameMenuOverlay {
 
             // One line per page; a page that is not built yet shows nothing.
             DicePanelView { id: dice_panel; anchors.fill: parent; visible: menu.current_tab === GameMenuOverlay.DicePage }
-            PageLoader { id: soundboard_panel; page: GameMenuOverlay.SoundsPage; sourceComponent: Item {} }
+            PageLoader { id: soundboard_panel; page: GameMenuOverlay.SoundsPage; sourceComponent: SoundboardPanelView {} }
             PageLoader { id: search_panel; page: GameMenuOverlay.CardsPage; sourceComponent: ScryfallSearchPanelView {} }
             MenuLayoutPage { id: layout_page; anchors.fill: parent; menu: menu; visible: menu.current_tab === GameMenuOverlay.LayoutPage }
         }

@@ -6,7 +6,6 @@
 #include "app_strings.h"
 #include "date_time_utilities.h"
 #include "game.h"
-#include "player_seats_container.h"
 
 namespace {
 // A backdrop press that travels farther than this is a slip, not a tap.
@@ -58,7 +57,6 @@ void GameMenuOverlay::open()
 {
     update_time_text();
     Q_EMIT header_changed();
-    build_layout_choices();
     Q_EMIT opened();
     show_tab(_current_tab);
     setVisible(true);
@@ -88,45 +86,10 @@ void GameMenuOverlay::toggle_flip()
     Q_EMIT flipped_changed();
 }
 
-void GameMenuOverlay::choose_layout(int layout_value)
-{
-    const auto layout = Config::SeatLayout(layout_value);
-    if (_game) {
-        if (!Config::is_seat_layout_valid(layout, _game->players_count()))
-            return;
-        _game->set_seat_layout(layout);
-    }
-    layout_picked();
-}
-
 void GameMenuOverlay::layout_picked()
 {
     Q_EMIT layout_chosen();
     close();
-}
-
-void GameMenuOverlay::build_layout_choices()
-{
-    _layout_choices.clear();
-    if (_game) {
-        const int count = _game->players_count();
-        // The seats as the table would place them, on a canvas-shaped area of width 1.
-        const QSizeF area(1.0, 1194.0 / 834.0);
-        for (Config::SeatLayout layout : Config::get_seat_layouts(count)) {
-            const bool top = Config::get_seat_layout_has_top_end(layout);
-            const int side_rows = Config::get_seat_layout_side_rows(layout, count);
-            const QList<QRectF> rows = PlayerSeatsContainer::compute_row_rects(
-                area, top, Config::get_seat_layout_has_bottom_end(layout), side_rows, Config::get_end_weight(layout));
-            QVariantList seats;
-            for (const QRectF& seat : PlayerSeatsContainer::compute_seat_rects(rows, top, side_rows, true).mid(0, count))
-                seats.append(QRectF(seat.x() / area.width(), seat.y() / area.height(), seat.width() / area.width(),
-                                    seat.height() / area.height()));
-            _layout_choices.append(QVariantMap{{QStringLiteral("layout"), int(layout)},
-                                               {QStringLiteral("selected"), layout == _game->seat_layout()},
-                                               {QStringLiteral("seats"), seats}});
-        }
-    }
-    Q_EMIT layout_choices_changed();
 }
 
 void GameMenuOverlay::set_sheet_scale(qreal scale)

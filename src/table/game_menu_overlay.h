@@ -32,11 +32,8 @@ class GameMenuOverlay : public QQuickItem
     Q_PROPERTY(QStringList tab_keys READ tab_keys CONSTANT)
     // The sheet, handed over by the layout: a press that lands outside it closes the menu.
     Q_PROPERTY(QQuickItem* sheet READ sheet WRITE set_sheet NOTIFY sheet_changed)
-    // The layouts the game's player count offers, built at each opening: one map per layout
-    // with "layout" (the enum value), "selected" and "seats" (seat boxes in a 1 x 1 area).
     // The dice page, handed over by the layout.
     Q_PROPERTY(DicePanel* dice_panel READ dice_panel WRITE set_dice_panel NOTIFY sheet_changed)
-    Q_PROPERTY(QVariantList layout_choices READ layout_choices NOTIFY layout_choices_changed)
 
 public:
     static constexpr double _fade_duration = 0.18;
@@ -56,10 +53,8 @@ public:
     Q_INVOKABLE void toggle_flip();
     Q_INVOKABLE void request_reset() { Q_EMIT reset_requested(); }
     Q_INVOKABLE void request_exit() { Q_EMIT exit_requested(); }
-    // The layout page's pick: the game takes the layout (also the one already set), the screen
-    // re-seats the panels, and the menu closes.
-    Q_INVOKABLE void choose_layout(int layout);
-    // For a picker that has set the game's layout itself.
+    // The layout page's picker has set the game's layout (also the one already set): the
+    // screen re-seats the panels, and the menu closes.
     Q_INVOKABLE void layout_picked();
 
     bool is_open() const { return _open; }
@@ -74,7 +69,6 @@ public:
     QStringList tab_keys() const;
     QQuickItem* sheet() const { return _sheet; }
     void set_sheet(QQuickItem* sheet);
-    QVariantList layout_choices() const { return _layout_choices; }
     DicePanel* dice_panel() const { return _dice_panel; }
     void set_dice_panel(DicePanel* panel)
     {
@@ -96,7 +90,6 @@ Q_SIGNALS:
     void sheet_scale_changed();
     void header_changed();
     void sheet_changed();
-    void layout_choices_changed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -109,7 +102,6 @@ private:
     void fade_to(qreal target);
     void set_open(bool open);
     void update_time_text();
-    void build_layout_choices();
     // A press and release outside the sheet, close together: a tap on the backdrop.
     bool is_backdrop_tap(const QPointF& press, const QPointF& release) const;
 
@@ -120,7 +112,6 @@ private:
     QPropertyAnimation* _opacity_animation = nullptr;
     QPropertyAnimation* _scale_animation = nullptr;
     QString _time_text;
-    QVariantList _layout_choices;
     QPointF _press_position;
     int _current_tab = 0;
     qreal _sheet_scale = 1.0;

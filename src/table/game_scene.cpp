@@ -8,7 +8,6 @@
 #include "game.h"
 #include "game_hub.h"
 #include "generic_popup.h"
-#include "meta_call.h"
 #include "player_game_component.h"
 #include "player_game_components_grid.h"
 #include "player_order_popup.h"

@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         SceneSwitcher* switcher = SceneSwitcher::instance();
         switcher->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
-        ApplicationEnvironment environment;
+        ApplicationEnvironment environment(nullptr);
         QVERIFY(!environment.screen_awake().kept_awake());
 
         switcher->change_scene(QString::fromLatin1(SceneSwitcher::game_scene));

@@ -151,6 +151,28 @@ private Q_SLOTS:
         QCoreApplication::processEvents(); // let a pending screen change go by
     }
 
+    void the_start_screen_leads_here()
+    {
+        saved_games(2);
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
+        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+        _root.reset(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY(_root);
+        _root->setParentItem(_window->contentItem());
+        _root->setSize(_window->size());
+        _frames->advance_seconds(1.5);
+        const QList<QQuickItem*> buttons = find_all(_root.get(), [](QQuickItem* i) {
+            return i->isVisible() && is_type(i, "MenuTileView") && i->property("caption").toString() == QLatin1String("history.title");
+        });
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY(buttons.first()->isEnabled());
+        tap(buttons.first());
+        QTRY_COMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("HistoryScene"));
+        _frames->advance_seconds(1.0);
+        QVERIFY(HistoryScene::active());
+        QCOMPARE(HistoryScene::active()->games()->count(), 2);
+    }
+
     void no_games_show_the_empty_label()
     {
         HistoryScene* scene = open_history();

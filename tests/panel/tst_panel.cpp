@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QFontMetricsF>
 #include <QElapsedTimer>
+#include <functional>
 #include <QPointingDevice>
 #include <QTextDocument>
 
@@ -512,6 +513,8 @@ private Q_SLOTS:
         click_at(f.window, upright_to_scene(panel, QPointF(250, 600 - 16 - 30)));
         QVERIFY(panel->is_commander_panel_open());
         f.driver.advance_seconds(0.2);
+        // The rows are made as the panel opens and laid out by the next frame.
+        f.window.grabWindow();
         // First row, in line: its + button is the rightmost control of the row.
         const QPointF plus = upright_to_scene(panel, QPointF(500 - 20 - 36, 72 + 8 + 38));
         click_at(f.window, plus, 3);
@@ -857,6 +860,31 @@ private Q_SLOTS:
         f.driver.advance_seconds(0.3);
         QCOMPARE(panel->content_opacity(), 1.0);
         QCOMPARE(panel->content_scale(), 1.0);
+    }
+
+    // A window resize changes the canvas scale: the digits' halo takes the new scale then,
+    // not only when the number changes.
+    void digits_follow_the_screen_scale()
+    {
+        PanelFixture f;
+        auto* canvas = new QQuickItem(f.window.contentItem());
+        canvas->setParent(&f.window);
+        canvas->setTransformOrigin(QQuickItem::TopLeft);
+        PlayerGameComponent* panel = f.make_panel(0, {500, 600});
+        panel->setParentItem(canvas);
+        QQuickItem* digits = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!digits && item->property("pixel_scale").isValid())
+                digits = item;
+            for (QQuickItem* c : item->childItems())
+                walk(c);
+        };
+        walk(panel);
+        QVERIFY(digits);
+        const qreal before = digits->property("pixel_scale").toReal();
+        canvas->setScale(2.0);
+        f.window.resize(1300, 1200);
+        QTRY_COMPARE(digits->property("pixel_scale").toReal(), before * 2);
     }
 
     // ------------------------------------------------------------ glow

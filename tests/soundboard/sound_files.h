@@ -23,6 +23,7 @@ public:
     bool ok() const { return _ok; }
     QString mp3() const { return _dir.filePath(QStringLiteral("tone.mp3")); }
     QString ogg() const { return _dir.filePath(QStringLiteral("tone.ogg")); }
+    QString long_mp3() const { return _dir.filePath(QStringLiteral("long.mp3")); }
     // A copy of a sound under another name in DIR.
     static QString copy(const QString& from, const QString& dir, const QString& name)
     {

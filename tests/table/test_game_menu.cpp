@@ -19,6 +19,7 @@
 #include "menu_tile.h"
 #include "player_game_component.h"
 #include "scryfall_api.h"
+#include "seat_layout_picker.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -91,9 +92,10 @@ class TestGameMenu : public QObject
     QList<QQuickItem*> layout_choices()
     {
         return find_all(_root.get(), [](QQuickItem* item) {
-            return item->isVisible() && item->property("modelData").toMap().contains(QStringLiteral("layout"));
+            return item->isVisible() && item->property("modelData").value<SeatLayoutChoice*>();
         });
     }
+    static SeatLayoutChoice* choice_of(QQuickItem* tile) { return tile->property("modelData").value<SeatLayoutChoice*>(); }
     QList<PlayerGameComponent*> panels()
     {
         QList<PlayerGameComponent*> out;
@@ -277,7 +279,7 @@ private Q_SLOTS:
         QQuickItem* other = nullptr;
         QQuickItem* current = nullptr;
         for (QQuickItem* c : choices)
-            (c->property("selected").toBool() ? current : other) = c;
+            (choice_of(c)->selected() ? current : other) = c;
         QVERIFY(other && current);
         tap(other);
         QCOMPARE(chosen.count(), 1);
@@ -292,7 +294,7 @@ private Q_SLOTS:
         tap_hub();
         tap(tile(QStringLiteral("game_menu.layout")));
         QList<QQuickItem*> again = layout_choices();
-        again.removeIf([](QQuickItem* c) { return !c->property("selected").toBool(); });
+        again.removeIf([](QQuickItem* c) { return !choice_of(c)->selected(); });
         QCOMPARE(again.size(), 1);
         tap(again.first());
         QCOMPARE(chosen.count(), 2);

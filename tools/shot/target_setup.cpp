@@ -32,7 +32,8 @@ const QCommandLineOption keyboard_option({QStringLiteral("keyboard")},
 
 void send_mouse(QQuickWindow& window, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, at, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window.mapToGlobal(at), button, buttons, Qt::NoModifier);
     QGuiApplication::sendEvent(&window, &event);
 }
 

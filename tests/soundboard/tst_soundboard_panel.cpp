@@ -1,0 +1,484 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "add_sound_popup.h"
+#include "app_setup.h"
+#include "application_environment.h"
+#include "config.h"
+#include "http_test_server.h"
+#include "sound_files.h"
+#include "soundboard_manager.h"
+#include "soundboard_panel.h"
+#include "test_support.h"
+
+using TestSupport::expect_error_line;
+
+namespace {
+
+const char* const first_run_line = "[Soundboard] Failed to open json file, error: No such file or directory.";
+
+// The sounds page on a window of the design size, driven by mouse and keys.
+class PageFixture
+{
+public:
+    PageFixture()
+    {
+        window.resize(834, 1194);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/SoundboardPanelView.qml")));
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!root) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return;
+        }
+        root->setSize(QSizeF(834, 1194));
+        root->setParentItem(window.contentItem());
+        panel = qobject_cast<SoundboardPanel*>(root.get());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("The window was not shown.");
+    }
+
+    QQuickItem* item(const char* path) const
+    {
+        QObject* at = panel;
+        for (const QByteArray& name : QByteArray(path).split('.'))
+            at = at ? at->property(name.constData()).value<QObject*>() : nullptr;
+        return qobject_cast<QQuickItem*>(at);
+    }
+    QQuickItem* tile(int index) const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(panel, "tile_item", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, index));
+        return result.value<QQuickItem*>();
+    }
+    void click(QQuickItem* target)
+    {
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void type(QQuickItem* field, const QString& text)
+    {
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+    }
+    AddSoundPopup* popup() const { return panel->add_sound_popup(); }
+
+    QQuickWindow window;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> root;
+    SoundboardPanel* panel = nullptr;
+};
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSoundboardPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestSupport::silence_info_lines();
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        QVERIFY(_sounds.ok());
+        QVERIFY(_server.listen());
+    }
+    void init()
+    {
+        // Without a sound server Qt Multimedia warns; playback goes to a null sink.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^\\[")));
+        _data = std::make_unique<TestSupport::TempUserData>();
+        _server.clear_rules();
+        _server.clear_requests();
+        ApplicationEnvironment::set_os_name_for_tests(QStringLiteral("Linux"));
+    }
+    void cleanup()
+    {
+        _data.reset();
+        ApplicationEnvironment::set_os_name_for_tests({});
+    }
+
+    void an_empty_library_shows_the_tutorial()
+    {
+        expect_error_line(QString::fromLatin1(first_run_line));
+        PageFixture page;
+        QVERIFY(page.panel);
+        QVERIFY(page.panel->tutorial_visible());
+        QVERIFY(!page.item("remove_button")->isVisible());
+        QCOMPARE(page.panel->sounds_count(), 0);
+    }
+
+    void nine_sounds_take_the_palette_in_turn()
+    {
+        write_library(9);
+        PageFixture page;
+        QCOMPARE(page.panel->sounds_count(), 9);
+        QVERIFY(!page.panel->tutorial_visible());
+        QVERIFY(page.item("remove_button")->isVisible());
+        using C = Config::PlayerColor;
+        const QList<C> expected{C::Gray, C::Green, C::Orange, C::Pink, C::Purple, C::Teal, C::Yellow, C::Gray, C::Green};
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(page.panel->sounds().at(i)->color(), Config::get_player_color(expected[i]));
+        QCOMPARE(page.panel->sounds().at(3)->name(), QStringLiteral("Sound 3"));
+    }
+
+    void taps_play_stop_and_switch()
+    {
+        write_library(3, true);
+        PageFixture page;
+        const QList<SoundboardSound*> tiles = page.panel->sounds();
+        page.click(page.tile(0));
+        QVERIFY(tiles[0]->is_playing());
+        QVERIFY(page.panel->audio_player()->is_playing());
+
+        // Another tile takes over at once.
+        page.click(page.tile(1));
+        QVERIFY(!tiles[0]->is_playing());
+        QVERIFY(tiles[1]->is_playing());
+
+        // The playing tile again: silence.
+        page.click(page.tile(1));
+        QVERIFY(!tiles[1]->is_playing());
+        QVERIFY(!page.panel->audio_player()->is_playing());
+
+        // A tile whose sound was playing starts it again on the next tap.
+        page.click(page.tile(1));
+        QVERIFY(tiles[1]->is_playing());
+    }
+
+    void a_sound_that_ends_clears_its_tile()
+    {
+        write_library(2);
+        PageFixture page;
+        SoundboardSound* tile = page.panel->sounds().at(1);
+        page.click(page.tile(1));
+        QVERIFY(tile->is_playing());
+        QTRY_VERIFY_WITH_TIMEOUT(!tile->is_playing(), 15000);
+        QVERIFY(!page.panel->audio_player()->is_playing());
+    }
+
+    void remove_mode_removes_until_the_last_sound()
+    {
+        write_library(2);
+        PageFixture page;
+        page.click(page.item("remove_button"));
+        QVERIFY(page.panel->is_remove_mode());
+        QVERIFY(page.panel->sounds().at(0)->is_remove_mode());
+
+        page.click(page.tile(0));
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(page.panel->sounds().at(0)->name(), QStringLiteral("Sound 1"));
+        QVERIFY(page.panel->is_remove_mode());
+        QVERIFY(read(SoundboardManager::library_file_path()).contains("Sound 1"));
+        QVERIFY(!read(SoundboardManager::library_file_path()).contains("Sound 0"));
+
+        page.click(page.tile(0));
+        QCOMPARE(page.panel->sounds_count(), 0);
+        QVERIFY(!page.panel->is_remove_mode());
+        QVERIFY(!page.item("remove_button")->isVisible());
+        QVERIFY(page.panel->tutorial_visible());
+        // The files stay where they are.
+        QVERIFY(QFile::exists(QDir(_data->path()).filePath(QStringLiteral("lib/s0.mp3"))));
+    }
+
+    void url_rules_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("ftp ogg") << "ftp://files.example.org/horn.ogg" << true;
+        QTest::newRow("https mp3") << "https://example.org/a/b/horn.mp3" << true;
+        QTest::newRow("percent-encoded name") << "https://example.org/sad%20trombone.mp3" << true;
+        QTest::newRow("space") << "https://example.org/sad trombone.mp3" << false;
+        QTest::newRow("double quote") << "https://example.org/\"x\".mp3" << false;
+        QTest::newRow("capital MP3") << "https://example.org/horn.MP3" << false;
+        QTest::newRow("xmp3 without a dot") << "https://example.org/hornxmp3" << false;
+        QTest::newRow("other scheme") << "file:///etc/horn.mp3" << false;
+        QTest::newRow("hidden name") << "https://example.org/.mp3" << false;
+        QTest::newRow("encoded separator") << "https://example.org/..%2F..%2Fgames%2Fx.mp3" << false;
+        QTest::newRow("encoded backslash") << "https://example.org/a%5Cb.mp3" << false;
+        QTest::newRow("encoded dot-dot") << "https://example.org/%2E%2E" << false;
+        QTest::newRow("query as name") << "https://example.org/get?f=a.mp3" << false;
+        QTest::newRow("colon") << "https://example.org/c:a.ogg" << false;
+        QTest::newRow("control character") << "https://example.org/a%01b.ogg" << false;
+    }
+    void url_rules()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, valid);
+        DownloadProgressPopupScreen screen;
+        QCOMPARE(screen.is_valid_url(url), valid);
+        if (valid)
+            QVERIFY(!DownloadProgressPopupScreen::download_file_name(url).contains(QLatin1Char('/')));
+    }
+
+    void the_popup_opens_on_the_screen_of_the_platform_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<int>("screen");
+        QTest::newRow("Linux") << "Linux" << int(AddSoundPopup::Screen::SourceChoice);
+        QTest::newRow("Android") << "Android" << int(AddSoundPopup::Screen::SourceChoice);
+        QTest::newRow("Windows") << "Windows" << int(AddSoundPopup::Screen::SourceChoice);
+        QTest::newRow("iOS") << "iOS" << int(AddSoundPopup::Screen::Download);
+    }
+    void the_popup_opens_on_the_screen_of_the_platform()
+    {
+        QFETCH(QString, os);
+        QFETCH(int, screen);
+        ApplicationEnvironment::set_os_name_for_tests(os);
+        write_library(1);
+        PageFixture page;
+        page.click(page.item("add_button"));
+        QVERIFY(page.popup()->isVisible());
+        QCOMPARE(int(page.popup()->current_screen()), screen);
+        page.click(page.item(screen == int(AddSoundPopup::Screen::Download) ? "popup_view.download_view.cancel_button"
+                                                                             : "popup_view.cancel_button"));
+        QVERIFY(!page.popup()->isVisible());
+        QCOMPARE(page.panel->sounds_count(), 1);
+    }
+
+    void a_download_becomes_a_sound()
+    {
+        write_library(3);
+        // An older horn.mp3 in the directory is replaced by the download.
+        const QString target = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("horn.mp3"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const QByteArray body = read(_sounds.mp3());
+        _server.add_rule("/sounds/horn.mp3", HttpTestResponse::json(body).with_header("Content-Type", "audio/mpeg"));
+
+        PageFixture page;
+        page.click(page.item("add_button"));
+        page.click(page.item("popup_view.choose_view.web_button"));
+        QCOMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Download);
+        page.type(page.item("popup_view.download_view.url_field"), _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
+        page.click(page.item("popup_view.download_view.download_button"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        QCOMPARE(read(target), body);
+
+        // No name: "Sound 4" after three sounds, at the starting volume.
+        QCOMPARE(page.popup()->settings_screen()->volume(), 0.6);
+        QCOMPARE(page.popup()->settings_screen()->volume_text(), QStringLiteral("60/100"));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QVERIFY(!page.popup()->isVisible());
+        QCOMPARE(page.panel->sounds_count(), 4);
+        const SoundboardSoundData added = page.panel->sound_data().last();
+        QCOMPARE(added.name, QStringLiteral("Sound 4"));
+        QCOMPARE(added.path, target);
+        QCOMPARE(added.volume, 0.6);
+        QVERIFY(read(SoundboardManager::library_file_path()).contains("\"path\": \"horn.mp3\""));
+    }
+
+    void progress_reads_downloading_before_the_size_is_known()
+    {
+        write_library(1);
+        HttpTestResponse slow = HttpTestResponse::json(read(_sounds.mp3()));
+        slow.send_length = false;
+        slow.pause_after = 100;
+        slow.pause_ms = 1500;
+        _server.add_rule("/slow/tone.mp3", slow);
+        PageFixture page;
+        page.click(page.item("add_button"));
+        page.click(page.item("popup_view.choose_view.web_button"));
+        page.type(page.item("popup_view.download_view.url_field"), _server.base_url() + QStringLiteral("/slow/tone.mp3"));
+        page.click(page.item("popup_view.download_view.download_button"));
+        DownloadProgressPopupScreen* screen = page.popup()->download_progress_screen();
+        QCOMPARE(screen->progress_text(), QStringLiteral("Downloading..."));
+        QVERIFY(!screen->download_enabled());
+        QCOMPARE(screen->download_opacity(), 0.5);
+        QTest::qWait(300);
+        QCOMPARE(screen->progress_text(), QStringLiteral("Downloading..."));
+        QVERIFY(!screen->progress_bar_visible());
+        QTRY_COMPARE_WITH_TIMEOUT(page.popup()->current_screen(), AddSoundPopup::Screen::Settings, 10000);
+    }
+
+    void progress_text_with_a_known_size()
+    {
+        DownloadProgressPopupScreen screen;
+        screen.show_download_progress(250000, 1000000);
+        QCOMPARE(screen.progress_text(), QStringLiteral("250 kB of 1000 kB (25.0%)"));
+        QVERIFY(screen.progress_bar_visible());
+        QCOMPARE(screen.progress(), 0.25);
+        screen.show_download_progress(1000000, 1000000);
+        QCOMPARE(screen.progress_text(), QStringLiteral("Download finished"));
+    }
+
+    void failed_downloads_stay_on_the_download_screen_data()
+    {
+        QTest::addColumn<int>("kind"); // 0: 404, 1: cut short, 2: no answer, 3: too large, 4: invalid
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("404") << 0 << "The server answered with error 404. Check the link and try again.";
+        QTest::newRow("cut short") << 1 << "The download broke off. Try again.";
+        QTest::newRow("no answer") << 2 << "The server did not answer. Check the link and the connection, then try again.";
+        QTest::newRow("too large") << 3 << "The file is larger than 50 MB. Pick a shorter sound.";
+        QTest::newRow("invalid URL") << 4 << "Please enter a valid URL";
+        QTest::newRow("not a sound") << 5 << "The link does not lead to an MP3 or Ogg Vorbis sound.";
+    }
+    void failed_downloads_stay_on_the_download_screen()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        write_library(1);
+        const QString target = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("bad.mp3"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older sound");
+        old.close();
+        HttpTestResponse response = HttpTestResponse::json(read(_sounds.mp3()));
+        if (kind == 0) {
+            response.status = 404;
+        } else if (kind == 1) {
+            response.cut_after = 200;
+        } else if (kind == 2) {
+            response = HttpTestResponse::close();
+        } else if (kind == 3) {
+            response.send_length = false;
+            response.with_header("Content-Length", QByteArray::number(60LL * 1000 * 1000));
+            response.pause_after = 10;
+            response.pause_ms = 5000;
+        } else if (kind == 5) {
+            response = HttpTestResponse::json("<html>Moved</html>");
+        }
+        _server.add_rule("/bad/bad.mp3", response);
+        QString url = _server.base_url() + QStringLiteral("/bad/bad.mp3");
+        if (kind == 4)
+            url = QStringLiteral("https://example.org/bad.MP3");
+        else
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[AddSoundPopup\\] Download of '.*' failed: ")));
+
+        PageFixture page;
+        page.click(page.item("add_button"));
+        page.click(page.item("popup_view.choose_view.web_button"));
+        page.type(page.item("popup_view.download_view.url_field"), url);
+        page.click(page.item("popup_view.download_view.download_button"));
+        DownloadProgressPopupScreen* screen = page.popup()->download_progress_screen();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->progress_text(), reason, 10000);
+        QVERIFY(screen->is_error());
+        QVERIFY(screen->download_enabled());
+        QCOMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Download);
+        // The older file of that name is whole (a complete answer replaced it), and nothing
+        // was added.
+        if (kind != 5)
+            QCOMPARE(read(target), QByteArray("older sound"));
+        QCOMPARE(QDir(SoundboardManager::sounds_directory_path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        page.click(page.item("popup_view.download_view.cancel_button"));
+        QVERIFY(!page.popup()->isVisible());
+        QCOMPARE(page.panel->sounds_count(), 1);
+    }
+
+    void cancel_stops_a_running_download()
+    {
+        write_library(1);
+        HttpTestResponse slow = HttpTestResponse::json(QByteArray(400000, 'x'));
+        slow.pause_after = 1000;
+        slow.pause_ms = 3000;
+        _server.add_rule("/slow/long.mp3", slow);
+        PageFixture page;
+        page.click(page.item("add_button"));
+        page.click(page.item("popup_view.choose_view.web_button"));
+        page.type(page.item("popup_view.download_view.url_field"), _server.base_url() + QStringLiteral("/slow/long.mp3"));
+        page.click(page.item("popup_view.download_view.download_button"));
+        QTRY_COMPARE(_server.requests().size(), 1);
+        page.click(page.item("popup_view.download_view.cancel_button"));
+        QVERIFY(!page.popup()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(_server.open_connections(), 0, 5000);
+        QVERIFY(!QFile::exists(QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("long.mp3"))));
+        QCOMPARE(page.panel->sounds_count(), 1);
+    }
+
+    void a_device_file_named_and_previewed_in_a_loop()
+    {
+        write_library(1);
+        PageFixture page;
+        page.click(page.item("add_button"));
+        QObject* dialog = page.panel->property("popup_view").value<QObject*>()->property("choose_view").value<QObject*>()
+                              ->property("file_dialog").value<QObject*>();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->property("visible").toBool());
+        page.click(page.item("popup_view.choose_view.device_button"));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("Sound files (*.mp3 *.ogg)")});
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        // What the dialog hands over when a sound elsewhere on the device is picked in its list.
+        page.popup()->source_choice_screen()->device_file_chosen(QUrl::fromLocalFile(_sounds.ogg()));
+        QCOMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        SoundSettingsPopupScreen* settings = page.popup()->settings_screen();
+        page.type(page.item("popup_view.settings_view.name_field"), QStringLiteral("Bell"));
+        QCOMPARE(settings->sound_name(), QStringLiteral("Bell"));
+
+        // Dragging the volume plays the preview; the short sound loops while it is held.
+        QQuickItem* slider = page.item("popup_view.settings_view.volume_slider");
+        QVERIFY(slider);
+        const QPointF start = slider->mapToScene(QPointF(slider->width() * 0.6, slider->height() / 2));
+        const QPointF end = slider->mapToScene(QPointF(slider->width() * 0.35, slider->height() / 2));
+        QSignalSpy ended(page.popup()->audio_player(), &SoundPlayer::finished);
+        QTest::mousePress(&window_of(page), Qt::LeftButton, {}, start.toPoint());
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(&window_of(page), (start + (end - start) * (i / 10.0)).toPoint(), 10);
+        QVERIFY(page.popup()->audio_player()->is_playing());
+        QVERIFY(settings->volume() < 0.45);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 15000);
+        QVERIFY(page.popup()->audio_player()->is_playing());
+        QTest::mouseRelease(&window_of(page), Qt::LeftButton, {}, end.toPoint());
+        QVERIFY(!page.popup()->audio_player()->is_playing());
+
+        const double volume = settings->volume();
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 2);
+        QCOMPARE(page.panel->sound_data().last().name, QStringLiteral("Bell"));
+        QCOMPARE(page.panel->sound_data().last().path, _sounds.ogg());
+        QCOMPARE(page.panel->sound_data().last().volume, volume);
+
+        // The next sound starts at 0.6 again, with an empty name.
+        page.click(page.item("add_button"));
+        QCOMPARE(settings->volume(), 0.6);
+        QVERIFY(settings->sound_name().isEmpty());
+    }
+
+private:
+    static QQuickWindow& window_of(PageFixture& page) { return page.window; }
+
+    // count sounds "Sound 0" ... in a directory of their own, in the library file.
+    void write_library(int count, bool long_sounds = false)
+    {
+        const QString dir = QDir(_data->path()).filePath(QStringLiteral("lib"));
+        QDir().mkpath(dir);
+        QList<SoundboardSoundData> sounds;
+        for (int i = 0; i < count; ++i) {
+            SoundboardSoundData data;
+            data.path = TestSounds::copy(long_sounds ? _sounds.long_mp3() : _sounds.mp3(), dir,
+                                         QStringLiteral("s%1.mp3").arg(i));
+            data.name = QStringLiteral("Sound %1").arg(i);
+            data.volume = 0.5;
+            sounds.append(data);
+        }
+        SoundboardManager manager;
+        QVERIFY(manager.save_sounds(sounds));
+    }
+
+    TestSounds _sounds;
+    HttpTestServer _server;
+    std::unique_ptr<TestSupport::TempUserData> _data;
+};
+
+QTEST_MAIN(TestSoundboardPanel)
+#include "tst_soundboard_panel.moc"
