@@ -236,12 +236,8 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
         set_error(error, errno_text(code));
         return false;
     }
-    // The rename itself survives a power cut only once the directory is synced; best effort.
-    const int dir_fd = ::open(encode_file_name(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir_fd >= 0) {
-        ::fsync(dir_fd);
-        ::close(dir_fd);
-    }
+    // The directory is not synced: after a power cut the rename may be undone, which leaves the
+    // old file whole, and a save on every commit must not wait for a second flush.
     return true;
 }
 
