@@ -1,7 +1,7 @@
 // Frame cost of the game screen (6 players, 1080 x 2340) while taps and ripples run, beside an
 // empty Qt Quick window of the same size; the resident memory of both; and the delay from a
-// tap to the drawn frame (its pixels) that shows the new number. Each scenario runs in its own process so the
-// memory figures do not mix. Run under Xvfb with Mesa (./dev bench).
+// tap to the drawn frame (its pixels) that shows the new number. Each scenario runs in its own
+// process so the memory figures do not mix. Run under Xvfb with Mesa (./dev bench).
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
