@@ -128,11 +128,13 @@ inline Frames measure(QQuickWindow& window, int frames, const std::function<void
 }
 
 // One line of fields on the standard output, for the parent process: mean median p95 max rss
-// and any extra figures.
-inline void print_fields(const QString& scenario, const Stats& s, const QList<double>& extra = {})
+// and any extra figures. The resident memory is read now unless the scenario took it earlier
+// (before work that is not part of what it measures).
+inline void print_fields(const QString& scenario, const Stats& s, const QList<double>& extra = {},
+                         long rss_kib = -1)
 {
     std::printf("%s %.3f %.3f %.3f %.3f %ld", qPrintable(scenario), s.mean_ms, s.median_ms, s.p95_ms, s.max_ms,
-                resident_kib());
+                rss_kib >= 0 ? rss_kib : resident_kib());
     for (double e : extra)
         std::printf(" %.3f", e);
     std::printf("\n");

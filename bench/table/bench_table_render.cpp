@@ -137,6 +137,8 @@ int run_scenario(const QString& scenario)
     });
     const FrameBench::Stats stats = FrameBench::stats_of(frames.wall_ms);
     const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
+    // The screen's memory while it plays, before the grabs below add their images.
+    const long rss_kib = FrameBench::resident_kib();
     double tap_to_frame_ms = 0;
     double tap_frames = 0;
 
@@ -178,7 +180,7 @@ int run_scenario(const QString& scenario)
         tap_to_frame_ms = total_ms / taps;
         tap_frames = double(total_frames) / taps;
     }
-    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames, cpu.median_ms, cpu.max_ms});
+    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames, cpu.median_ms, cpu.max_ms}, rss_kib);
     if (GameScene* scene = GameScene::active())
         scene->setVisible(false);
     return 0;
