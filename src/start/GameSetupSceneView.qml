@@ -21,15 +21,17 @@ GameSetupScene {
 
     Item {
         id: header
+        // Lined up with the rows below it, also on a wide window.
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.leftMargin: Math.max(32, (parent.width - 1040) / 2)
+        anchors.rightMargin: anchors.leftMargin
         anchors.top: parent.top
         height: 150
 
         PopupButton {
             id: back_button
             anchors.left: parent.left
-            anchors.leftMargin: 32
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 200
             text: qsTrId(AppStrings.ui_back)
@@ -38,7 +40,6 @@ GameSetupScene {
         Text {
             anchors.left: back_button.right
             anchors.right: parent.right
-            anchors.rightMargin: 32
             anchors.leftMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
@@ -94,6 +95,8 @@ GameSetupScene {
                 id: picker
                 width: parent.width
                 pixel_scale: scene.pixel_scale
+                // Tiles shaped like the device, so a landscape table does not float in a tall tile.
+                choice_size: Qt.size(300, Window.height >= Window.width ? 440 : 240)
             }
         }
     }
