@@ -263,6 +263,8 @@ Item {
                     id: game_title_edit
                     width: parent.width
                     height: 84
+                    // Back from the setup screen the field still holds what was typed.
+                    text: menu.typed_title
                     placeholderText: qsTrId(AppStrings.main_menu_enter_game_title)
                     placeholderTextColor: Theme.start_placeholder
                     color: Theme.text
