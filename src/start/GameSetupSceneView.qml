@@ -29,26 +29,34 @@ GameSetupScene {
         anchors.top: parent.top
         height: 150
 
-        PopupButton {
+        // The same back button and title as the history screen's.
+        TintedButtonView {
             id: back_button
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: 200
-            text: qsTrId(AppStrings.ui_back)
+            width: 96
+            height: 96
+            accent_color: Theme.accent
+            icon.source: "qrc:/Tableside/assets/icons/back.svg"
+            icon.color: Theme.accent
             onClicked: scene.back()
         }
         Text {
-            anchors.left: back_button.right
-            anchors.right: parent.right
-            anchors.leftMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignRight
+            anchors.centerIn: parent
+            // Clear of the back button on both sides, so the title stays centred.
+            width: Math.min(implicitWidth, parent.width - 2 * (back_button.width + 24))
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // A long title shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 40
             elide: Text.ElideRight
             text: qsTrId(AppStrings.game_setup_title)
             color: Theme.text
             font.family: Theme.font_family
-            font.pixelSize: 56
-            font.letterSpacing: 1
+            font.pixelSize: 60
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 4
         }
     }
 

@@ -243,8 +243,12 @@ private Q_SLOTS:
         enter();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameSetupScene"));
 
-        QVERIFY(button(QStringLiteral("Back")));
-        tap(centre(button(QStringLiteral("Back"))));
+        const QList<QQuickItem*> back = find_all(root.get(), [](QQuickItem* i) {
+            return QByteArray(i->metaObject()->className()).startsWith("TintedImage")
+                && i->property("source").toString().endsWith(QStringLiteral("/back.svg"));
+        });
+        QCOMPARE(back.size(), 1);
+        tap(centre(back.first()));
         enter();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
         QVERIFY(menu());
