@@ -91,20 +91,29 @@ GameSetupScene {
                     delegate: PlayerSetupRowView { pixel_scale: scene.pixel_scale }
                 }
             }
+            // Set like the start screen's section headings.
             Text {
+                id: seating_heading
                 width: parent.width
                 text: qsTrId(AppStrings.game_setup_seating)
                 color: Theme.setup_section
                 font.family: Theme.font_family
-                font.pixelSize: 34
-                font.letterSpacing: 1
+                font.pixelSize: 30
+                font.letterSpacing: 2
+                font.capitalization: Font.AllUppercase
             }
             SeatLayoutPickerView {
                 id: picker
                 width: parent.width
                 pixel_scale: scene.pixel_scale
-                // Tiles shaped like the device, so a landscape table does not float in a tall tile.
-                choice_size: Qt.size(300, Window.height >= Window.width ? 440 : 240)
+                // Tiles shaped like the device, so a landscape table does not float in a tall
+                // tile; a portrait tile gives up some height so that the choice fits on screen
+                // below the rows instead of hiding under the start button.
+                readonly property bool portrait: Window.height >= Window.width
+                readonly property real room: scroll_area.height - rows_column.height - seating_heading.height
+                                             - 2 * content.spacing - content.topPadding - content.bottomPadding
+                readonly property real tile_height: portrait ? Math.max(240, Math.min(440, room)) : 240
+                choice_size: Qt.size(portrait ? tile_height * 300 / 440 : 300, tile_height)
             }
         }
     }
