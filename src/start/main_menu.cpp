@@ -51,9 +51,8 @@ MainMenu::~MainMenu()
 QString MainMenu::rule_caption(Config::PlayerOrder order)
 {
     QString name = Config::get_player_order_name(order);
-    // The tiles' line breaks only wrap the name: in one line it reads as a phrase.
-    name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    name.replace(u'\n', u' ');
+    name.replace(QStringLiteral("\r\n"), QStringLiteral(" · "));
+    name.replace(u'\n', QStringLiteral(" · "));
     return name;
 }
 
