@@ -64,13 +64,6 @@ constexpr int width = FrameBench::phone_width;
 constexpr int height = FrameBench::phone_height;
 constexpr int measured_frames = 400;
 
-void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
-{
-    QMouseEvent event(type, p, p, window.mapToGlobal(p), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
-
 int run_scenario(const QString& scenario)
 {
     QTemporaryDir user_data;
@@ -129,9 +122,9 @@ int run_scenario(const QString& scenario)
         if (!down) {
             PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
             point = tap_point(panel, random.bounded(2) == 0);
-            send(window, QEvent::MouseButtonPress, point);
+            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
         } else {
-            send(window, QEvent::MouseButtonRelease, point);
+            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
         }
         down = !down;
     });
@@ -157,8 +150,8 @@ int run_scenario(const QString& scenario)
             const QPointF p = tap_point(panel, true);
             QElapsedTimer tap;
             tap.start();
-            send(window, QEvent::MouseButtonPress, p);
-            send(window, QEvent::MouseButtonRelease, p);
+            FrameBench::send_mouse(window, QEvent::MouseButtonPress, p);
+            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, p);
             QList<QImage> drawn;
             QList<double> drawn_ms;
             for (int f = 0; f < 20; ++f) {
@@ -195,9 +188,7 @@ void report(const QMap<QString, FrameBench::Result>& results)
     FrameBench::print_header();
     FrameBench::print_row("empty Qt Quick window", e);
     FrameBench::print_row("game screen, 6 players, taps", g);
-    std::printf("  frame cost ratio (game / empty): mean %.2f, median %.2f, max %.2f   (aim: within 2)\n",
-                g.stats.mean_ms / e.stats.mean_ms, g.stats.median_ms / e.stats.median_ms,
-                g.stats.max_ms / e.stats.max_ms);
+    FrameBench::print_ratio("frame cost ratio (game / empty)", g, e, "   (aim: within 2)");
     std::printf("  CPU time per frame, median / max: empty %.3f / %.3f ms, game %.3f / %.3f ms; ratio median %.2f\n",
                 e.extra.value(2), e.extra.value(3), g.extra.value(2), g.extra.value(3),
                 g.extra.value(2) / std::max(1e-6, e.extra.value(2)));
