@@ -13,13 +13,13 @@ Item {
     implicitWidth: Math.max(220, label.implicitWidth + 64)
     implicitHeight: 84
 
-    Rectangle {
+    RoundedBox {
         id: face
         anchors.fill: parent
         radius: height / 2
         color: button.primary ? button.accent : "transparent"
-        border.width: button.primary ? 0 : 2
-        border.color: Qt.rgba(button.accent.r, button.accent.g, button.accent.b, 0.55)
+        border_width: button.primary ? 0 : 2
+        border_color: Qt.rgba(button.accent.r, button.accent.g, button.accent.b, 0.55)
         scale: tap.pressed ? 0.95 : 1.0
         Behavior on scale { NumberAnimation { duration: 90; easing.type: Easing.OutCubic } }
 

@@ -39,28 +39,25 @@ Item {
             y: face.popup.panel_shadow_rect.y
             width: face.popup.panel_shadow_rect.width
             height: face.popup.panel_shadow_rect.height
-            Repeater {
-                model: 5
-                Rectangle {
-                    required property int index
-                    anchors.fill: parent
-                    anchors.margins: -(4 + index * 7)
-                    anchors.topMargin: -(index * 5)
-                    radius: 30 + index * 7
-                    color: Theme.popup_shadow
-                }
+            RoundedBox {
+                anchors.fill: parent
+                radius: 30
+                color: "transparent"
+                shadow_size: 36
+                shadow_offset_y: 6
+                shadow_color: Theme.popup_drop_shadow
             }
         }
 
-        Rectangle {
+        RoundedBox {
             id: panel
             anchors.centerIn: parent
             width: Math.min(upright.width - 64, face.panel_max_width)
             height: content.implicitHeight + 80
             radius: 30
             color: Theme.popup_fill
-            border.width: 2
-            border.color: Theme.popup_border
+            border_width: 2
+            border_color: Theme.popup_border
 
             Column {
                 id: content

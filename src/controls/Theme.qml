@@ -17,6 +17,7 @@ QtObject {
     // --- controls (tiles, buttons, popups)
     readonly property color popup_backdrop: "#9e000000"
     readonly property color popup_shadow: "#1c000000"
+    readonly property color popup_drop_shadow: "#b0000000"
     readonly property color popup_fill: "#1a1d21"
     readonly property color popup_border: "#2932ffee"
     readonly property color popup_copy: "#d8dadd"
