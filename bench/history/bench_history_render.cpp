@@ -32,13 +32,6 @@ namespace {
 constexpr int measured_frames = 400;
 constexpr int openings = 7;
 
-void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
-{
-    QMouseEvent event(type, p, p, window.mapToGlobal(p), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
-
 std::unique_ptr<QQuickItem> make_canvas(QQmlEngine& engine, QQuickWindow& window)
 {
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
@@ -101,12 +94,12 @@ int run_scenario(const QString& scenario)
             const int step = i % 40;
             if (step == 0) {
                 at = start;
-                send(window, QEvent::MouseButtonPress, at);
+                FrameBench::send_mouse(window, QEvent::MouseButtonPress, at);
             } else if (step == 39) {
-                send(window, QEvent::MouseButtonRelease, at);
+                FrameBench::send_mouse(window, QEvent::MouseButtonRelease, at);
             } else {
                 at.ry() -= 36;
-                send(window, QEvent::MouseMove, at);
+                FrameBench::send_mouse(window, QEvent::MouseMove, at);
             }
             max_cards = std::max(max_cards, GameHistoryCard::live_cards());
         });
@@ -182,12 +175,8 @@ void report(const QMap<QString, FrameBench::Result>& results)
     FrameBench::print_row("history, 5,000 games, flicking", f);
     FrameBench::print_row("game screen, 6 players, idle", g);
     FrameBench::print_row("game menu fading, 6 players", m);
-    std::printf("  flick frame cost ratio (history / empty): mean %.2f, median %.2f, max %.2f   (aim: within 1.5,"
-                " no frame over 16 ms)\n",
-                f.stats.mean_ms / e.stats.mean_ms, f.stats.median_ms / e.stats.median_ms,
-                f.stats.max_ms / e.stats.max_ms);
-    std::printf("  menu fade frame cost over the game screen alone: mean %.2f, median %.2f, max %.2f\n",
-                m.stats.mean_ms / g.stats.mean_ms, m.stats.median_ms / g.stats.median_ms, m.stats.max_ms / g.stats.max_ms);
+    FrameBench::print_ratio("flick frame cost ratio (history / empty)", f, e, "   (aim: within 1.5, no frame over 16 ms)");
+    FrameBench::print_ratio("menu fade frame cost over the game screen alone", m, g);
     std::printf("  CPU time per frame (median, max): empty %.3f / %.3f ms, flicking %.3f / %.3f ms; ratio of"
                 " medians %.2f\n",
                 e.extra.value(1), e.extra.value(2), f.extra.value(1), f.extra.value(2),

@@ -27,13 +27,6 @@ namespace {
 
 constexpr int measured_frames = 400;
 
-void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
-{
-    QMouseEvent event(type, p, p, window.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
-
 int run_scenario(const QString& scenario)
 {
     QTemporaryDir user_data;
@@ -76,7 +69,7 @@ int run_scenario(const QString& scenario)
         QQuickItem* scroll = scene->scroll();
         top = scroll->mapToScene(QPointF(0, 0)).y();
         bottom = scroll->mapToScene(QPointF(0, scroll->height())).y();
-        send(window, QEvent::MouseButtonPress, handle);
+        FrameBench::send_mouse(window, QEvent::MouseButtonPress, handle);
     }
     // The pointer sweeps from inside the top margin to inside the bottom one, 2 s each way.
     const QList<double> times = FrameBench::measure(window, measured_frames, [&](int i) {
@@ -84,11 +77,11 @@ int run_scenario(const QString& scenario)
             return;
         const double phase = 0.5 - 0.5 * std::cos(2 * M_PI * i / 240.0);
         const double y = top + 20 + (bottom - top - 40) * phase;
-        send(window, QEvent::MouseMove, QPointF(handle.x(), y));
+        FrameBench::send_mouse(window, QEvent::MouseMove, QPointF(handle.x(), y));
     }).wall_ms;
     const bool held = scene && scene->dragging();
     if (scene)
-        send(window, QEvent::MouseButtonRelease, QPointF(handle.x(), bottom - 20));
+        FrameBench::send_mouse(window, QEvent::MouseButtonRelease, QPointF(handle.x(), bottom - 20));
     FrameBench::print_fields(scenario, FrameBench::stats_of(times), {first_frame_ms, held ? 1.0 : 0.0});
     return 0;
 }
@@ -102,9 +95,7 @@ void report(const QMap<QString, FrameBench::Result>& results)
     FrameBench::print_header();
     FrameBench::print_row("empty Qt Quick window", e);
     FrameBench::print_row("setup screen, 6 rows, drag + scroll", s);
-    std::printf("  frame cost ratio (setup / empty): mean %.2f, median %.2f, max %.2f   (aim: within 1.5)\n",
-                s.stats.mean_ms / e.stats.mean_ms, s.stats.median_ms / e.stats.median_ms,
-                s.stats.max_ms / e.stats.max_ms);
+    FrameBench::print_ratio("frame cost ratio (setup / empty)", s, e, "   (aim: within 1.5)");
     std::printf("  first frame of the setup screen: %.1f ms; row held through the run: %s\n", s.extra.value(0),
                 s.extra.value(1) > 0 ? "yes" : "NO");
 }

@@ -65,9 +65,7 @@ void report(const QMap<QString, FrameBench::Result>& results)
     FrameBench::print_header();
     FrameBench::print_row("empty Qt Quick window", e);
     FrameBench::print_row("start screen, entrance and preview", s);
-    std::printf("  frame cost ratio (start / empty): mean %.2f, median %.2f, max %.2f   (aim: within 1.5)\n",
-                s.stats.mean_ms / e.stats.mean_ms, s.stats.median_ms / e.stats.median_ms,
-                s.stats.max_ms / e.stats.max_ms);
+    FrameBench::print_ratio("frame cost ratio (start / empty)", s, e, "   (aim: within 1.5)");
 }
 
 } // namespace

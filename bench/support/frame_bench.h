@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QList>
+#include <QMouseEvent>
 #include <QMap>
 #include <QObject>
 #include <QProcess>
@@ -128,11 +129,13 @@ inline Frames measure(QQuickWindow& window, int frames, const std::function<void
 }
 
 // One line of fields on the standard output, for the parent process: mean median p95 max rss
-// and any extra figures.
-inline void print_fields(const QString& scenario, const Stats& s, const QList<double>& extra = {})
+// and any extra figures. The resident memory is read now unless the scenario took it earlier
+// (before work that is not part of what it measures).
+inline void print_fields(const QString& scenario, const Stats& s, const QList<double>& extra = {},
+                         long rss_kib = -1)
 {
     std::printf("%s %.3f %.3f %.3f %.3f %ld", qPrintable(scenario), s.mean_ms, s.median_ms, s.p95_ms, s.max_ms,
-                resident_kib());
+                rss_kib >= 0 ? rss_kib : resident_kib());
     for (double e : extra)
         std::printf(" %.3f", e);
     std::printf("\n");
@@ -170,6 +173,21 @@ inline void print_row(const char* label, const Result& r)
 {
     std::printf("  %-34s %9.3f %9.3f %9.3f %9.3f %10.1f\n", label, r.stats.mean_ms, r.stats.median_ms, r.stats.p95_ms,
                 r.stats.max_ms, r.rss_mib);
+}
+
+// "  <what> frame cost ratio (a / b): mean …, median …, max …<aim>" on one line.
+inline void print_ratio(const char* what, const Result& a, const Result& b, const char* aim = "")
+{
+    std::printf("  %s: mean %.2f, median %.2f, max %.2f%s\n", what, a.stats.mean_ms / b.stats.mean_ms,
+                a.stats.median_ms / b.stats.median_ms, a.stats.max_ms / b.stats.max_ms, aim);
+}
+
+// A left-button mouse press, move or release at a window point, as a finger or mouse gives it.
+inline void send_mouse(QQuickWindow& window, QEvent::Type type, const QPointF& p)
+{
+    QMouseEvent event(type, p, p, window.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
 }
 
 inline void print_header()

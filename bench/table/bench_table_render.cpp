@@ -1,11 +1,12 @@
 // Frame cost of the game screen (6 players, 1080 x 2340) while taps and ripples run, beside an
 // empty Qt Quick window of the same size; the resident memory of both; and the delay from a
-// tap to the frame that shows the new number. Each scenario runs in its own process so the
-// memory figures do not mix. Run under Xvfb with Mesa (./dev bench).
+// tap to the drawn frame (its pixels) that shows the new number. Each scenario runs in its own
+// process so the memory figures do not mix. Run under Xvfb with Mesa (./dev bench).
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QQmlComponent>
@@ -32,16 +33,36 @@ Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
 namespace {
 
+// The pixels of an area bright enough to be text in a seat colour rather than glow, as a
+// one-bit picture.
+QImage bright_mask(const QImage& frame, const QRect& area)
+{
+    const QImage part = frame.copy(area).convertToFormat(QImage::Format_RGB32);
+    QImage mask(part.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < part.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < part.width(); ++x)
+            out[x] = std::max({qRed(in[x]), qGreen(in[x]), qBlue(in[x])}) > 180 ? 255 : 0;
+    }
+    return mask;
+}
+
+int differing_pixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* pa = a.constScanLine(y);
+        const uchar* pb = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            count += pa[x] != pb[x];
+    }
+    return count;
+}
+
 constexpr int width = FrameBench::phone_width;
 constexpr int height = FrameBench::phone_height;
 constexpr int measured_frames = 400;
-
-void send(QQuickWindow& window, QEvent::Type type, const QPointF& p)
-{
-    QMouseEvent event(type, p, p, window.mapToGlobal(p), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
 
 int run_scenario(const QString& scenario)
 {
@@ -101,48 +122,58 @@ int run_scenario(const QString& scenario)
         if (!down) {
             PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
             point = tap_point(panel, random.bounded(2) == 0);
-            send(window, QEvent::MouseButtonPress, point);
+            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
         } else {
-            send(window, QEvent::MouseButtonRelease, point);
+            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
         }
         down = !down;
     });
     const FrameBench::Stats stats = FrameBench::stats_of(frames.wall_ms);
     const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
+    // The screen's memory while it plays, before the grabs below add their images.
+    const long rss_kib = FrameBench::resident_kib();
     double tap_to_frame_ms = 0;
     double tap_frames = 0;
 
-    // Tap to screen: the number must be in the scene before the very next frame is synced.
+    // Tap to screen, read off the drawn pixels: the panel's bright pixels (its digits and
+    // labels; the glow stays below the threshold) are compared frame by frame with how they
+    // look once the change has settled. Each grab renders the next frame and reads it back.
     if (!panels.isEmpty()) {
         double total_ms = 0;
         int total_frames = 0;
-        const int taps = 20;
+        const int taps = 12;
         for (int k = 0; k < taps; ++k) {
             PlayerGameComponent* panel = panels.at(k % panels.size());
-            const int before = panel->shown_life();
+            const QRect area = panel->mapRectToScene(panel->boundingRect()).toAlignedRect().intersected(
+                QRect(0, 0, width, height));
+            const QImage before = bright_mask(window.grabWindow(), area);
             const QPointF p = tap_point(panel, true);
-            int frames = 0;
-            bool shown = false;
-            QMetaObject::Connection sync = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [&] {
-                if (!shown) {
-                    ++frames;
-                    shown = panel->shown_life() != before;
-                }
-            }, Qt::DirectConnection);
             QElapsedTimer tap;
             tap.start();
-            send(window, QEvent::MouseButtonPress, p);
-            send(window, QEvent::MouseButtonRelease, p);
-            while (!shown && frames < 10)
-                FrameBench::render_frame(window);
-            total_ms += tap.nsecsElapsed() / 1e6;
-            total_frames += frames;
-            QObject::disconnect(sync);
+            FrameBench::send_mouse(window, QEvent::MouseButtonPress, p);
+            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, p);
+            QList<QImage> drawn;
+            QList<double> drawn_ms;
+            for (int f = 0; f < 20; ++f) {
+                drawn.append(bright_mask(window.grabWindow(), area));
+                drawn_ms.append(tap.nsecsElapsed() / 1e6);
+            }
+            const int settled = differing_pixels(before, drawn.last());
+            int shown_on = int(drawn.size());
+            for (int f = 0; f < drawn.size(); ++f) {
+                if (settled > 0 && differing_pixels(drawn.at(f), drawn.last()) * 4 <= settled) {
+                    shown_on = f;
+                    break;
+                }
+            }
+            total_frames += shown_on + 1;
+            total_ms += drawn_ms.value(shown_on, drawn_ms.last());
+            FrameBench::settle(window, 1.8); // let the change commit before the next tap
         }
         tap_to_frame_ms = total_ms / taps;
         tap_frames = double(total_frames) / taps;
     }
-    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames, cpu.median_ms, cpu.max_ms});
+    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames, cpu.median_ms, cpu.max_ms}, rss_kib);
     if (GameScene* scene = GameScene::active())
         scene->setVisible(false);
     return 0;
@@ -157,14 +188,12 @@ void report(const QMap<QString, FrameBench::Result>& results)
     FrameBench::print_header();
     FrameBench::print_row("empty Qt Quick window", e);
     FrameBench::print_row("game screen, 6 players, taps", g);
-    std::printf("  frame cost ratio (game / empty): mean %.2f, median %.2f, max %.2f   (aim: within 2)\n",
-                g.stats.mean_ms / e.stats.mean_ms, g.stats.median_ms / e.stats.median_ms,
-                g.stats.max_ms / e.stats.max_ms);
+    FrameBench::print_ratio("frame cost ratio (game / empty)", g, e, "   (aim: within 2)");
     std::printf("  CPU time per frame, median / max: empty %.3f / %.3f ms, game %.3f / %.3f ms; ratio median %.2f\n",
                 e.extra.value(2), e.extra.value(3), g.extra.value(2), g.extra.value(3),
                 g.extra.value(2) / std::max(1e-6, e.extra.value(2)));
     std::printf("  resident memory ratio (game / empty): %.2f   (aim: within 1.5)\n", g.rss_mib / e.rss_mib);
-    std::printf("  tap to frame showing the new number: %.3f ms, on frame %.2f after the tap (aim: 1)\n",
+    std::printf("  tap to the drawn frame showing it (pixels): %.3f ms, on frame %.2f after the tap (aim: 1)\n",
                 g.extra.value(0), g.extra.value(1));
 }
 

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "game_scene.h"
 #include "player_component.h"
+#include "player_game_component.h"
 
 Autoplay::Autoplay(quint32 seed, QObject* parent) : QObject(parent), _random(seed)
 {
@@ -65,7 +66,8 @@ void Autoplay::tick()
     if (_burst_left <= 0 || !_panel) {
         _panel = panels.at(int(_random.bounded(int(panels.size()))));
         // A short grace period, so that a run commits often.
-        _panel->setProperty("grace_period", 150);
+        if (auto* panel = qobject_cast<PlayerGameComponent*>(_panel.data()))
+            panel->set_grace_period(150);
         _burst_left = 1 + int(_random.bounded(6));
     }
     --_burst_left;

@@ -108,6 +108,10 @@ T.AbstractButton {
                         horizontalAlignment: Text.AlignHCenter
                         // A vertical tile trims a long caption; a horizontal one never does.
                         width: tile_state.trims_caption ? Math.min(implicitWidth, Math.max(0, control.width - 16)) : implicitWidth
+                        // A long word shrinks a little before it is cut.
+                        fontSizeMode: tile_state.trims_caption ? Text.HorizontalFit : Text.FixedSize
+                        minimumPixelSize: Math.round(tile_state.caption_font_size * 0.75)
+                        verticalAlignment: Text.AlignVCenter
                         elide: tile_state.trims_caption ? Text.ElideRight : Text.ElideNone
                     }
                 }

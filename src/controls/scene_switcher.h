@@ -40,8 +40,9 @@ public:
     Q_INVOKABLE void change_scene(const QString& scene);
     // Loads the current screen again from scratch (a reset), at the end of the frame.
     Q_INVOKABLE void reload_current_scene();
-    // Takes effect at once; for start-up, before the first screen is shown.
-    void set_scene_now(const QString& scene);
+    // Takes effect at once; for start-up, before the first screen is shown (also the root
+    // screen's own fallback when nothing was chosen).
+    Q_INVOKABLE void set_scene_now(const QString& scene);
     bool change_pending() const { return _pending; }
 
 Q_SIGNALS:

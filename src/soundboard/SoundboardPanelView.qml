@@ -85,12 +85,13 @@ SoundboardPanel {
 
         MenuTileView {
             id: add_button
-            width: 260
+            // Wide enough for its caption in every language.
+            width: Math.max(260, implicitWidth)
             height: parent.height
             horizontal: true
             icon.source: "qrc:/Tableside/assets/icons/plus.svg"
             icon_size: 44
-            caption: qsTrId(AppStrings.add_sound_popup_add_sound_title)
+            caption: AppStrings.add_sound_popup_add_sound_title
             accent_color: Theme.accent
             onClicked: panel.add_button_pressed()
         }

@@ -21,33 +21,42 @@ GameSetupScene {
 
     Item {
         id: header
+        // Lined up with the rows below it, also on a wide window.
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.leftMargin: Math.max(32, (parent.width - 1040) / 2)
+        anchors.rightMargin: anchors.leftMargin
         anchors.top: parent.top
         height: 150
 
-        PopupButton {
+        // The same back button and title as the history screen's.
+        TintedButtonView {
             id: back_button
             anchors.left: parent.left
-            anchors.leftMargin: 32
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: 200
-            text: qsTrId(AppStrings.ui_back)
+            width: 96
+            height: 96
+            accent_color: Theme.accent
+            icon.source: "qrc:/Tableside/assets/icons/back.svg"
+            icon.color: Theme.accent
             onClicked: scene.back()
         }
         Text {
-            anchors.left: back_button.right
-            anchors.right: parent.right
-            anchors.rightMargin: 32
-            anchors.leftMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignRight
+            anchors.centerIn: parent
+            // Clear of the back button on both sides, so the title stays centred.
+            width: Math.min(implicitWidth, parent.width - 2 * (back_button.width + 24))
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // A long title shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 40
             elide: Text.ElideRight
             text: qsTrId(AppStrings.game_setup_title)
             color: Theme.text
             font.family: Theme.font_family
-            font.pixelSize: 56
-            font.letterSpacing: 1
+            font.pixelSize: 60
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 4
         }
     }
 
@@ -82,18 +91,29 @@ GameSetupScene {
                     delegate: PlayerSetupRowView { pixel_scale: scene.pixel_scale }
                 }
             }
+            // Set like the start screen's section headings.
             Text {
+                id: seating_heading
                 width: parent.width
                 text: qsTrId(AppStrings.game_setup_seating)
                 color: Theme.setup_section
                 font.family: Theme.font_family
-                font.pixelSize: 34
-                font.letterSpacing: 1
+                font.pixelSize: 30
+                font.letterSpacing: 2
+                font.capitalization: Font.AllUppercase
             }
             SeatLayoutPickerView {
                 id: picker
                 width: parent.width
                 pixel_scale: scene.pixel_scale
+                // Tiles shaped like the device, so a landscape table does not float in a tall
+                // tile; a portrait tile gives up some height so that the choice fits on screen
+                // below the rows instead of hiding under the start button.
+                readonly property bool portrait: Window.height >= Window.width
+                readonly property real room: scroll_area.height - rows_column.height - seating_heading.height
+                                             - 2 * content.spacing - content.topPadding - content.bottomPadding
+                readonly property real tile_height: portrait ? Math.max(240, Math.min(440, room)) : 240
+                choice_size: Qt.size(portrait ? tile_height * 300 / 440 : 300, tile_height)
             }
         }
     }

@@ -89,12 +89,13 @@ Item {
     component OrderTile: MenuTileView {
         required property int order
         width: 246
-        height: 132
+        // Taller when large text needs it, so the icon keeps clear of the edge.
+        height: Math.max(132, implicitHeight + 12)
         checkable: true
         ButtonGroup.group: order_group
         accent_color: Theme.start_order_accent
         icon_size: 44
-        caption_font_size: root.scaled(16)
+        caption_font_size: root.scaled(20)
         value_font_size: root.scaled(48)
         onClicked: menu.order_pressed(order)
     }
@@ -263,6 +264,8 @@ Item {
                     id: game_title_edit
                     width: parent.width
                     height: 84
+                    // Back from the setup screen the field still holds what was typed.
+                    text: menu.typed_title
                     placeholderText: qsTrId(AppStrings.main_menu_enter_game_title)
                     placeholderTextColor: Theme.start_placeholder
                     color: Theme.text

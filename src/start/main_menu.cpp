@@ -15,6 +15,24 @@ namespace {
 const QString setup_scene = QStringLiteral("GameSetupScene");
 const QString history_scene = QStringLiteral("HistoryScene");
 
+// What the players chose when they last pressed start in this run. A new start screen takes it
+// back while that game was never started (they came back from the setup screen), so stepping
+// back to change one choice keeps the others and the typed name.
+struct PendingChoice
+{
+    QPointer<Game> manager;
+    int players_count = 0;
+    Config::GameMode game_mode = Config::default_game_mode;
+    Config::PlayerOrder player_order = Config::default_player_order;
+    QString game_name;
+};
+
+PendingChoice& pending_choice()
+{
+    static PendingChoice choice;
+    return choice;
+}
+
 } // namespace
 
 MainMenu::MainMenu(QObject* parent) : QObject(parent), _game_name(Config::default_game_name())
@@ -43,6 +61,8 @@ void MainMenu::setup()
     if (_set_up)
         return;
     _set_up = true;
+    PendingChoice& pending = pending_choice();
+    const bool came_back = pending.manager && pending.manager == Game::instance();
     if (Game* game = Game::instance()) {
         game->set_current_game(nullptr);
         // Saved games may come in after the screen appeared.
@@ -51,15 +71,28 @@ void MainMenu::setup()
                 _take_previous_choices();
         });
     }
-    _take_previous_choices();
+    if (came_back) {
+        _players_count = pending.players_count;
+        _game_mode = pending.game_mode;
+        _player_order = pending.player_order;
+        _game_name = pending.game_name;
+        _typed_title = pending.game_name == Config::default_game_name() ? QString() : pending.game_name;
+        // Saved games coming in later do not replace what the players chose.
+        _touched = true;
+        Q_EMIT game_name_changed();
+        Q_EMIT typed_title_changed();
+    } else {
+        pending = {};
+    }
+    _take_previous_choices(came_back);
     _ticker->set_running(true);
     _play_entrance();
 }
 
-void MainMenu::_take_previous_choices()
+void MainMenu::_take_previous_choices(bool keep_own)
 {
     Game* game = Game::instance();
-    if (game && !game->games().isEmpty()) {
+    if (!keep_own && game && !game->games().isEmpty()) {
         const GameDataPtr& last = game->games().last();
         _players_count = std::clamp(int(last->players().size()), 2, 6);
         _game_mode = last->game_mode();
@@ -205,7 +238,12 @@ void MainMenu::start()
     if (!game)
         return;
     // The new game is current but not yet among the known games; the setup screen prepares it.
-    game->set_current_game(game->create_game(_game_name, _game_mode, _players_count, _player_order));
+    const GameDataPtr created = game->create_game(_game_name, _game_mode, _players_count, _player_order);
+    pending_choice() = {game, _players_count, _game_mode, _player_order, _game_name};
+    // Once that game is played, the next start screen follows the saved games again.
+    connect(created.get(), &GameData::is_started_changed, game, [] { pending_choice() = {}; },
+            Qt::SingleShotConnection);
+    game->set_current_game(created);
     SceneSwitcher::instance()->change_scene(setup_scene);
 }
 

@@ -24,6 +24,8 @@ class MainMenu : public QObject
     QML_ELEMENT
 
     Q_PROPERTY(QString game_name READ game_name NOTIFY game_name_changed)
+    // The name the title field starts with: the one typed before stepping back from setup.
+    Q_PROPERTY(QString typed_title READ typed_title NOTIFY typed_title_changed)
     Q_PROPERTY(int players_count READ players_count NOTIFY choices_changed)
     Q_PROPERTY(Config::GameMode game_mode READ game_mode NOTIFY choices_changed)
     Q_PROPERTY(Config::PlayerOrder player_order READ player_order NOTIFY choices_changed)
@@ -80,6 +82,7 @@ public:
     static QString rule_caption(Config::PlayerOrder order);
 
     QString game_name() const { return _game_name; }
+    QString typed_title() const { return _typed_title; }
     int players_count() const { return _players_count; }
     Config::GameMode game_mode() const { return _game_mode; }
     Config::PlayerOrder player_order() const { return _player_order; }
@@ -118,6 +121,7 @@ public:
 
 Q_SIGNALS:
     void game_name_changed();
+    void typed_title_changed();
     void choices_changed();
     void pop_changed();
     void glow_opacity_changed();
@@ -125,7 +129,7 @@ Q_SIGNALS:
     void text_scale_changed();
 
 private:
-    void _take_previous_choices();
+    void _take_previous_choices(bool keep_own = false);
     void _select_in_group(MenuTile* chosen, const QList<MenuTile*>& group);
     MenuTile* _find_mode_tile(Config::GameMode mode) const;
     MenuTile* _find_order_tile(Config::PlayerOrder order) const;
@@ -136,6 +140,7 @@ private:
     void _tick(double dt);
 
     QString _game_name;
+    QString _typed_title;
     int _players_count = Config::default_players_count;
     Config::GameMode _game_mode = Config::default_game_mode;
     Config::PlayerOrder _player_order = Config::default_player_order;

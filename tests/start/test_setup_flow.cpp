@@ -14,6 +14,9 @@
 #include "game.h"
 #include "game_scene.h"
 #include "game_setup_scene.h"
+#include "main_menu.h"
+#include "menu_tile.h"
+#include "table_preview.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -172,6 +175,105 @@ private Q_SLOTS:
         }
         QCOMPARE(game->seat_layout(), Config::SeatLayout::EndAndSides);
         QVERIFY(data.game().games().contains(game));
+        root.reset();
+        _window = nullptr;
+    }
+
+    // Back from the setup screen the start screen still holds the players' choices and the
+    // typed name; once that game is played, a new start screen follows the saved games.
+    void back_from_setup_keeps_the_choices()
+    {
+        fail_on_unexpected_warnings();
+        TempUserData data;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQuickWindow window;
+        _window = &window;
+        window.resize(834, 1194);
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto enter = [&] {
+            QCoreApplication::processEvents();
+            _frames->advance_seconds(1.5);
+            render();
+        };
+        auto tile = [&](const char* property, const QString& value) {
+            const QList<QQuickItem*> found = find_all(root.get(), [&](QQuickItem* i) {
+                return i->property("tile").isValid() && i->property(property).toString() == value;
+            });
+            return found.size() == 1 ? found.first() : nullptr;
+        };
+        auto menu = [&]() -> MainMenu* {
+            const QList<QQuickItem*> found = find_all(root.get(), [](QQuickItem* i) {
+                return i->property("menu").value<MainMenu*>() != nullptr;
+            });
+            return found.isEmpty() ? nullptr : found.first()->property("menu").value<MainMenu*>();
+        };
+        auto title_field = [&] {
+            const QList<QQuickItem*> found = find_all(root.get(), [](QQuickItem* i) {
+                return i->inherits("QQuickTextField");
+            });
+            return found.size() == 1 ? found.first() : nullptr;
+        };
+        auto button = [&](const QString& text) {
+            const QList<QQuickItem*> found = find_all(root.get(), [&](QQuickItem* i) {
+                return QByteArray(i->metaObject()->className()).startsWith("PopupButton")
+                    && i->property("text").toString() == text;
+            });
+            return found.size() == 1 ? found.first() : nullptr;
+        };
+        enter();
+
+        QVERIFY(tile("value_text", QStringLiteral("5")));
+        tap(centre(tile("value_text", QStringLiteral("5"))));
+        QVERIFY(tile("caption", QStringLiteral("main_menu.standard_type")));
+        tap(centre(tile("caption", QStringLiteral("main_menu.standard_type"))));
+        QVERIFY(title_field());
+        tap(centre(title_field()));
+        for (char c : QByteArray("draft"))
+            QTest::keyClick(&window, c);
+        tap(centre(tile("caption", QStringLiteral("ui.start"))));
+        enter();
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameSetupScene"));
+
+        const QList<QQuickItem*> back = find_all(root.get(), [](QQuickItem* i) {
+            return QByteArray(i->metaObject()->className()).startsWith("TintedImage")
+                && i->property("source").toString().endsWith(QStringLiteral("/back.svg"));
+        });
+        QCOMPARE(back.size(), 1);
+        tap(centre(back.first()));
+        enter();
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
+        QVERIFY(menu());
+        QCOMPARE(menu()->players_count(), 5);
+        QCOMPARE(menu()->game_mode(), Config::GameMode::Standard);
+        QCOMPARE(title_field()->property("text").toString(), QStringLiteral("draft"));
+        QCOMPARE(tile("value_text", QStringLiteral("5"))->property("tile").value<MenuTile*>()->selection(), 1.0);
+
+        // Start again as it stands, then play it.
+        tap(centre(tile("caption", QStringLiteral("ui.start"))));
+        enter();
+        GameDataPtr game = data.game().current_game();
+        QVERIFY(game);
+        QCOMPARE(game->game_name(), QStringLiteral("draft"));
+        QCOMPARE(game->players().size(), 5);
+        QVERIFY(button(QStringLiteral("Start")));
+        tap(centre(button(QStringLiteral("Start"))));
+        enter();
+        QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameScene"));
+
+        SceneSwitcher::instance()->change_scene(QStringLiteral("MainMenu"));
+        enter();
+        QVERIFY(menu());
+        QCOMPARE(menu()->players_count(), 5);                   // the saved game's
+        QCOMPARE(title_field()->property("text").toString(), QString());
         root.reset();
         _window = nullptr;
     }
