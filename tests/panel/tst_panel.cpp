@@ -529,6 +529,35 @@ private Q_SLOTS:
         QVERIFY(panel->game_section_visible());
     }
 
+    // As on the life zones, every tap on a row restarts its grace timer: taps 1.0 s apart
+    // within 1.5 s are one commander entry when the real timer runs out.
+    void commander_grace_period_restarts_on_every_tap()
+    {
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0, {500, 600});
+        panel->set_commander_grace_period(1500);
+        click_at(f.window, upright_to_scene(panel, QPointF(250, 600 - 16 - 30)));
+        QVERIFY(panel->is_commander_panel_open());
+        f.driver.advance_seconds(0.2);
+        f.window.grabWindow();
+        const QPointF plus = upright_to_scene(panel, QPointF(500 - 20 - 36, 72 + 8 + 38));
+        QElapsedTimer gap;
+        for (int tap = 0; tap < 3; ++tap) {
+            if (tap > 0) {
+                gap.start();
+                QTest::qWait(1000);
+                if (gap.elapsed() >= 1450)
+                    QSKIP("The machine is too slow to tap within the grace period.");
+            }
+            click_at(f.window, plus);
+            QVERIFY(f.player(0).life_history().isEmpty());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f.player(0).life_history().size(), 1, 5000);
+        QCOMPARE(f.player(0).life_history().first().life_change, -3);
+        QCOMPARE(f.player(0).life_history().first().commander_id,
+                 panel->commander_components().first()->commander_id());
+    }
+
     void summary_and_chip_show_the_highest_damage()
     {
         PanelFixture f(Config::GameMode::Commander, 3);

@@ -104,6 +104,8 @@ private Q_SLOTS:
     {
         // Without a sound server Qt Multimedia warns; playback goes to a null sink.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^\\[")));
+        // The page's own QML must load and bind cleanly: a warning from it is a fault.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:/")));
         _data = std::make_unique<TestSupport::TempUserData>();
         _server.clear_rules();
         _server.clear_requests();
