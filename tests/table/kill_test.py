@@ -215,6 +215,11 @@ def main():
                 size = os.path.getsize(path)
             args = [] if reopen else ["--new-game", rng.choice(SETUPS)]
             if full_disk:
+                # What a killed save left behind is removed by the app as it starts, which
+                # would free room on the disk: take it away first, so the disk stays full.
+                for name in os.listdir(games_dir):
+                    if name.startswith(".tableside-write-") and name.endswith(".partial"):
+                        os.remove(os.path.join(games_dir, name))
                 disk.fill()
             entries, saved_upto, file_name, err = play_once(app, user_data, rng.randrange(1 << 30), rng, args, reopen)
             if full_disk:
