@@ -252,7 +252,7 @@ private Q_SLOTS:
         const QList<PlayerGameComponent*> before = panels(scene);
         before.first()->step(-2);
         game->set_seat_layout(L::EndAndSides);
-        QMetaObject::invokeMethod(scene->game_menu(), "layout_chosen");
+        scene->game_menu()->layout_picked(); // what a pick on the layout page calls
         _frames->advance_frames(1);
         QCOMPARE(panels(scene), before);
         QCOMPARE(before.first()->life_buffer(), -2);
@@ -292,7 +292,7 @@ private Q_SLOTS:
         list.at(0)->step(+2); // still pending
         list.at(3)->step(-1); // still pending
 
-        QMetaObject::invokeMethod(scene->game_menu(), "reset_requested");
+        scene->game_menu()->request_reset(); // what the menu's reset button calls
         QVERIFY(scene->reset_prompt()->isVisible());
         QCOMPARE(scene->reset_prompt()->shown_copy(),
                  QStringLiteral("This game will be saved and a new one starts with the same players."));
@@ -342,7 +342,7 @@ private Q_SLOTS:
         GameScene* scene = open(game);
         QVERIFY(scene);
         panels(scene).at(1)->step(-3);
-        QMetaObject::invokeMethod(scene->game_menu(), "exit_requested");
+        scene->game_menu()->request_exit();
         QVERIFY(scene->exit_prompt()->isVisible());
         // Cancelling leaves the game running.
         Q_EMIT scene->exit_prompt()->cancel_button_pressed();
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QList<int> in_file_when_switched;
         connect(SceneSwitcher::instance(), &SceneSwitcher::scene_changed, this,
                 [&] { in_file_when_switched = changes_of(saved(game), 1); });
-        QMetaObject::invokeMethod(scene->game_menu(), "exit_requested");
+        scene->game_menu()->request_exit();
         Q_EMIT scene->exit_prompt()->confirm_button_pressed();
         QCoreApplication::processEvents();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
@@ -413,10 +413,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
         _frames->advance_seconds(1.5);
         QCOMPARE(scene->hub()->scale(), 1.0);
-        QVERIFY(!scene->game_menu()->property("is_open").toBool());
+        QVERIFY(!scene->game_menu()->is_open());
         const QPointF centre = scene->hub()->mapToScene(QPointF(48, 48));
         QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre.toPoint());
-        QVERIFY(scene->game_menu()->property("is_open").toBool());
+        QVERIFY(scene->game_menu()->is_open());
     }
 };
 
