@@ -50,6 +50,28 @@ class TestSetupFlow : public QObject
     }
     // Lays out and draws a frame, so taps land where the last changes put things.
     void render() { _window->grabWindow(); }
+    // The app's canvas with the start screen, in a window of the design size.
+    struct App
+    {
+        TempUserData data;
+        QQmlEngine engine;
+        QQuickWindow window;
+        std::unique_ptr<QQuickItem> root;
+    };
+    void show_start_screen(App& app)
+    {
+        app.engine.addImportPath(QStringLiteral("qrc:/"));
+        _window = &app.window;
+        app.window.resize(834, 1194);
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
+        QQmlComponent component(&app.engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+        app.root.reset(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(app.root, qPrintable(component.errorString()));
+        app.root->setParentItem(app.window.contentItem());
+        app.root->setSize(app.window.size());
+        app.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -66,20 +88,13 @@ private Q_SLOTS:
     void start_screen_to_setup_to_game()
     {
         fail_on_unexpected_warnings();
-        TempUserData data;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQuickWindow window;
-        _window = &window;
-        window.resize(834, 1194);
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        App app;
+        show_start_screen(app);
+        if (QTest::currentTestFailed())
+            return;
+        TempUserData& data = app.data;
+        QQuickWindow& window = app.window;
+        std::unique_ptr<QQuickItem>& root = app.root;
         _frames->advance_seconds(1.5); // the entrance
         render();
 
@@ -184,20 +199,13 @@ private Q_SLOTS:
     void back_from_setup_keeps_the_choices()
     {
         fail_on_unexpected_warnings();
-        TempUserData data;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQuickWindow window;
-        _window = &window;
-        window.resize(834, 1194);
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        App app;
+        show_start_screen(app);
+        if (QTest::currentTestFailed())
+            return;
+        TempUserData& data = app.data;
+        QQuickWindow& window = app.window;
+        std::unique_ptr<QQuickItem>& root = app.root;
 
         auto enter = [&] {
             QCoreApplication::processEvents();
