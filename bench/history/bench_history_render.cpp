@@ -32,19 +32,6 @@ namespace {
 constexpr int measured_frames = 400;
 constexpr int openings = 7;
 
-std::unique_ptr<QQuickItem> make_canvas(QQmlEngine& engine, QQuickWindow& window)
-{
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    root->setParentItem(window.contentItem());
-    root->setSize(window.size());
-    return root;
-}
-
 int run_scenario(const QString& scenario)
 {
     QTemporaryDir user_data;
@@ -66,7 +53,7 @@ int run_scenario(const QString& scenario)
             SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
             QElapsedTimer clock;
             clock.start();
-            root = make_canvas(engine, window);
+            root = FrameBench::make_app_canvas(engine, window);
             if (!root)
                 return 1;
             FrameBench::render_frame(window);
@@ -81,7 +68,7 @@ int run_scenario(const QString& scenario)
     } else if (scenario == QLatin1String("flick_5000")) {
         HistorySamples::add_games(game, 5000);
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
-        root = make_canvas(engine, window);
+        root = FrameBench::make_app_canvas(engine, window);
         if (!root)
             return 1;
         FrameBench::settle(window, 1.0);
@@ -115,7 +102,7 @@ int run_scenario(const QString& scenario)
                               &error);
         game.set_current_game(GameLauncher::create_started_game(game, options));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
-        root = make_canvas(engine, window);
+        root = FrameBench::make_app_canvas(engine, window);
         if (!root)
             return 1;
         FrameBench::settle(window, 1.5); // deal-in and hub pop-in

@@ -43,14 +43,9 @@ int run_scenario(const QString& scenario)
         game.set_current_game(game.create_game(QStringLiteral("Bench"), Config::GameMode::Commander, 6,
                                                Config::PlayerOrder::Manual));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameSetupScene"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!root) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        root = FrameBench::make_app_canvas(engine, window);
+        if (!root)
             return 1;
-        }
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
     }
     window.show();
     if (root) {

@@ -39,14 +39,9 @@ int run_scenario(const QString& scenario)
         NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=random"), &options, &error);
         game.start_game(GameLauncher::create_started_game(game, options));
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!root) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        root = FrameBench::make_app_canvas(engine, window);
+        if (!root)
             return 1;
-        }
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
     }
     window.show();
     // From the first frame on: the entrance (0.6 s), the deal-in from 0.25 s and the hops.

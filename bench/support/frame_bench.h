@@ -22,6 +22,9 @@
 #include <QMap>
 #include <QObject>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 namespace FrameBench {
 
@@ -188,6 +192,21 @@ inline void send_mouse(QQuickWindow& window, QEvent::Type type, const QPointF& p
     QMouseEvent event(type, p, p, window.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &event);
+}
+
+// The app's scaled canvas (the screen SceneSwitcher names) filling the window; null, with the
+// reason on the error output, when it cannot be made.
+inline std::unique_ptr<QQuickItem> make_app_canvas(QQmlEngine& engine, QQuickWindow& window)
+{
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    root->setParentItem(window.contentItem());
+    root->setSize(window.size());
+    return root;
 }
 
 inline void print_header()

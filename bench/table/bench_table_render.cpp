@@ -80,14 +80,9 @@ int run_scenario(const QString& scenario)
                               &error);
         game.set_current_game(GameLauncher::create_started_game(game, options));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!root) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        root = FrameBench::make_app_canvas(engine, window);
+        if (!root)
             return 1;
-        }
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
     }
     window.show();
     FrameBench::settle(window, 1.5); // deal-in and hub pop-in
