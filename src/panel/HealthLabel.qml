@@ -2,9 +2,9 @@ import QtQuick
 import Tableside
 
 // The life digits on a soft dark halo that keeps them legible on top of the glow. The halo is
-// the digits' coverage blurred in two passes (along x, then y); each pass lives in a small
-// texture that is redrawn only when the number, its size or the screen's scale changes, so a
-// frame draws the halo as one textured quad. The digits themselves are drawn crisp on top, by
+// the digits' coverage drawn small and blurred in one pass; both live in small textures that
+// are redrawn only when the number, its size or the screen's scale changes, so a frame draws
+// the halo as one textured quad. The digits themselves are drawn crisp on top, by
 // the text renderer, at whatever scale the canvas has.
 Item {
     id: root
@@ -42,9 +42,9 @@ Item {
         function onHeightChanged() { Qt.callLater(root.update_pixel_scale) }
     }
 
-    // The blur is soft: a texel of a few pixels is plenty (sigma is 4 texels, half the
+    // The blur is soft: a texel of several pixels is plenty (sigma is 2 texels, half the
     // shadow size), and the textures stay small.
-    readonly property real texel_units: Math.max(0.5, shadow_size / 8)
+    readonly property real texel_units: Math.max(1, shadow_size / 4)
     readonly property size halo_texture: Qt.size(
         Math.max(1, Math.ceil(box_width / texel_units * Math.min(1, pixel_scale))),
         Math.max(1, Math.ceil(box_height / texel_units * Math.min(1, pixel_scale))))
@@ -84,28 +84,13 @@ Item {
         textureSize: root.halo_texture
     }
     ShaderEffect {
-        id: blur_x
-        x: source_box.x
-        y: source_box.y
-        width: source_box.width
-        height: source_box.height
-        visible: false
-        property variant source: coverage
-        property size step_size: Qt.size(1 / root.halo_texture.width, 0)
-        property real gain: 1.0
-        property real strength: 1.0
-        fragmentShader: "qrc:/Tableside/src/panel/digits_halo.frag.qsb"
-        layer.enabled: true
-        layer.textureSize: root.halo_texture
-    }
-    ShaderEffect {
         id: halo
         x: source_box.x
         y: source_box.y
         width: source_box.width
         height: source_box.height
-        property variant source: blur_x
-        property size step_size: Qt.size(0, 1 / root.halo_texture.height)
+        property variant source: coverage
+        property size step_size: Qt.size(1 / root.halo_texture.width, 1 / root.halo_texture.height)
         // A rim as dark as an outline near the strokes, fading out to the halo's reach.
         property real gain: root.outline_size > 0 ? 4.0 : 2.0
         property real strength: 0.92

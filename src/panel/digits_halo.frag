@@ -1,18 +1,18 @@
 #version 440
 
-// One pass of a separable Gaussian blur of the digits' coverage (alpha), for their soft halo.
-// Run twice, along x and then along y; each pass is drawn into a small texture that is redrawn
-// only when the number, its size or the screen scale changes.
+// The digits' halo: their coverage (alpha) blurred by a Gaussian (sigma 2 texels) in one pass,
+// drawn into a small texture that is redrawn only when the number, its size or the screen scale
+// changes.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 frag_color;
 
 layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
-    // One texel along the blur direction, in texture coordinates.
+    // One texel of the coverage texture, in texture coordinates.
     vec2 step_size;
-    // The second pass shapes the blurred coverage: gain > 1 gives a darker rim close to the
-    // strokes that fades softly outward.
+    // Shapes the blurred coverage: gain > 1 gives a darker rim close to the strokes that fades
+    // softly outward.
     float gain;
     float strength;
 };
@@ -21,13 +21,13 @@ layout(binding = 1) uniform sampler2D source;
 
 void main()
 {
-    // 9 taps with linear sampling between texels: a 17-texel Gaussian (sigma 4 texels).
-    const float offsets[5] = float[](0.0, 1.4766, 3.4455, 5.4149, 7.3849);
-    const float weights[5] = float[](0.1032, 0.1910, 0.1404, 0.0807, 0.0363);
-    float a = texture(source, qt_TexCoord0).a * weights[0];
-    for (int i = 1; i < 5; ++i) {
-        a += texture(source, qt_TexCoord0 + step_size * offsets[i]).a * weights[i];
-        a += texture(source, qt_TexCoord0 - step_size * offsets[i]).a * weights[i];
+    // 9 texels each way in 5 linear taps (pairs of texels share a tap between them).
+    const float offsets[5] = float[](-3.2939, -1.4072, 0.0, 1.4072, 3.2939);
+    const float weights[5] = float[](0.0939, 0.3040, 0.2042, 0.3040, 0.0939);
+    float a = 0.0;
+    for (int j = 0; j < 5; ++j) {
+        for (int i = 0; i < 5; ++i)
+            a += texture(source, qt_TexCoord0 + step_size * vec2(offsets[i], offsets[j])).a * weights[i] * weights[j];
     }
     a = clamp(a * gain, 0.0, 1.0) * strength;
     frag_color = vec4(0.0, 0.0, 0.0, a) * qt_Opacity;

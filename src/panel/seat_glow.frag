@@ -27,6 +27,19 @@ float rounded_box(vec2 p, vec2 half_size, float r)
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
+// e^-x for x >= 0 as (1 - x/32)^32: a few multiplications where exp() costs a software
+// rasterizer tens of instructions on every pixel.
+float soft_exp(float x)
+{
+    float t = max(1.0 - x * 0.03125, 0.0);
+    t *= t;
+    t *= t;
+    t *= t;
+    t *= t;
+    t *= t;
+    return t;
+}
+
 // A little noise breaks up the banding of wide dark gradients (interleaved gradient noise:
 // no trigonometry, so it stays cheap on software renderers).
 float dither(vec2 p)
@@ -44,15 +57,15 @@ void main()
     vec2 d = (v_local - focus) / unit;
     d.y *= 1.2;
     float r2 = dot(d, d);
-    float core = exp(-r2 * 7.0);
-    float skirt = exp(-r2 * 1.6);
+    float core = soft_exp(r2 * 7.0);
+    float skirt = soft_exp(r2 * 1.6);
 
     vec3 base = vec3(0.035, 0.038, 0.045);
     vec3 col = base + glow_color * (0.42 * core + 0.13 * skirt) * intensity;
 
     // Rim light just inside the edge, in the glow colour.
     float sd = rounded_box(v_local - size * 0.5, size * 0.5, corner_radius);
-    float rim = exp(-abs(sd + 2.0) * 0.45) * 0.32 + exp(-abs(sd) * 0.04) * 0.05;
+    float rim = soft_exp(abs(sd + 2.0) * 0.45) * 0.32 + soft_exp(abs(sd) * 0.04) * 0.05;
     col += glow_color * rim * intensity;
 
     // Ripple: a ring that spreads from the tap and fades as it goes. The branches test
@@ -65,7 +78,7 @@ void main()
         float radius = p * reach;
         float width = unit * (0.035 + 0.09 * p);
         float t = (dist - radius) / width;
-        float ring = exp(-t * t);
+        float ring = soft_exp(t * t);
         float inner = (1.0 - smoothstep(0.0, max(radius, 1.0), dist)) * 0.35;
         float fade = (1.0 - p) * (1.0 - p);
         col += ripple_color.rgb * (ring * 0.55 + inner * 0.25) * fade;

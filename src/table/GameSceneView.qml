@@ -14,10 +14,8 @@ GameScene {
     exit_prompt: exit_popup
     player_order_popup: order_popup
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
+    // No background of its own: the window's colour is the same, and a full-screen fill would
+    // cost a pass over every pixel of every frame.
 
     // The seating keeps clear of notches and system bars; the panels' glow bleeds back out.
     SafeAreaContainer {
