@@ -178,16 +178,19 @@ private Q_SLOTS:
         c.setSize(QSizeF(400, 800));
         c.setup();
         QCoreApplication::processEvents();
+        QQuickItem independent(&c);
+        independent.setProperty(PlayerSeatsContainer::seat_independent_property, true);
+        independent.setPosition(QPointF(7, 8));
+        // The independent child takes no seat: the next child is the one that finds none left.
         QQuickItem extra(&c);
         extra.setObjectName(QStringLiteral("extra"));
         extra.setPosition(QPointF(5, 6));
-        QQuickItem independent(&c);
-        independent.setProperty(PlayerSeatsContainer::seat_independent_property, true);
         QQuickItem hidden(&c);
         hidden.setVisible(false);
         expect_error_line(QStringLiteral("No seat available for child: extra."));
         QCoreApplication::processEvents();
         QCOMPARE(extra.position(), QPointF(5, 6));
+        QCOMPARE(independent.position(), QPointF(7, 8));
         QCOMPARE(panel(c, 0)->position(), QPointF(0, 400));
     }
 
