@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "app_scene.h"
 #include "frame_bench.h"
 #include "game.h"
 #include "game_history_card.h"
@@ -34,11 +35,8 @@ constexpr int openings = 7;
 
 int run_scenario(const QString& scenario)
 {
-    QTemporaryDir user_data;
-    Game game(user_data.path());
-    QQmlEngine engine;
-    QQuickWindow window;
-    FrameBench::prepare_window(window);
+    FrameBench::AppScene app;
+    auto& [user_data, game, engine, window] = app;
     window.show();
     FrameBench::settle(window, 0.3);
 
@@ -96,11 +94,7 @@ int run_scenario(const QString& scenario)
         const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
         extra = {double(max_cards), cpu.median_ms, cpu.max_ms};
     } else if (scenario == QLatin1String("menu_fade") || scenario == QLatin1String("game_idle")) {
-        NewGameOptions options;
-        QString error;
-        NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable"), &options,
-                              &error);
-        game.set_current_game(GameLauncher::create_started_game(game, options));
+        game.set_current_game(FrameBench::started_game(game, QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable")));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
         root = FrameBench::make_app_canvas(engine, window);
         if (!root)

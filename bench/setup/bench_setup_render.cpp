@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "app_setup.h"
+#include "app_scene.h"
 #include "frame_bench.h"
 #include "game.h"
 #include "game_setup_scene.h"
@@ -29,11 +30,8 @@ constexpr int measured_frames = 400;
 
 int run_scenario(const QString& scenario)
 {
-    QTemporaryDir user_data;
-    Game game(user_data.path());
-    QQmlEngine engine;
-    QQuickWindow window;
-    FrameBench::prepare_window(window);
+    FrameBench::AppScene app;
+    auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;
     double first_frame_ms = 0;

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "app_scene.h"
 #include "frame_bench.h"
 #include "game.h"
 #include "game_launcher.h"
@@ -26,18 +27,12 @@ constexpr int measured_frames = 300;
 
 int run_scenario(const QString& scenario)
 {
-    QTemporaryDir user_data;
-    Game game(user_data.path());
-    QQmlEngine engine;
-    QQuickWindow window;
-    FrameBench::prepare_window(window);
+    FrameBench::AppScene app;
+    auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;
     if (scenario == QLatin1String("start")) {
-        NewGameOptions options;
-        QString error;
-        NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=random"), &options, &error);
-        game.start_game(GameLauncher::create_started_game(game, options));
+        game.start_game(FrameBench::started_game(game, QStringLiteral("players=6,mode=commander,order=random")));
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
         root = FrameBench::make_app_canvas(engine, window);
         if (!root)

@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include "app_setup.h"
+#include "app_scene.h"
 #include "frame_bench.h"
 #include "game.h"
 #include "game_launcher.h"
@@ -66,19 +67,12 @@ constexpr int measured_frames = 400;
 
 int run_scenario(const QString& scenario)
 {
-    QTemporaryDir user_data;
-    Game game(user_data.path());
-    QQmlEngine engine;
-    QQuickWindow window;
-    FrameBench::prepare_window(window);
+    FrameBench::AppScene app;
+    auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;
     if (scenario == QLatin1String("game")) {
-        NewGameOptions options;
-        QString error;
-        NewGameOptions::parse(QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable"), &options,
-                              &error);
-        game.set_current_game(GameLauncher::create_started_game(game, options));
+        game.set_current_game(FrameBench::started_game(game, QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable")));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
         root = FrameBench::make_app_canvas(engine, window);
         if (!root)
