@@ -174,6 +174,7 @@ int run_scenario(const QString& scenario)
     Page page;
     const bool cards = scenario == QLatin1String("cards");
     if (cards) {
+        AppSetup::configure_window(window);
         server = std::make_unique<ServerThread>();
         page = make_page_view(engine, window, server->api_url());
     }

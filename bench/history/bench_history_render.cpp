@@ -35,7 +35,7 @@ constexpr int openings = 7;
 
 int run_scenario(const QString& scenario)
 {
-    FrameBench::AppScene app;
+    FrameBench::AppScene app(scenario != QLatin1String("empty"));
     auto& [user_data, game, engine, window] = app;
     window.show();
     FrameBench::settle(window, 0.3);

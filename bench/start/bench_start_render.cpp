@@ -27,7 +27,7 @@ constexpr int measured_frames = 300;
 
 int run_scenario(const QString& scenario)
 {
-    FrameBench::AppScene app;
+    FrameBench::AppScene app(scenario != QLatin1String("empty"));
     auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;

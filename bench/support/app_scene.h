@@ -1,10 +1,11 @@
 #pragma once
 
 // What each scenario of an app benchmark stands on: its own user data directory, the game
-// model, a QML engine and a phone-sized window. The members are destroyed in reverse order
-// (the window before the engine before the game), as the screens need.
+// model, a QML engine and a phone-sized window, set up to draw as the app's own window does
+// (for the empty window to compare with: a plain Qt Quick window). The members are destroyed
+// in reverse order (the window before the engine before the game), as the screens need.
 //
-//     FrameBench::AppScene app;
+//     FrameBench::AppScene app(scenario != "empty");
 //     auto& [user_data, game, engine, window] = app;
 
 #include <QQmlEngine>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app_setup.h"
 #include "frame_bench.h"
 #include "game.h"
 #include "game_launcher.h"
@@ -26,7 +28,12 @@ struct AppScene
     QQmlEngine engine;
     QQuickWindow window;
 
-    AppScene() { prepare_window(window); }
+    explicit AppScene(bool app_window)
+    {
+        prepare_window(window);
+        if (app_window)
+            AppSetup::configure_window(window);
+    }
 };
 
 // A started game from new-game options ("players=6,mode=commander,..."); null, with the reason

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QQuickGraphicsConfiguration>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
@@ -182,6 +184,18 @@ void install_translations(QCoreApplication& app, const QString& locale_name)
     const QString language = QLocale::languageToCode(locale.language());
     if (!language.isEmpty() && language != QLatin1String("en"))
         add(QStringLiteral(":/Tableside/i18n/tableside_%1.qm").arg(language));
+}
+
+void configure_window(QQuickWindow& window)
+{
+    QSurfaceFormat format = window.requestedFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    window.setFormat(format);
+    // Without a depth buffer the renderer orders everything back to front itself.
+    QQuickGraphicsConfiguration config = window.graphicsConfiguration();
+    config.setDepthBufferFor2D(false);
+    window.setGraphicsConfiguration(config);
 }
 
 void load_fonts()

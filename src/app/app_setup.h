@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class QCoreApplication;
+class QQuickWindow;
 
 // What the command line (and the environment) asked for.
 struct AppOptions
@@ -38,5 +39,10 @@ QString resolve_user_data_dir(const QString& option);
 
 // The app's font (Oswald Medium) registered with the font database.
 void load_fonts();
+
+// A window of the app draws without depth and stencil buffers: every screen is flat 2D with
+// rectangular clips, and a full-window depth-stencil buffer costs memory and a clear on every
+// frame (on a phone 1080 x 2340, 10 MB). Call before the window is first shown.
+void configure_window(QQuickWindow& window);
 
 } // namespace AppSetup

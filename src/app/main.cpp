@@ -72,16 +72,18 @@ int main(int argc, char* argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Tableside/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
         return 1;
-    environment.fit_window(qobject_cast<QWindow*>(engine.rootObjects().constFirst()));
+    AppSetup::configure_window(*window);
+    environment.fit_window(window);
+    window->show();
 
     // Test hook: the app plays by itself (see Autoplay).
     std::unique_ptr<Autoplay> autoplay;
     if (qEnvironmentVariableIsSet("TABLESIDE_AUTOPLAY"))
         autoplay = std::make_unique<Autoplay>(quint32(qEnvironmentVariableIntValue("TABLESIDE_AUTOPLAY")));
 
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     // Benchmark hook: the monotonic clock at the first frame shown, for launch-to-first-frame.
     if (qEnvironmentVariableIsSet("TABLESIDE_REPORT_FIRST_FRAME") && window) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
@@ -96,8 +98,6 @@ int main(int argc, char* argv[])
         }, Qt::DirectConnection);
     }
     if (options.self_test) {
-        if (!window)
-            return 1;
         // Quit once the first screen has really been drawn.
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
                          Qt::QueuedConnection);

@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
     QQuickWindow window;
     window.resize(width, height);
     window.setColor(QColor(0x0e, 0x0f, 0x11));
+    AppSetup::configure_window(window);
 
     QString error;
     QQuickItem* item = ShotTargets::create(positional.first(), parser, engine, window, &error);
