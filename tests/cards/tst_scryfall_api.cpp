@@ -553,7 +553,8 @@ private Q_SLOTS:
         QTest::newRow("Retry-After: 3") << QByteArray("3") << 3 * 40 << "120";
         QTest::newRow("no Retry-After") << QByteArray() << 250 << "250";
         QTest::newRow("garbage Retry-After") << QByteArray("soon") << 250 << "250";
-        // The date has whole seconds, the clock does not: 5 s ahead can read as 4.
+        // The date has whole seconds (rounded up here), the clock does not, and the answer takes
+        // a moment to arrive: 5 s ahead can read as 4.
         QTest::newRow("HTTP date") << QByteArray("in 5 s") << 4 * 40 << "(160|200)";
         QTest::newRow("HTTP date passed") << QByteArray("in -30 s") << -1 << "0";
         QTest::newRow("capped at 600 s") << QByteArray("100000") << -1 << "24000";
@@ -566,8 +567,10 @@ private Q_SLOTS:
         QFETCH(QString, logged_ms);
         if (retry_after.startsWith("in ")) {
             const int seconds = retry_after.mid(3).chopped(2).toInt();
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            const QDateTime next_second = now.addMSecs(1000 - now.time().msec());
             retry_after = QLocale::c()
-                              .toString(QDateTime::currentDateTimeUtc().addSecs(seconds), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+                              .toString(next_second.addSecs(seconds), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
                               .toLatin1() + " GMT";
         }
         HttpTestResponse limited = HttpTestResponse::json(
