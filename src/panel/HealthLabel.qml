@@ -3,11 +3,17 @@ import Tableside
 
 // The life digits on a soft dark halo that keeps them legible on top of the glow. The halo is
 // the digits' coverage drawn small and blurred in one pass; both live in small textures that
-// are redrawn only when the number, its size or the screen's scale changes, so a frame draws
-// the halo as one textured quad. The digits themselves are drawn crisp on top, by
-// the text renderer, at whatever scale the canvas has.
+// are redrawn only when the number, its size or the screen's scale changes. The label does not
+// draw the halo itself: `halo` is its source, at `halo_rect` here, for the panel to draw into
+// the glow's texture under everything else, so a frame blits no texture of its own for it. The
+// digits themselves are drawn crisp on top, by the text renderer, at whatever scale the canvas
+// has.
 Item {
     id: root
+    // What the panel draws as the halo (a ShaderEffectSource over it gives it a texture of
+    // `halo_texture` texels), and where, in this label's coordinates before its scale.
+    readonly property Item halo: halo
+    readonly property rect halo_rect: Qt.rect(source_box.x, source_box.y, source_box.width, source_box.height)
     property alias text: digits.text
     property alias font: digits.font
     property color color: Theme.panel_white
@@ -95,10 +101,7 @@ Item {
         property real gain: root.outline_size > 0 ? 4.0 : 2.0
         property real strength: 0.92
         fragmentShader: "qrc:/Tableside/src/panel/digits_halo.frag.qsb"
-        // Kept as a texture: redrawn only when the digits or their size change.
-        layer.enabled: true
-        layer.smooth: true
-        layer.textureSize: root.halo_texture
+        visible: false
     }
     Text {
         id: digits

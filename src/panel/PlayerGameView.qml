@@ -26,19 +26,44 @@ PlayerGameComponent {
         opacity: root.content_opacity
         scale: root.content_scale
 
-        SeatGlow {
-            id: glow
+        // The glow and the digits' halo in one texture. Both are soft: they are drawn on a third
+        // of the pixels in each direction, into a texture that is scaled up and kept while
+        // nothing in it moves, so a still frame draws the panel's background as one quad.
+        Item {
+            id: backdrop
             z: -1
             x: root.glow_rect.x
             y: root.glow_rect.y
             width: root.glow_rect.width
             height: root.glow_rect.height
-            corner_radius: 26
-            // The glow is soft gradients: its shader runs on a third of the pixels in each
-            // direction, into a texture that is scaled up and kept while the glow is still.
             layer.enabled: true
             layer.smooth: true
             layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
+
+            SeatGlow {
+                id: glow
+                anchors.fill: parent
+                corner_radius: 26
+            }
+            // The halo where the digits are: the label sits centred in the life zone, and its
+            // scale and fading apply here as they do to the digits.
+            ShaderEffectSource {
+                sourceItem: health.halo
+                hideSource: true
+                textureSize: health.halo_texture
+                visible: game_section.visible && zone.visible && health.visible
+                opacity: game_section.opacity * health.opacity
+                x: game_section.x + zone.x + health.x + health.halo_rect.x - backdrop.x
+                y: game_section.y + zone.y + health.y + health.halo_rect.y - backdrop.y
+                width: health.halo_rect.width
+                height: health.halo_rect.height
+                transform: Scale {
+                    origin.x: health.width / 2 - health.halo_rect.x
+                    origin.y: health.height / 2 - health.halo_rect.y
+                    xScale: health.scale
+                    yScale: health.scale
+                }
+            }
         }
 
         Item {
