@@ -28,6 +28,14 @@ SeatGlow* glow_of(PlayerGameComponent* panel)
     return panel->seat_glow();
 }
 
+// Where the glow sits in the panel's upright content (the panel's one child, which the panel
+// turns to face its player).
+QPointF glow_position(PlayerGameComponent* panel)
+{
+    QQuickItem* content = panel->childItems().constFirst();
+    return glow_of(panel)->mapToItem(content, QPointF(0, 0));
+}
+
 } // namespace
 
 class TestPanel : public QObject
@@ -833,14 +841,14 @@ private Q_SLOTS:
         // The stripe moves 30 outward, toward the player's edge.
         QCOMPARE(panel->stripe_rect(), QRectF(0, 300 + 30 - 6, 500, 6));
         SeatGlow* glow = glow_of(panel);
-        QCOMPARE(glow->position(), QPointF(0, 0));
+        QCOMPARE(glow_position(panel), QPointF(0, 0));
         QCOMPARE(glow->size(), QSizeF(500, 330));
         QCOMPARE(glow->parameter(QStringLiteral("card_size")).toSizeF(), QSizeF(500, 330));
         QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->life_zone_rect().center());
 
         panel->apply_orientation(Orientation::Vertical);
         panel->set_screen_bleed(10, 20, 0, 0);
-        QCOMPARE(glow->position(), QPointF(-10, -20));
+        QCOMPARE(glow_position(panel), QPointF(-10, -20));
         QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->life_zone_rect().center() + QPointF(10, 20));
         // A tap's ripple is placed in the glow's own frame.
         const QPointF tap = zone_point(panel, true);
@@ -889,6 +897,40 @@ private Q_SLOTS:
         f.driver.advance_seconds(0.3);
         QCOMPARE(panel->content_opacity(), 1.0);
         QCOMPARE(panel->content_scale(), 1.0);
+    }
+
+    // The halo is drawn with the glow, away from the digits' own item: it must still lie
+    // exactly round the digits, on a turned seat and while the number punches out.
+    void halo_lies_round_the_digits()
+    {
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0, {420, 640}, Orientation::HorizontalRight);
+        QQuickItem* label = nullptr;
+        QList<QQuickItem*> all;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            all.append(item);
+            if (!label && item->property("halo_rect").isValid())
+                label = item;
+            for (QQuickItem* c : item->childItems())
+                walk(c);
+        };
+        walk(panel);
+        QVERIFY(label);
+        auto* halo = label->property("halo").value<QQuickItem*>();
+        QQuickItem* drawn = nullptr;
+        for (QQuickItem* item : all) {
+            if (item->property("sourceItem").value<QQuickItem*>() == halo)
+                drawn = item;
+        }
+        QVERIFY(halo && drawn);
+        for (qreal scale : {1.0, 1.1}) {
+            panel->set_health_scale(scale);
+            const QRectF expected = label->mapRectToScene(label->property("halo_rect").toRectF());
+            const QRectF actual = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
+            for (const QPointF& d : {actual.topLeft() - expected.topLeft(), actual.bottomRight() - expected.bottomRight()})
+                QVERIFY2(std::abs(d.x()) < 0.01 && std::abs(d.y()) < 0.01,
+                         qPrintable(QStringLiteral("scale %1: %2,%3").arg(scale).arg(d.x()).arg(d.y())));
+        }
     }
 
     // A window resize changes the canvas scale: the digits' halo takes the new scale then,
