@@ -6,6 +6,7 @@
 #include <QPointingDevice>
 #include <QTextDocument>
 
+#include "item_lookup.h"
 #include "life_history.h"
 #include "panel_fixture.h"
 #include "seat_glow.h"
@@ -905,24 +906,17 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {420, 640}, Orientation::HorizontalRight);
-        QQuickItem* label = nullptr;
-        QList<QQuickItem*> all;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            all.append(item);
-            if (!label && item->property("halo_rect").isValid())
-                label = item;
-            for (QQuickItem* c : item->childItems())
-                walk(c);
-        };
-        walk(panel);
-        QVERIFY(label);
+        const QList<QQuickItem*> labels = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return item->property("halo_rect").isValid();
+        });
+        QCOMPARE(labels.size(), 1);
+        QQuickItem* label = labels.first();
         auto* halo = label->property("halo").value<QQuickItem*>();
-        QQuickItem* drawn = nullptr;
-        for (QQuickItem* item : all) {
-            if (item->property("sourceItem").value<QQuickItem*>() == halo)
-                drawn = item;
-        }
-        QVERIFY(halo && drawn);
+        const QList<QQuickItem*> drawn_by = ItemLookup::find_all(panel, [&](QQuickItem* item) {
+            return halo && item->property("sourceItem").value<QQuickItem*>() == halo;
+        });
+        QCOMPARE(drawn_by.size(), 1);
+        QQuickItem* drawn = drawn_by.first();
         for (qreal scale : {1.0, 1.1}) {
             panel->set_health_scale(scale);
             const QRectF expected = label->mapRectToScene(label->property("halo_rect").toRectF());
@@ -943,15 +937,11 @@ private Q_SLOTS:
         canvas->setTransformOrigin(QQuickItem::TopLeft);
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
         panel->setParentItem(canvas);
-        QQuickItem* digits = nullptr;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!digits && item->property("pixel_scale").isValid())
-                digits = item;
-            for (QQuickItem* c : item->childItems())
-                walk(c);
-        };
-        walk(panel);
-        QVERIFY(digits);
+        const QList<QQuickItem*> found = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return item->property("pixel_scale").isValid();
+        });
+        QVERIFY(!found.isEmpty());
+        QQuickItem* digits = found.first();
         const qreal before = digits->property("pixel_scale").toReal();
         canvas->setScale(2.0);
         f.window.resize(1300, 1200);
