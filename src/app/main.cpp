@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
         autoplay = std::make_unique<Autoplay>(quint32(qEnvironmentVariableIntValue("TABLESIDE_AUTOPLAY")));
 
     // Benchmark hook: the monotonic clock at the first frame shown, for launch-to-first-frame.
-    if (qEnvironmentVariableIsSet("TABLESIDE_REPORT_FIRST_FRAME") && window) {
+    if (qEnvironmentVariableIsSet("TABLESIDE_REPORT_FIRST_FRAME")) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
             static bool reported = false;
             if (reported)

@@ -49,7 +49,6 @@ PlayerGameComponent {
             // scale and fading apply here as they do to the digits.
             ShaderEffectSource {
                 sourceItem: health.halo
-                hideSource: true
                 textureSize: health.halo_texture
                 visible: game_section.visible && zone.visible && health.visible
                 opacity: game_section.opacity * health.opacity
