@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "frame_bench.h"
 #include "http_test_server.h"
 #include "scryfall_api.h"
 #include "scryfall_search_panel.h"
@@ -46,14 +47,7 @@ struct FrameClock
 
 // Renders one frame and waits until it is on the screen; events (answers, decoded pictures)
 // are handled meanwhile, so their cost lands in the frame.
-void render_frame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    window.update();
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using FrameBench::render_frame;
 
 double percentile(QList<double> values, double p)
 {
@@ -296,7 +290,8 @@ int run_scenario(const QString& scenario)
 
 int main(int argc, char* argv[])
 {
-    // Frames are measured, not paced: no vsync, rendering on this thread.
+    // Frames are measured, not paced: no vsync, rendering on this thread, animations moved on
+    // once per frame.
     qputenv("QSG_RENDER_LOOP", "basic");
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
@@ -304,6 +299,7 @@ int main(int argc, char* argv[])
 
     if (argc == 3 && QByteArray(argv[1]) == "--scenario") {
         QGuiApplication app(argc, argv);
+        FrameBench::WallClockAnimationDriver animations;
         AppSetup::install_translations(app);
         AppSetup::load_fonts();
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -11,6 +11,7 @@
 //         return FrameBench::main(argc, argv, {"empty", "game"}, scenario, report);
 //     }
 
+#include <QAnimationDriver>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,9 +54,47 @@ inline long resident_kib()
     return -1;
 }
 
-// Renders one frame and waits until it is on the screen.
+// Moves every animation on before each rendered frame, by the wall time that has passed, as the
+// render loop of a vsync-paced device does. Qt's basic render loop leaves animations on a 16 ms
+// timer instead, and unpaced frames of 10 to 20 ms then alternate between frames with the
+// animations' work and frames without it: the median would time the easier kind. (The tests'
+// FrameDriver steps a fixed 1/60 s per frame; here slow frames must not slow the animations.)
+// main() makes one in each scenario's process, after the application object.
+class WallClockAnimationDriver : public QAnimationDriver
+{
+public:
+    WallClockAnimationDriver()
+    {
+        current() = this;
+        install();
+    }
+    ~WallClockAnimationDriver() override { current() = nullptr; }
+
+    // Time since the driver last started: Qt adds it to the animation clock at each start.
+    qint64 elapsed() const override { return _clock.isValid() ? _clock.elapsed() : 0; }
+
+    static WallClockAnimationDriver*& current()
+    {
+        static WallClockAnimationDriver* driver = nullptr;
+        return driver;
+    }
+
+protected:
+    void start() override
+    {
+        _clock.start();
+        QAnimationDriver::start();
+    }
+
+private:
+    QElapsedTimer _clock;
+};
+
+// Renders one frame and waits until it is on the screen; the animations move on first.
 inline void render_frame(QQuickWindow& window)
 {
+    if (WallClockAnimationDriver* driver = WallClockAnimationDriver::current(); driver && driver->isRunning())
+        driver->advance();
     QEventLoop loop;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     window.update();
@@ -216,7 +255,8 @@ inline void print_header()
 
 // Runs every scenario in a child process of this executable (`--scenario NAME`, on a
 // QGuiApplication made by the child, after setup_child) and hands the parsed results to report.
-// Frames are measured, not paced: no vsync, rendering on the GUI thread.
+// Frames are measured, not paced: no vsync, rendering on the GUI thread, animations moved on once
+// per frame.
 inline int main(int argc, char* argv[], const QStringList& scenarios,
                 const std::function<int(const QString&)>& scenario,
                 const std::function<void(const QMap<QString, Result>&)>& report,
@@ -229,6 +269,7 @@ inline int main(int argc, char* argv[], const QStringList& scenarios,
 
     if (argc == 3 && QByteArray(argv[1]) == "--scenario") {
         QGuiApplication app(argc, argv);
+        WallClockAnimationDriver animations;
         if (setup_child)
             setup_child(app);
         return scenario(QString::fromLocal8Bit(argv[2]));
