@@ -3,7 +3,6 @@
 // flicking through the grid as pictures arrive from the local card server (in its own thread),
 // beside an empty Qt Quick window. Each scenario runs in its own process.
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,7 +15,6 @@
 #include <QSurfaceFormat>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdio>
