@@ -47,9 +47,13 @@ PlayerGameComponent {
             }
             // The halo where the digits are: the label sits centred in the life zone, and its
             // scale and fading apply here as they do to the digits.
-            ShaderEffectSource {
-                sourceItem: health.halo
-                textureSize: health.halo_texture
+            DigitsHalo {
+                text: health.text
+                font: health.font
+                text_y: health.halo_text_y
+                texture_size: health.halo_texture
+                gain: health.halo_gain
+                strength: 0.92
                 visible: game_section.visible && zone.visible && health.visible
                 opacity: game_section.opacity * health.opacity
                 x: game_section.x + zone.x + health.x + health.halo_rect.x - backdrop.x

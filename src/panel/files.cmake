@@ -8,6 +8,7 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/commander_component.h src/panel/commander_component.cpp
     src/panel/life_history.h src/panel/life_history.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp
+    src/panel/digits_halo.h src/panel/digits_halo.cpp
     src/panel/press_zone.h src/panel/press_zone.cpp
 )
 list(APPEND TABLESIDE_QML
@@ -21,5 +22,4 @@ list(APPEND TABLESIDE_QML
 list(APPEND TABLESIDE_SHADERS
     src/panel/seat_glow.vert
     src/panel/seat_glow.frag
-    src/panel/digits_halo.frag
 )

@@ -6,6 +6,7 @@
 #include <QPointingDevice>
 #include <QTextDocument>
 
+#include "digits_halo.h"
 #include "item_lookup.h"
 #include "life_history.h"
 #include "panel_fixture.h"
@@ -911,9 +912,8 @@ private Q_SLOTS:
         });
         QCOMPARE(labels.size(), 1);
         QQuickItem* label = labels.first();
-        auto* halo = label->property("halo").value<QQuickItem*>();
-        const QList<QQuickItem*> drawn_by = ItemLookup::find_all(panel, [&](QQuickItem* item) {
-            return halo && item->property("sourceItem").value<QQuickItem*>() == halo;
+        const QList<QQuickItem*> drawn_by = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return qobject_cast<DigitsHalo*>(item) != nullptr;
         });
         QCOMPARE(drawn_by.size(), 1);
         QQuickItem* drawn = drawn_by.first();
@@ -925,6 +925,30 @@ private Q_SLOTS:
                 QVERIFY2(std::abs(d.x()) < 0.01 && std::abs(d.y()) < 0.01,
                          qPrintable(QStringLiteral("scale %1: %2,%3").arg(scale).arg(d.x()).arg(d.y())));
         }
+    }
+
+    // The halo is the digits' coverage blurred: as dark as its strength on the strokes, fading
+    // out, and clear at the box's edge and for no text.
+    void halo_is_dark_on_the_strokes_and_clear_beyond()
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(100);
+        const QImage halo = DigitsHalo::render(QStringLiteral("8"), font, QSizeF(120, 160), 20, QSize(60, 80), 4, 0.92);
+        QCOMPARE(halo.size(), QSize(60, 80));
+        int darkest = 0;
+        for (int y = 0; y < halo.height(); ++y)
+            for (int x = 0; x < halo.width(); ++x)
+                darkest = std::max(darkest, qAlpha(halo.pixel(x, y)));
+        QCOMPARE(darkest, int(std::lround(0.92 * 255)));
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 79), QPoint(59, 79)})
+            QCOMPARE(qAlpha(halo.pixel(corner)), 0);
+        QCOMPARE(qRed(halo.pixel(30, 40)), 0);
+
+        const QImage none = DigitsHalo::render(QString(), font, QSizeF(120, 160), 20, QSize(60, 80), 4, 0.92);
+        QCOMPARE(none.size(), QSize(60, 80));
+        for (int y = 0; y < none.height(); ++y)
+            for (int x = 0; x < none.width(); ++x)
+                QCOMPARE(qAlpha(none.pixel(x, y)), 0);
     }
 
     // A window resize changes the canvas scale: the digits' halo takes the new scale then,
