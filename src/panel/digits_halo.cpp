@@ -2,31 +2,16 @@
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGSimpleTextureNode>
+#include <QSGImageNode>
 #include <QSGTexture>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
 
-// A texture node that owns its texture and lets a new one replace it.
-class HaloNode : public QSGSimpleTextureNode
-{
-public:
-    void replace_texture(QSGTexture* texture)
-    {
-        setTexture(texture);
-        _texture.reset(texture);
-    }
-
-private:
-    std::unique_ptr<QSGTexture> _texture;
-};
-
-// One pass of a separable Gaussian over the alpha bytes, along rows (step 1) or columns
-// (step = stride); outside the image counts as empty.
+// One pass of a separable Gaussian over the alpha values, along rows or along columns;
+// outside the image counts as empty.
 void blur_pass(const std::vector<float>& in, std::vector<float>& out, int width, int height, bool along_rows,
                const std::vector<float>& kernel)
 {
@@ -116,11 +101,6 @@ void DigitsHalo::geometryChange(const QRectF& new_geometry, const QRectF& old_ge
     }
 }
 
-QImage DigitsHalo::image() const
-{
-    return _image_dirty ? render(_text, _font, size(), _text_y, _texture_size, _gain, _strength) : _image;
-}
-
 QImage DigitsHalo::render(const QString& text, const QFont& font, QSizeF box_size, qreal text_y, QSize texture_size,
                           qreal gain, qreal strength)
 {
@@ -183,22 +163,30 @@ void DigitsHalo::updatePolish()
     update();
 }
 
+void DigitsHalo::releaseResources()
+{
+    // The node (and its texture) goes with the scene graph; a new one uploads again.
+    _texture_dirty = true;
+}
+
 QSGNode* DigitsHalo::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<HaloNode*>(old);
+    auto* node = static_cast<QSGImageNode*>(old);
     if (_image.isNull() || width() <= 0 || height() <= 0) {
         delete node;
         return nullptr;
     }
     if (!node) {
-        node = new HaloNode;
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
         _texture_dirty = true;
     }
     if (_texture_dirty) {
-        node->replace_texture(window()->createTextureFromImage(_image));
+        node->setTexture(window()->createTextureFromImage(_image));
         _texture_dirty = false;
     }
     node->setRect(boundingRect());
+    node->setSourceRect(QRectF(QPointF(0, 0), node->texture()->textureSize()));
     return node;
 }

@@ -43,10 +43,8 @@ public:
     qreal strength() const { return _strength; }
     void set_strength(qreal strength);
 
-    // The halo as drawn: premultiplied black with the halo's alpha, texture_size pixels.
-    QImage image() const;
-
-    // The image for these settings (box_size in item units).
+    // The halo for these settings: premultiplied black with the halo's alpha, texture_size
+    // pixels (box_size in item units).
     static QImage render(const QString& text, const QFont& font, QSizeF box_size, qreal text_y, QSize texture_size,
                          qreal gain, qreal strength);
 
@@ -56,6 +54,7 @@ Q_SIGNALS:
 protected:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void releaseResources() override;
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
 
 private:
