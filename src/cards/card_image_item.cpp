@@ -1,8 +1,6 @@
 #include "card_image_item.h"
 
-#include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
+#include "image_node.h"
 
 CardImageItem::CardImageItem(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -50,23 +48,5 @@ void CardImageItem::releaseResources()
 
 QSGNode* CardImageItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<QSGImageNode*>(old);
-    const QRectF rect = _fitted_rect();
-    if (rect.isEmpty()) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        _texture_dirty = true;
-    }
-    if (_texture_dirty) {
-        node->setTexture(window()->createTextureFromImage(_image));
-        _texture_dirty = false;
-    }
-    node->setRect(rect);
-    node->setSourceRect(QRectF(QPointF(0, 0), node->texture()->textureSize()));
-    return node;
+    return update_image_node(old, window(), _image, _fitted_rect(), _texture_dirty);
 }

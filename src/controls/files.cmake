@@ -3,6 +3,7 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/generic_popup.h src/controls/generic_popup.cpp
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
     src/controls/rounded_box.h src/controls/rounded_box.cpp
+    src/controls/image_node.h
 )
 
 # Menu tile, animated and tinted buttons

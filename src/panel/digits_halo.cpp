@@ -1,12 +1,11 @@
 #include "digits_halo.h"
 
 #include <QPainter>
-#include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "image_node.h"
 
 namespace {
 
@@ -171,22 +170,5 @@ void DigitsHalo::releaseResources()
 
 QSGNode* DigitsHalo::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (_image.isNull() || width() <= 0 || height() <= 0) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        _texture_dirty = true;
-    }
-    if (_texture_dirty) {
-        node->setTexture(window()->createTextureFromImage(_image));
-        _texture_dirty = false;
-    }
-    node->setRect(boundingRect());
-    node->setSourceRect(QRectF(QPointF(0, 0), node->texture()->textureSize()));
-    return node;
+    return update_image_node(old, window(), _image, boundingRect(), _texture_dirty);
 }
