@@ -12,8 +12,23 @@ PlayerGameComponent {
     grace_period: 1500
     commander_grace_period: 1500
     font_family: Theme.font_family
-    seat_glow: glow
+    // The game screen draws every panel's backdrop into one texture; it hands each panel its
+    // glow to drive and its cell of the texture, in texels. A panel on its own draws its
+    // backdrop itself.
+    property bool backdrop_shared: false
+    property SeatGlow shared_glow: null
+    property ShaderEffectSource backdrop_source: null
+    property rect backdrop_cell
+    seat_glow: backdrop_shared ? shared_glow : own_backdrop.item ? (own_backdrop.item as PanelBackdrop).glow : null
     life_zone_rect: Qt.rect(zone.x, zone.y, zone.width, zone.height)
+
+    // What a backdrop needs of the panel: the glow's corners and where the digits are, in the
+    // content's coordinates.
+    readonly property real glow_corner_radius: 26
+    readonly property HealthLabel digits: health
+    readonly property point digits_position: Qt.point(game_section.x + zone.x + health.x, game_section.y + zone.y + health.y)
+    readonly property bool digits_shown: game_section.visible && zone.visible && health.visible
+    readonly property real digits_opacity: game_section.opacity * health.opacity
 
     Item {
         id: content
@@ -29,44 +44,39 @@ PlayerGameComponent {
         // The glow and the digits' halo in one texture. Both are soft: they are drawn on a third
         // of the pixels in each direction, into a texture that is scaled up and kept while
         // nothing in it moves, so a still frame draws the panel's background as one quad.
-        Item {
-            id: backdrop
+        Loader {
+            id: own_backdrop
             z: -1
+            active: !root.backdrop_shared
+            sourceComponent: PanelBackdrop {
+                glow_rect: root.glow_rect
+                corner_radius: root.glow_corner_radius
+                digits: root.digits
+                digits_position: root.digits_position
+                digits_shown: root.digits_shown
+                digits_opacity: root.digits_opacity
+                layer.enabled: true
+                layer.smooth: true
+                layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
+            }
+        }
+        // On the game screen: the panel's cell of the shared texture, where its own would be.
+        // The cell's texels sit as they would in a texture of its own; the sampling is a plain
+        // textured quad, which a software renderer draws fastest.
+        ShaderEffect {
+            z: -1
+            visible: root.backdrop_shared && root.backdrop_source !== null
             x: root.glow_rect.x
             y: root.glow_rect.y
             width: root.glow_rect.width
             height: root.glow_rect.height
-            layer.enabled: true
-            layer.smooth: true
-            layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
-
-            SeatGlow {
-                id: glow
-                anchors.fill: parent
-                corner_radius: 26
-            }
-            // The halo where the digits are: the label sits centred in the life zone, and its
-            // scale and fading apply here as they do to the digits.
-            DigitsHalo {
-                text: health.text
-                font: health.font
-                text_y: health.halo_text_y
-                texture_size: health.halo_texture
-                gain: health.halo_gain
-                strength: 0.92
-                visible: game_section.visible && zone.visible && health.visible
-                opacity: game_section.opacity * health.opacity
-                x: game_section.x + zone.x + health.x + health.halo_rect.x - backdrop.x
-                y: game_section.y + zone.y + health.y + health.halo_rect.y - backdrop.y
-                width: health.halo_rect.width
-                height: health.halo_rect.height
-                transform: Scale {
-                    origin.x: health.width / 2 - health.halo_rect.x
-                    origin.y: health.height / 2 - health.halo_rect.y
-                    xScale: health.scale
-                    yScale: health.scale
-                }
-            }
+            readonly property size texture_size: root.backdrop_source ? root.backdrop_source.textureSize : Qt.size(1, 1)
+            property var source: root.backdrop_source
+            property rect cell: Qt.rect(root.backdrop_cell.x / texture_size.width, root.backdrop_cell.y / texture_size.height,
+                                        root.backdrop_cell.width / texture_size.width, root.backdrop_cell.height / texture_size.height)
+            property size texel: Qt.size(1 / texture_size.width, 1 / texture_size.height)
+            vertexShader: "qrc:/Tableside/src/panel/backdrop_cell.vert.qsb"
+            fragmentShader: "qrc:/Tableside/src/panel/backdrop_cell.frag.qsb"
         }
 
         Item {
@@ -546,9 +556,9 @@ PlayerGameComponent {
         // square corner shows under the rounding.
         Rectangle {
             id: stripe
-            x: root.stripe_rect.x + glow.corner_radius
+            x: root.stripe_rect.x + root.glow_corner_radius
             y: root.stripe_rect.y
-            width: Math.max(0, root.stripe_rect.width - 2 * glow.corner_radius)
+            width: Math.max(0, root.stripe_rect.width - 2 * root.glow_corner_radius)
             height: root.stripe_rect.height
             radius: height / 2
             color: root.tint_color

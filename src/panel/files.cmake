@@ -13,6 +13,7 @@ list(APPEND TABLESIDE_SOURCES
 )
 list(APPEND TABLESIDE_QML
     src/panel/PlayerGameView.qml
+    src/panel/PanelBackdrop.qml
     src/panel/CommanderRow.qml
     src/panel/HealthLabel.qml
     src/panel/HistoryButton.qml
@@ -22,4 +23,6 @@ list(APPEND TABLESIDE_QML
 list(APPEND TABLESIDE_SHADERS
     src/panel/seat_glow.vert
     src/panel/seat_glow.frag
+    src/panel/backdrop_cell.vert
+    src/panel/backdrop_cell.frag
 )

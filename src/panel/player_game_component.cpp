@@ -51,6 +51,10 @@ void PlayerGameComponent::set_seat_glow(SeatGlow* glow)
         return;
     _seat_glow = glow;
     Q_EMIT seat_glow_changed();
+    // A glow handed over later (the game screen's shared one) starts from the panel's present
+    // look, not from its defaults.
+    update_glow_geometry();
+    apply_glow_state(false);
     if (_game_set_up)
         update_component();
 }

@@ -274,6 +274,8 @@ private:
     void commit_life_buffer();
     void update_life_label();
     void update_life_state(int shown_life, bool animated);
+    // Gives the glow the colour and intensity of the life state, without a flash.
+    void apply_glow_state(bool animated);
     LifeState compute_life_state(int shown_life) const;
     void fade_change_label();
     void punch_health_label();

@@ -209,20 +209,25 @@ void PlayerGameComponent::update_life_state(int shown, bool animated)
     if (state == _life_state)
         return;
     _life_state = state;
+    apply_glow_state(true);
+    if (_seat_glow && animated && state != LifeState::Healthy)
+        _seat_glow->flash(low_life_color(), 1.0);
+    Q_EMIT life_state_changed();
+}
+
+void PlayerGameComponent::apply_glow_state(bool animated)
+{
+    if (!_seat_glow)
+        return;
     QColor color = low_life_color();
     qreal mix = 0.0;
     qreal intensity = 1.0;
-    if (state == LifeState::Low) {
+    if (_life_state == LifeState::Low) {
         mix = low_life_state_mix;
-    } else if (state == LifeState::Eliminated) {
+    } else if (_life_state == LifeState::Eliminated) {
         color = eliminated_color();
         mix = 1.0;
         intensity = eliminated_intensity;
     }
-    if (_seat_glow) {
-        _seat_glow->set_state(color, mix, intensity);
-        if (animated && state != LifeState::Healthy)
-            _seat_glow->flash(low_life_color(), 1.0);
-    }
-    Q_EMIT life_state_changed();
+    _seat_glow->set_state(color, mix, intensity, animated);
 }

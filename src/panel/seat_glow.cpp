@@ -122,11 +122,12 @@ void SeatGlow::flash(const QColor& color, qreal strength)
     animate(QStringLiteral("flash"), strength, 0.0, flash_duration);
 }
 
-void SeatGlow::set_state(const QColor& color, qreal state_mix, qreal intensity)
+void SeatGlow::set_state(const QColor& color, qreal state_mix, qreal intensity, bool animated)
 {
     _parameters.state_color = color;
-    animate(QStringLiteral("state_mix"), _parameters.state_mix, state_mix, state_duration);
-    animate(QStringLiteral("intensity"), _parameters.intensity, intensity, state_duration);
+    const double seconds = animated ? state_duration : 0.0;
+    animate(QStringLiteral("state_mix"), _parameters.state_mix, state_mix, seconds);
+    animate(QStringLiteral("intensity"), _parameters.intensity, intensity, seconds);
 }
 
 void SeatGlow::set_corner_radius(qreal radius)
@@ -158,6 +159,11 @@ void SeatGlow::animate(const QString& name, qreal from, qreal to, double seconds
     if (QVariantAnimation* running = _animations.value(name)) {
         running->stop();
         running->deleteLater();
+    }
+    if (seconds <= 0) {
+        _animations.remove(name);
+        set_real(name, to);
+        return;
     }
     auto* animation = new QVariantAnimation(this);
     animation->setStartValue(from);

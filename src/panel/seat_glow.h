@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE void set_geometry(QSizeF card_size, QPointF focus);
     Q_INVOKABLE void ripple(QPointF center, const QColor& color);
     Q_INVOKABLE void flash(const QColor& color, qreal strength = 1.0);
-    Q_INVOKABLE void set_state(const QColor& color, qreal state_mix, qreal intensity);
+    // Blends toward the state's colour and intensity, at once where not animated.
+    Q_INVOKABLE void set_state(const QColor& color, qreal state_mix, qreal intensity, bool animated = true);
 
     // The present value of a named shader parameter ("seat_color", "focus", "state_mix", ...).
     Q_INVOKABLE QVariant parameter(const QString& name) const;

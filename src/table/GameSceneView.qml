@@ -29,8 +29,12 @@ GameScene {
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
-            panel_delegate: Component { PlayerGameView {} }
+            panel_delegate: Component { PlayerGameView { backdrop_shared: true } }
         }
+    }
+
+    SeatBackdrops {
+        seats: grid
     }
 
     GameHub {

@@ -9,6 +9,7 @@ list(APPEND TABLESIDE_SOURCES
 )
 list(APPEND TABLESIDE_QML
     src/table/GameSceneView.qml
+    src/table/SeatBackdrops.qml
     src/table/GameMenuOverlayView.qml
     src/table/MenuLayoutPage.qml
     src/table/DicePanelView.qml

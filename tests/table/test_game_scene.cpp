@@ -403,6 +403,43 @@ private Q_SLOTS:
         QCOMPARE(saves.count(), 2);
     }
 
+    // The panels' glows are drawn together, away from the panels: each panel still drives its
+    // own, which follows the seat's shape and starts from how the panel looks.
+    void each_panel_drives_its_own_glow()
+    {
+        GameDataPtr game = new_game(QStringLiteral("players=5,layout=SidesAndEnd"));
+        // A reopened game whose first player is low: the glow shows it from the first frame.
+        game->players().first()->change_life(-36, -1, 10);
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        _frames->advance_frames(2);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        QSet<SeatGlow*> glows;
+        for (PlayerGameComponent* panel : list) {
+            SeatGlow* glow = panel->seat_glow();
+            QVERIFY(glow);
+            glows.insert(glow);
+            QCOMPARE(glow->parameters().seat_color, Config::get_player_color(panel->player()->player_color()));
+            QVERIFY(!glow->is_animating(QStringLiteral("state_mix")));
+            QCOMPARE(glow->parameters().state_mix, panel == list.first() ? PlayerGameComponent::low_life_state_mix : 0.0);
+        }
+        QCOMPARE(glows.size(), 5);
+
+        list.at(2)->click_plus(QPointF(100, 100));
+        for (int i = 0; i < list.size(); ++i)
+            QCOMPARE(list.at(i)->seat_glow()->is_animating(QStringLiteral("ripple_progress")), i == 2);
+
+        // A new layout keeps the glows (a ripple runs on) and reshapes them.
+        game->set_seat_layout(L::EndAndSides);
+        scene->game_menu()->layout_picked();
+        _frames->advance_frames(2);
+        QCOMPARE(panels(scene), list);
+        for (PlayerGameComponent* panel : list) {
+            QVERIFY(glows.contains(panel->seat_glow()));
+            QCOMPARE(panel->seat_glow()->parameters().card_size, panel->glow_rect().size());
+        }
+    }
+
     // A tap on the hub, through the window, opens the game menu.
     void tapping_the_hub_opens_the_menu()
     {

@@ -1,0 +1,80 @@
+import QtQuick
+import Tableside
+
+// Every panel's glow and digits' halo, drawn side by side into one texture, so that a frame in
+// which several seats ripple redraws them in one render pass rather than one per seat. Each
+// panel is handed its glow to drive and its cell of the texture to draw under its content, as
+// it would otherwise draw a texture of its own. Nothing here shows by itself.
+Item {
+    id: root
+    required property PlayerGameComponentsGrid seats
+
+    // The cells, one under the other, each a whole number of texels (a third of the units in
+    // each direction: the light is soft) so that no cell shares a texel with the next.
+    Column {
+        id: atlas
+        visible: false
+        Repeater {
+            model: root.seats.player_components
+            Item {
+                id: cell
+                required property PlayerGameView modelData
+                width: 3 * Math.max(1, Math.ceil(modelData.glow_rect.width / 3))
+                height: 3 * Math.max(1, Math.ceil(modelData.glow_rect.height / 3))
+
+                // The backdrop fills its cell, as it would fill a texture of its own.
+                Item {
+                    width: cell.modelData.glow_rect.width
+                    height: cell.modelData.glow_rect.height
+                    transform: Scale {
+                        xScale: cell.width / Math.max(1, cell.modelData.glow_rect.width)
+                        yScale: cell.height / Math.max(1, cell.modelData.glow_rect.height)
+                    }
+                    Item {
+                        x: -cell.modelData.glow_rect.x
+                        y: -cell.modelData.glow_rect.y
+                        PanelBackdrop {
+                            id: backdrop
+                            glow_rect: cell.modelData.glow_rect
+                            corner_radius: cell.modelData.glow_corner_radius
+                            digits: cell.modelData.digits
+                            digits_position: cell.modelData.digits_position
+                            digits_shown: cell.modelData.digits_shown
+                            digits_opacity: cell.modelData.digits_opacity
+                        }
+                    }
+                }
+                // Left as they are when the cell goes: the cell made for a reseated panel may
+                // have set them already.
+                Binding {
+                    restoreMode: Binding.RestoreNone
+                    target: cell.modelData
+                    property: "shared_glow"
+                    value: backdrop.glow
+                }
+                Binding {
+                    restoreMode: Binding.RestoreNone
+                    target: cell.modelData
+                    property: "backdrop_source"
+                    value: texture
+                }
+                Binding {
+                    restoreMode: Binding.RestoreNone
+                    target: cell.modelData
+                    property: "backdrop_cell"
+                    value: Qt.rect(cell.x / 3, cell.y / 3, cell.width / 3, cell.height / 3)
+                }
+            }
+        }
+    }
+    // Drawn only where the panels sample it; as an item it has no size.
+    ShaderEffectSource {
+        id: texture
+        width: 0
+        height: 0
+        sourceItem: atlas
+        hideSource: true
+        smooth: true
+        textureSize: Qt.size(Math.max(1, atlas.width / 3), Math.max(1, atlas.height / 3))
+    }
+}

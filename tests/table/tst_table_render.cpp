@@ -1,0 +1,150 @@
+// The drawn game screen: every seat shows its own glow, turned and placed with its panel, in
+// every layout a count of players has.
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVector3D>
+#include <cmath>
+#include <memory>
+
+#include "app_setup.h"
+#include "frame_driver.h"
+#include "frame_ticker.h"
+#include "game_launcher.h"
+#include "game_menu_overlay.h"
+#include "game_scene.h"
+#include "player_game_component.h"
+#include "scene_switcher.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// The mean colour of an area, as a direction (brightness aside).
+QVector3D mean_color(const QImage& image, const QRect& area)
+{
+    QVector3D sum;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            sum += QVector3D(qRed(c), qGreen(c), qBlue(c));
+        }
+    }
+    return sum.normalized();
+}
+
+QVector3D direction(const QColor& c)
+{
+    return QVector3D(c.redF(), c.greenF(), c.blueF()).normalized();
+}
+
+} // namespace
+
+class TestTableRender : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FrameDriver> _frames;
+    std::unique_ptr<TempUserData> _data;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQuickItem> _root;
+
+    GameScene* open(const QString& options)
+    {
+        NewGameOptions parsed;
+        QString error;
+        if (!NewGameOptions::parse(options, &parsed, &error))
+            qFatal("%s", qPrintable(error));
+        _data->game().set_current_game(GameLauncher::create_started_game(_data->game(), parsed));
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
+        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/GameSceneView.qml")));
+        auto* item = qobject_cast<QQuickItem*>(component.create());
+        if (!item) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        _root.reset(item);
+        item->setParentItem(_window->contentItem());
+        item->setSize(_window->size());
+        _frames->advance_seconds(1.5); // the deal-in
+        return GameScene::active();
+    }
+
+    // Each panel's area is nearer in colour to its own seat's colour than to any other seat's
+    // (that the eye tells apart: grey and lilac are too close to judge by a mean).
+    void verify_every_seat_shows_its_own_colour(GameScene* scene)
+    {
+        const QImage image = _window->grabWindow();
+        QList<PlayerGameComponent*> list;
+        for (PlayerComponent* p : scene->players_grid()->player_components())
+            list.append(qobject_cast<PlayerGameComponent*>(p));
+        auto seat_color = [&](int i) { return direction(Config::get_player_color(list.at(i)->player()->player_color())); };
+        for (int i = 0; i < list.size(); ++i) {
+            const QRect area = list.at(i)->mapRectToScene(list.at(i)->boundingRect()).toAlignedRect().intersected(image.rect());
+            const QVector3D seen = mean_color(image, area);
+            const float own = QVector3D::dotProduct(seen, seat_color(i));
+            for (int j = 0; j < list.size(); ++j) {
+                if (j == i || QVector3D::dotProduct(seat_color(i), seat_color(j)) > 0.97f)
+                    continue;
+                const float other = QVector3D::dotProduct(seen, seat_color(j));
+                QVERIFY2(own > other, qPrintable(QStringLiteral("seat %1 looks like seat %2 (%3 against %4)").arg(i).arg(j).arg(own).arg(other)));
+            }
+        }
+    }
+
+private Q_SLOTS:
+    // The threaded render loop brings its own animation driver; the tests step time themselves.
+    void initTestCase()
+    {
+        qputenv("QSG_RENDER_LOOP", "basic");
+        FrameTicker::set_fixed_step(1.0 / 60);
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        AppSetup::load_fonts();
+        silence_info_lines();
+    }
+    void init()
+    {
+        _frames = std::make_unique<FrameDriver>();
+        _data = std::make_unique<TempUserData>();
+        _engine = std::make_unique<QQmlEngine>();
+        _window = std::make_unique<QQuickWindow>();
+        _window->setColor(Qt::black);
+        _window->resize(834, 1194);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
+    void cleanup()
+    {
+        _root.reset();
+        _window.reset();
+        _engine.reset();
+        _data.reset();
+        _frames.reset();
+    }
+
+    void every_seat_shows_its_own_glow_data()
+    {
+        QTest::addColumn<QString>("options");
+        for (int players = 2; players <= 6; ++players) {
+            for (Config::SeatLayout layout : Config::get_seat_layouts(players)) {
+                const QString name = QString::fromLatin1(QMetaEnum::fromType<Config::SeatLayout>().valueToKey(int(layout)));
+                QTest::addRow("%d players, %s", players, qPrintable(name))
+                    << QStringLiteral("players=%1,layout=%2").arg(players).arg(name);
+            }
+        }
+    }
+    void every_seat_shows_its_own_glow()
+    {
+        QFETCH(QString, options);
+        GameScene* scene = open(options);
+        QVERIFY(scene);
+        verify_every_seat_shows_its_own_colour(scene);
+    }
+};
+
+QTEST_MAIN(TestTableRender)
+#include "tst_table_render.moc"
