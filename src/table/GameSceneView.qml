@@ -29,12 +29,18 @@ GameScene {
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
-            panel_delegate: Component { PlayerGameView { backdrop_shared: true } }
+            panel_delegate: Component { PlayerGameView { backdrop_shared: scene.backdrops_shared } }
         }
     }
 
-    SeatBackdrops {
-        seats: grid
+    // The panels' backdrops in one texture where the renderer has shaders; without them each
+    // panel draws its own, flat.
+    readonly property bool backdrops_shared: GraphicsInfo.api !== GraphicsInfo.Software
+    Loader {
+        active: scene.backdrops_shared
+        sourceComponent: SeatBackdrops {
+            seats: grid
+        }
     }
 
     GameHub {
