@@ -29,16 +29,20 @@ Item {
     // Pixels per unit here. Taken again when the window (and with it the canvas scale)
     // changes size, so the halo's textures follow the screen.
     property real pixel_scale: 1
+    // A passing scale of an ancestor (the panel's deal-in), left out of pixel_scale: the halo
+    // is made for the screen, not for the first frames of a game.
+    property real outer_scale: 1
     function update_pixel_scale() {
         if (!root.Window.window)
             return
         const a = root.mapToItem(null, 0, 0)
         const b = root.mapToItem(null, 100, 0)
-        const s = Math.hypot(b.x - a.x, b.y - a.y) / 100 / Math.max(0.01, root.scale)
+        const s = Math.hypot(b.x - a.x, b.y - a.y) / 100 / Math.max(0.01, root.scale * root.outer_scale)
         if (s > 0)
             root.pixel_scale = s * Screen.devicePixelRatio
     }
     onHeightChanged: update_pixel_scale()
+    onOuter_scaleChanged: Qt.callLater(update_pixel_scale)
     Component.onCompleted: update_pixel_scale()
     Window.onWindowChanged: update_pixel_scale()
     Connections {

@@ -61,22 +61,15 @@ PlayerGameComponent {
             }
         }
         // On the game screen: the panel's cell of the shared texture, where its own would be.
-        // The cell's texels sit as they would in a texture of its own; the sampling is a plain
-        // textured quad, which a software renderer draws fastest.
-        ShaderEffect {
+        BackdropCell {
             z: -1
-            visible: root.backdrop_shared && root.backdrop_source !== null
+            visible: root.backdrop_shared
             x: root.glow_rect.x
             y: root.glow_rect.y
             width: root.glow_rect.width
             height: root.glow_rect.height
-            readonly property size texture_size: root.backdrop_source ? root.backdrop_source.textureSize : Qt.size(1, 1)
-            property var source: root.backdrop_source
-            property rect cell: Qt.rect(root.backdrop_cell.x / texture_size.width, root.backdrop_cell.y / texture_size.height,
-                                        root.backdrop_cell.width / texture_size.width, root.backdrop_cell.height / texture_size.height)
-            property size texel: Qt.size(1 / texture_size.width, 1 / texture_size.height)
-            vertexShader: "qrc:/Tableside/src/panel/backdrop_cell.vert.qsb"
-            fragmentShader: "qrc:/Tableside/src/panel/backdrop_cell.frag.qsb"
+            source: root.backdrop_source
+            source_rect: root.backdrop_cell
         }
 
         Item {
@@ -239,6 +232,7 @@ PlayerGameComponent {
                     opacity: root.state_alpha
                     scale: root.health_scale
                     transformOrigin: Item.Center
+                    outer_scale: root.content_scale
                 }
                 Text {
                     id: change

@@ -9,6 +9,7 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/life_history.h src/panel/life_history.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp
     src/panel/digits_halo.h src/panel/digits_halo.cpp
+    src/panel/backdrop_cell.h src/panel/backdrop_cell.cpp
     src/panel/press_zone.h src/panel/press_zone.cpp
 )
 list(APPEND TABLESIDE_QML
@@ -23,6 +24,4 @@ list(APPEND TABLESIDE_QML
 list(APPEND TABLESIDE_SHADERS
     src/panel/seat_glow.vert
     src/panel/seat_glow.frag
-    src/panel/backdrop_cell.vert
-    src/panel/backdrop_cell.frag
 )

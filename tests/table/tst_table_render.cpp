@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QVector3D>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -53,13 +54,19 @@ class TestTableRender : public QObject
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
 
-    GameScene* open(const QString& options)
+    GameDataPtr new_game(const QString& options)
     {
         NewGameOptions parsed;
         QString error;
         if (!NewGameOptions::parse(options, &parsed, &error))
             qFatal("%s", qPrintable(error));
-        _data->game().set_current_game(GameLauncher::create_started_game(_data->game(), parsed));
+        return GameLauncher::create_started_game(_data->game(), parsed);
+    }
+    GameScene* open(const QString& options) { return open(new_game(options)); }
+    GameScene* open(const GameDataPtr& game)
+    {
+        _root.reset();
+        _data->game().set_current_game(game);
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
         QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/GameSceneView.qml")));
         auto* item = qobject_cast<QQuickItem*>(component.create());
@@ -143,6 +150,31 @@ private Q_SLOTS:
         GameScene* scene = open(options);
         QVERIFY(scene);
         verify_every_seat_shows_its_own_colour(scene);
+    }
+
+    // A window that changes size draws the screen as a window opened at that size does.
+    void a_resized_window_draws_what_a_new_one_would()
+    {
+        const GameDataPtr game = new_game(QStringLiteral("players=6,layout=AroundTheTable"));
+        QVERIFY(open(game));
+        _window->resize(600, 1300);
+        _root->setSize(_window->size());
+        _frames->advance_frames(2);
+        const QImage resized = _window->grabWindow();
+
+        QVERIFY(open(game));
+        const QImage fresh = _window->grabWindow();
+        QCOMPARE(resized.size(), fresh.size());
+        int worst = 0;
+        for (int y = 0; y < fresh.height(); ++y) {
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = resized.pixel(x, y);
+                const QRgb b = fresh.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
     }
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+// One panel's cell of a texture that several panels share (the game screen's backdrops),
+// drawn over the item as a plain textured quad, as a texture of the panel's own would be.
+// `source` is an item that provides the texture (a ShaderEffectSource); `source_rect` is the
+// cell, in texels. The quad samples from half a texel inside the cell's edges, so that the
+// neighbouring cells never blend in.
+class BackdropCell : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* source READ source WRITE set_source NOTIFY source_changed)
+    Q_PROPERTY(QRectF source_rect READ source_rect WRITE set_source_rect NOTIFY source_rect_changed)
+
+public:
+    explicit BackdropCell(QQuickItem* parent = nullptr);
+
+    QQuickItem* source() const { return _source; }
+    void set_source(QQuickItem* source);
+    QRectF source_rect() const { return _source_rect; }
+    void set_source_rect(const QRectF& rect);
+
+    // The part of the texture that the quad samples: the cell, half a texel inside its edges.
+    static QRectF sampled_rect(const QRectF& cell);
+
+Q_SIGNALS:
+    void source_changed();
+    void source_rect_changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    QPointer<QQuickItem> _source;
+    QRectF _source_rect;
+};
