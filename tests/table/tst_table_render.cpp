@@ -152,6 +152,37 @@ private Q_SLOTS:
         verify_every_seat_shows_its_own_colour(scene);
     }
 
+    // A tap through the window ripples the tapped seat's glow, and nothing else moves.
+    void a_tap_lights_its_own_seat_only()
+    {
+        GameScene* scene = open(QStringLiteral("players=6,layout=AroundTheTable"));
+        QVERIFY(scene);
+        const QList<PlayerComponent*> list = scene->players_grid()->player_components();
+        const QImage before = _window->grabWindow();
+        PlayerComponent* tapped = list.at(3);
+        // Beside the digits, in the plus half, whichever way the panel is turned.
+        const QPointF local(tapped->width() / 2, tapped->height() / 2);
+        const QPointF towards = tapped->mapToScene(local + QPointF(10, 0)) - tapped->mapToScene(local);
+        QPointF point = tapped->mapToScene(local);
+        point += (std::abs(towards.x()) > 0.1 ? QPointF(0, tapped->height() * 0.25) : QPointF(tapped->width() * 0.25, 0));
+        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, point.toPoint());
+        _frames->advance_frames(8);
+        const QImage after = _window->grabWindow();
+        for (PlayerComponent* panel : list) {
+            // Clear of the pixels on the seam between two seats.
+            const QRect area = panel->mapRectToScene(panel->boundingRect()).toAlignedRect().adjusted(2, 2, -2, -2).intersected(after.rect());
+            int changed = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    changed += before.pixel(x, y) != after.pixel(x, y);
+            }
+            if (panel == tapped)
+                QVERIFY2(changed > area.width() * area.height() / 20, qPrintable(QString::number(changed)));
+            else
+                QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 pixels of seat %2").arg(changed).arg(list.indexOf(panel))));
+        }
+    }
+
     // A window that changes size draws the screen as a window opened at that size does.
     void a_resized_window_draws_what_a_new_one_would()
     {
