@@ -1,7 +1,6 @@
 // The game menu on a real game screen, driven through the window: taps on the hub, the tabs,
 // the flip and the ways out, the cancel key, and the fade that gives the table back.
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -12,15 +11,15 @@
 #include "app_setup.h"
 #include "frame_driver.h"
 #include "frame_ticker.h"
-#include "game_launcher.h"
 #include "game_menu_overlay.h"
 #include "game_scene.h"
+#include "game_screen.h"
 #include "item_lookup.h"
 #include "menu_tile.h"
 #include "player_game_component.h"
+#include "scene_switcher.h"
 #include "scryfall_api.h"
 #include "seat_layout_picker.h"
-#include "scene_switcher.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -43,23 +42,11 @@ class TestGameMenu : public QObject
 
     GameScene* open_scene(const QString& options)
     {
-        NewGameOptions parsed;
-        QString error;
-        if (!NewGameOptions::parse(options, &parsed, &error))
-            qFatal("%s", qPrintable(error));
-        _game = GameLauncher::create_started_game(_data->game(), parsed);
-        _data->game().set_current_game(_game);
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/GameSceneView.qml")));
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        if (!item) {
-            qWarning("%s", qPrintable(component.errorString()));
+        _game = GameScreen::started_game(_data->game(), options);
+        _root = GameScreen::open(*_engine, *_window, _data->game(), _game);
+        if (!_root)
             return nullptr;
-        }
-        _root.reset(item);
-        item->setParentItem(_window->contentItem());
-        item->setSize(_window->size());
-        item->forceActiveFocus();
+        _root->forceActiveFocus();
         // Past the deal-in and the hub's pop-in.
         _frames->advance_seconds(1.5);
         settle(_window.get());

@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSet>
@@ -15,8 +14,8 @@
 
 #include "app_setup.h"
 #include "frame_driver.h"
-#include "game_launcher.h"
 #include "game_scene.h"
+#include "game_screen.h"
 #include "player_game_component.h"
 #include "scene_switcher.h"
 #include "test_support.h"
@@ -35,29 +34,14 @@ class TestGameScene : public QObject
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
 
-    GameDataPtr new_game(const QString& options)
-    {
-        NewGameOptions parsed;
-        QString error;
-        if (!NewGameOptions::parse(options, &parsed, &error))
-            qFatal("%s", qPrintable(error));
-        return GameLauncher::create_started_game(_data->game(), parsed);
-    }
+    GameDataPtr new_game(const QString& options) { return GameScreen::started_game(_data->game(), options); }
 
     // Opens the game screen on the game, in an 834 x 1194 window (one canvas unit a pixel).
     GameScene* open(const GameDataPtr& game, const QString& url = QStringLiteral("qrc:/Tableside/GameSceneView.qml"))
     {
-        _data->game().set_current_game(game);
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
-        QQmlComponent component(_engine.get(), QUrl(url));
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        if (!item) {
-            qWarning("%s", qPrintable(component.errorString()));
+        _root = GameScreen::open(*_engine, *_window, _data->game(), game, url);
+        if (!_root)
             return nullptr;
-        }
-        _root.reset(item);
-        item->setParentItem(_window->contentItem());
-        item->setSize(_window->size());
         _frames->advance_frames(1);
         return GameScene::active();
     }

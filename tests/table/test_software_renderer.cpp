@@ -1,6 +1,5 @@
 // The game screen on Qt Quick's software renderer, which has no shaders: the panels' shared
 // backdrop texture is shown through one, so there each panel draws its own flat backdrop.
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -8,10 +7,9 @@
 
 #include "app_setup.h"
 #include "frame_driver.h"
-#include "game_launcher.h"
 #include "game_scene.h"
+#include "game_screen.h"
 #include "player_game_component.h"
-#include "scene_switcher.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -37,16 +35,9 @@ private Q_SLOTS:
         QQmlEngine engine;
         QQuickWindow window;
         window.resize(834, 1194);
-        NewGameOptions options;
-        QString error;
-        QVERIFY(NewGameOptions::parse(QStringLiteral("players=4,layout=Sides"), &options, &error));
-        data.game().set_current_game(GameLauncher::create_started_game(data.game(), options));
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/GameSceneView.qml")));
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
+        const std::unique_ptr<QQuickItem> root = GameScreen::open(
+            engine, window, data.game(), GameScreen::started_game(data.game(), QStringLiteral("players=4,layout=Sides")));
+        QVERIFY(root);
         frames.advance_frames(2);
 
         GameScene* scene = GameScene::active();

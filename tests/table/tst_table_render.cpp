@@ -1,7 +1,6 @@
 // The drawn game screen: every seat shows its own glow, turned and placed with its panel, in
 // every layout a count of players has.
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -13,11 +12,9 @@
 #include "app_setup.h"
 #include "frame_driver.h"
 #include "frame_ticker.h"
-#include "game_launcher.h"
-#include "game_menu_overlay.h"
 #include "game_scene.h"
+#include "game_screen.h"
 #include "player_game_component.h"
-#include "scene_switcher.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -54,29 +51,14 @@ class TestTableRender : public QObject
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
 
-    GameDataPtr new_game(const QString& options)
-    {
-        NewGameOptions parsed;
-        QString error;
-        if (!NewGameOptions::parse(options, &parsed, &error))
-            qFatal("%s", qPrintable(error));
-        return GameLauncher::create_started_game(_data->game(), parsed);
-    }
+    GameDataPtr new_game(const QString& options) { return GameScreen::started_game(_data->game(), options); }
     GameScene* open(const QString& options) { return open(new_game(options)); }
     GameScene* open(const GameDataPtr& game)
     {
-        _root.reset();
-        _data->game().set_current_game(game);
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/GameSceneView.qml")));
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        if (!item) {
-            qWarning("%s", qPrintable(component.errorString()));
+        _root.reset(); // the screen before goes first: GameScene::active() is the new one
+        _root = GameScreen::open(*_engine, *_window, _data->game(), game);
+        if (!_root)
             return nullptr;
-        }
-        _root.reset(item);
-        item->setParentItem(_window->contentItem());
-        item->setSize(_window->size());
         _frames->advance_seconds(1.5); // the deal-in
         return GameScene::active();
     }
