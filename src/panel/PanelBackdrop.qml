@@ -1,10 +1,10 @@
 import QtQuick
 import Tableside
 
-// A panel's lit background: its glow and the soft halo under its life digits, in the panel's
-// upright content coordinates. The panel draws it in a layer of its own when it stands alone;
-// the game screen draws all of them in one shared layer, so that ripples on several seats
-// cost one render pass rather than one per seat.
+// A panel's lit background: its glow and the soft halo under its life digits, placed at the
+// glow's rectangle of the panel's upright content. The panel draws it in a layer of its own
+// when it stands alone; the game screen draws all of them into one texture, so that ripples
+// on several seats cost one render pass rather than one per seat.
 Item {
     id: root
     // Where the glow lies, and its corners.
@@ -29,19 +29,18 @@ Item {
     }
     // The halo where the digits are, with their scale and fading.
     DigitsHalo {
-        readonly property HealthLabel digits: root.digits
-        text: digits.text
-        font: digits.font
-        text_y: digits.halo_text_y
-        texture_size: digits.halo_texture
-        gain: digits.halo_gain
+        text: root.digits.text
+        font: root.digits.font
+        text_y: root.digits.halo_text_y
+        texture_size: root.digits.halo_texture
+        gain: root.digits.halo_gain
         strength: 0.92
         visible: root.digits_shown
         opacity: root.digits_opacity
-        x: root.digits_position.x + digits.halo_rect.x - root.x
-        y: root.digits_position.y + digits.halo_rect.y - root.y
-        width: digits.halo_rect.width
-        height: digits.halo_rect.height
+        x: root.digits_position.x + root.digits.halo_rect.x - root.glow_rect.x
+        y: root.digits_position.y + root.digits.halo_rect.y - root.glow_rect.y
+        width: root.digits.halo_rect.width
+        height: root.digits.halo_rect.height
         transform: Scale {
             origin.x: root.digits.width / 2 - root.digits.halo_rect.x
             origin.y: root.digits.height / 2 - root.digits.halo_rect.y

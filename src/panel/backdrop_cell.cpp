@@ -39,6 +39,12 @@ public:
     QSize built_for;
 };
 
+// The part of the texture that the quad samples: the cell, half a texel inside its edges.
+QRectF sampled_rect(const QRectF& cell)
+{
+    return cell.adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
 } // namespace
 
 BackdropCell::BackdropCell(QQuickItem* parent) : QQuickItem(parent)
@@ -50,7 +56,12 @@ void BackdropCell::set_source(QQuickItem* source)
 {
     if (_source == source)
         return;
+    if (_source)
+        disconnect(_source, &QObject::destroyed, this, nullptr);
     _source = source;
+    // The node holds the source's texture: it goes with the source, at the next sync.
+    if (_source)
+        connect(_source, &QObject::destroyed, this, [this] { update(); });
     update();
     Q_EMIT source_changed();
 }
@@ -62,11 +73,6 @@ void BackdropCell::set_source_rect(const QRectF& rect)
     _source_rect = rect;
     update();
     Q_EMIT source_rect_changed();
-}
-
-QRectF BackdropCell::sampled_rect(const QRectF& cell)
-{
-    return cell.adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
 QSGNode* BackdropCell::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

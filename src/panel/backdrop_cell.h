@@ -25,9 +25,6 @@ public:
     QRectF source_rect() const { return _source_rect; }
     void set_source_rect(const QRectF& rect);
 
-    // The part of the texture that the quad samples: the cell, half a texel inside its edges.
-    static QRectF sampled_rect(const QRectF& cell);
-
 Q_SIGNALS:
     void source_changed();
     void source_rect_changed();

@@ -23,25 +23,19 @@ Item {
                 height: 3 * Math.max(1, Math.ceil(modelData.glow_rect.height / 3))
 
                 // The backdrop fills its cell, as it would fill a texture of its own.
-                Item {
-                    width: cell.modelData.glow_rect.width
-                    height: cell.modelData.glow_rect.height
+                PanelBackdrop {
+                    id: backdrop
+                    x: 0
+                    y: 0
+                    glow_rect: cell.modelData.glow_rect
+                    corner_radius: cell.modelData.glow_corner_radius
+                    digits: cell.modelData.digits
+                    digits_position: cell.modelData.digits_position
+                    digits_shown: cell.modelData.digits_shown
+                    digits_opacity: cell.modelData.digits_opacity
                     transform: Scale {
-                        xScale: cell.width / Math.max(1, cell.modelData.glow_rect.width)
-                        yScale: cell.height / Math.max(1, cell.modelData.glow_rect.height)
-                    }
-                    Item {
-                        x: -cell.modelData.glow_rect.x
-                        y: -cell.modelData.glow_rect.y
-                        PanelBackdrop {
-                            id: backdrop
-                            glow_rect: cell.modelData.glow_rect
-                            corner_radius: cell.modelData.glow_corner_radius
-                            digits: cell.modelData.digits
-                            digits_position: cell.modelData.digits_position
-                            digits_shown: cell.modelData.digits_shown
-                            digits_opacity: cell.modelData.digits_opacity
-                        }
+                        xScale: cell.width / Math.max(1, backdrop.width)
+                        yScale: cell.height / Math.max(1, backdrop.height)
                     }
                 }
                 // Left as they are when the cell goes: the cell made for a reseated panel may
@@ -73,7 +67,6 @@ Item {
         width: 0
         height: 0
         sourceItem: atlas
-        hideSource: true
         smooth: true
         textureSize: Qt.size(Math.max(1, atlas.width / 3), Math.max(1, atlas.height / 3))
     }
