@@ -12,6 +12,7 @@ SoundboardPanel {
     property alias remove_button: remove_button
     property alias popup_view: popup
     property alias save_error_label: save_error_label
+    property alias grid: grid_area
     function tile_item(index) {
         const cell = grid_area.itemAtIndex(index)
         return cell ? cell.children[0] : null
@@ -73,6 +74,7 @@ SoundboardPanel {
             width: grid_area.cellWidth
             height: grid_area.cellHeight
             SoundboardSoundView {
+                objectName: "sound_tile"
                 sound: cell.modelData
                 width: panel.tile_width
                 height: 190

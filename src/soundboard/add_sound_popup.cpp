@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QUrl>
 #include <utility>
 
 #include "app_strings.h"
@@ -254,9 +255,12 @@ QString DownloadProgressPopupScreen::_failure_reason() const
     case QNetworkReply::TooManyRedirectsError: return qtTrId(AppStrings::add_sound_popup_download_redirect_loop);
     case QNetworkReply::InsecureRedirectError:
     case QNetworkReply::ProtocolUnknownError: return qtTrId(AppStrings::add_sound_popup_download_redirect_refused);
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::UnknownNetworkError: // what a plain server's answer to a TLS hello gives
-        return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
+    case QNetworkReply::SslHandshakeFailedError: return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
+    case QNetworkReply::UnknownNetworkError:
+        // What a secure connection gets from a server that does not speak it.
+        if (QUrl(_request->url()).scheme() == QLatin1String("https"))
+            return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
+        break;
     default: break;
     }
     if (status == 0)

@@ -144,6 +144,49 @@ private Q_SLOTS:
         QCOMPARE(page.panel->sounds().at(3)->name(), QStringLiteral("Sound 3"));
     }
 
+    // A library of thousands: read off the UI thread, and tiles made only where they show.
+    void ten_thousand_sounds_make_only_the_tiles_in_view()
+    {
+        const QString dir = QDir(SoundboardManager::user_path()).filePath(QStringLiteral("lib"));
+        QDir().mkpath(dir);
+        const QString file = TestSounds::copy(_sounds.mp3(), dir, QStringLiteral("s.mp3"));
+        QList<SoundboardSoundData> sounds;
+        for (int i = 0; i < 10000; ++i) {
+            SoundboardSoundData data;
+            data.path = file;
+            data.name = QStringLiteral("Sound %1").arg(i);
+            sounds.append(data);
+        }
+        SoundboardManager manager;
+        QVERIFY(manager.save_sounds(sounds));
+
+        PageFixture page;
+        QCOMPARE(page.panel->sounds_count(), 10000);
+        QQuickItem* grid = page.item("grid");
+        QVERIFY(grid);
+        // Delegates hang under the grid's content item (the view owns them outside the QObject tree).
+        const auto made = [&] {
+            int count = 0;
+            for (QQuickItem* cell : grid->property("contentItem").value<QQuickItem*>()->childItems()) {
+                const QList<QQuickItem*> inside = cell->childItems();
+                count += !inside.isEmpty() && inside.first()->objectName() == QLatin1String("sound_tile") ? 1 : 0;
+            }
+            return count;
+        };
+        QVERIFY2(made() > 0 && made() < 100, qPrintable(QString::number(made())));
+        // Scrolled far down, the tiles there are made and the ones left behind let go.
+        QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, 6000), Q_ARG(int, 0)));
+        QTRY_VERIFY(page.tile(6000) != nullptr);
+        QVERIFY2(made() < 100, qPrintable(QString::number(made())));
+        QVERIFY(page.tile(0) == nullptr);
+
+        // A new load is under way when refresh_sounds() returns: the reading is not on this thread.
+        page.panel->refresh_sounds();
+        QVERIFY(page.panel->is_loading());
+        QTRY_VERIFY(!page.panel->is_loading());
+        QCOMPARE(page.panel->sounds_count(), 10000);
+    }
+
     void taps_play_stop_and_switch()
     {
         write_library(3, true);
