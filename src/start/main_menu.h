@@ -10,7 +10,6 @@
 
 #include "config.h"
 
-class FrameTicker;
 class MenuTile;
 class TablePreview;
 
@@ -117,7 +116,8 @@ public:
     qreal entrance_time() const { return _entrance_time; }
     static qreal entrance_stagger() { return _entrance_stagger; }
     static qreal entrance_duration() { return _entrance_duration; }
-    double time() const { return _time; }
+    // Seconds the count glow has breathed (on the shared breath clock).
+    double time() const;
     bool entrance_running() const;
 
 Q_SIGNALS:
@@ -139,7 +139,6 @@ private:
     QList<MenuTile*> _order_tiles() const;
     void _play_entrance();
     void _play_count_pop();
-    void _tick(double dt);
 
     QString _game_name;
     QString _typed_title;
@@ -149,7 +148,7 @@ private:
     bool _touched = false;
     bool _set_up = false;
 
-    double _time = 0.0;
+    double _breath_start = 0.0;
     qreal _count_label_scale = 1.0;
     qreal _count_glow_scale = 1.0;
     qreal _order_label_opacity = 1.0;
@@ -170,5 +169,4 @@ private:
     QPointer<QVariantAnimation> _pop_animation;
     QPointer<QVariantAnimation> _order_fade;
     QPointer<QVariantAnimation> _entrance;
-    FrameTicker* _ticker = nullptr;
 };
