@@ -1,6 +1,7 @@
 list(APPEND TABLESIDE_SOURCES
     src/game/app_strings.h src/game/app_strings.cpp
     src/game/atomic_file.h src/game/atomic_file.cpp
+    src/game/save_writer.h src/game/save_writer.cpp
     src/game/config.h src/game/config.cpp
     src/game/date_time_utilities.h src/game/date_time_utilities.cpp
     src/game/game.h src/game/game.cpp
