@@ -234,12 +234,16 @@ private Q_SLOTS:
     void full_disk_keeps_the_old_file_data()
     {
         QTest::addColumn<int>("entries");
-        QTest::newRow("small game") << 2;
-        QTest::newRow("game over 16 KB") << 1500;
+        QTest::addColumn<int>("bytes_left");
+        QTest::newRow("small game") << 2 << 0;
+        QTest::newRow("game over 16 KB") << 1500 << 0;
+        // Part of the file lands (a short write) before the disk runs out.
+        QTest::newRow("game over 16 KB, a few KB left") << 1500 << 8 * 1024;
     }
     void full_disk_keeps_the_old_file()
     {
         QFETCH(int, entries);
+        QFETCH(int, bytes_left);
         TestSupport::TmpfsMount disk(1024 * 1024);
         if (!disk.mounted())
             QSKIP(qPrintable(disk.skip_reason()));
@@ -259,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(before.size() > 16 * 1024, entries > 100);
 
         game->players()[1]->change_life(-7, -1, entries);
-        QVERIFY(disk.fill() > 0);
+        QVERIFY(disk.fill(bytes_left) > 0);
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Couldn't save game to \"" + path + "\": No space left on device."));
         QVERIFY(!manager->save_game(game));
         QVERIFY(file.open(QIODevice::ReadOnly));
