@@ -15,7 +15,8 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
 // Writes data, the same way, to a new file in dir that replaces no other file: the first of
 // names(0), names(1), ... that nobody holds (names() returns "" when there is no further name).
 // The name is taken with exclusive creation, so that two writers, even two processes, never
-// take the same one. Returns the name taken, or "" with the reason in *error.
+// take the same one. names is called only once the data is on disk, right before each try.
+// Returns the name taken, or "" with the reason in *error.
 QString write_new_file_atomically(const QString& dir, const std::function<QString(int)>& names,
                                   const QByteArray& data, QString* error = nullptr);
 

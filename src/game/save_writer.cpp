@@ -119,15 +119,18 @@ SaveWriter::Result SaveWriter::write(const Job& job)
     auto candidate = [&job](int k) {
         return k == 0 ? job.stem + QLatin1String(".json") : QStringLiteral("%1_%2.json").arg(job.stem).arg(k + 1);
     };
+    // The name is recorded under the lock while it is being taken, so that the loader's copy
+    // of this very file is recognised (see reserved()). The lock is taken with the first name,
+    // once the data is on disk: the UI thread asking reserved() never waits for a sync.
+    std::unique_lock lock(_names_mutex, std::defer_lock);
     int next = 0;
     auto names = [&](int) -> QString {
+        if (!lock.owns_lock())
+            lock.lock();
         while (next < 100000 && job.taken.contains(candidate(next)))
             ++next;
         return next < 100000 ? candidate(next++) : QString();
     };
-    // The name is recorded under the lock while it is being taken, so that the loader's copy
-    // of this very file is recognised (see reserved()).
-    std::lock_guard lock(_names_mutex);
     name = write_new_file_atomically(job.dir, names, job.data, &result.error);
     result.ok = !name.isEmpty();
     result.file_name = result.ok ? name : candidate(0);
