@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <charconv>
 
@@ -96,6 +97,13 @@ void JsonWriter::quoted_key(std::string_view quoted)
     _after_key = true;
 }
 
+void JsonWriter::key_escaped(const QString& name)
+{
+    std::string quoted;
+    append_escaped(quoted, name);
+    quoted_key(quoted);
+}
+
 void JsonWriter::raw_value(std::string_view json)
 {
     before_value();
@@ -139,6 +147,13 @@ void JsonWriter::raw_value(std::string_view json)
         default: _out.push_back(c);
         }
     }
+}
+
+void JsonWriter::value_real(double number)
+{
+    before_value();
+    const QByteArray text = QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+    _out.append(text.constData(), size_t(text.size()));
 }
 
 void JsonWriter::value(long long number)
