@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The one dialog: a title, a copy and one or two buttons. It shows texts and reports which
@@ -36,9 +37,14 @@ class GenericPopup : public QQuickItem
     // The turns (degrees, as the panels turn: 0 faces the bottom edge, 180 the top, 90 the
     // left, -90 the right) of the faces the layout shows, one per edge with players.
     Q_PROPERTY(QList<qreal> facings READ facings WRITE set_facings NOTIFY facings_changed)
+    // Where each face lies (rects in the popup's coordinates, one per facing), or empty for
+    // the layout's own split of the screen.
+    Q_PROPERTY(QVariantList face_areas READ face_areas NOTIFY facings_changed)
 
 public:
     static constexpr qreal shadow_inset = 5.0;
+    // The least share of the table's height that a face for an end takes when sides have faces.
+    static constexpr qreal end_face_share = 0.3;
 
     explicit GenericPopup(QQuickItem* parent = nullptr);
 
@@ -69,10 +75,17 @@ public:
     QRectF panel_shadow_rect() const { return _panel_shadow_rect; }
     QList<qreal> facings() const { return _facings; }
     void set_facings(const QList<qreal>& facings);
-    // The faces a popup needs for players seated with these turns: the sides when anyone sits
-    // at a side (people at an end read a sideways text far better than an upside-down one),
-    // otherwise the ends.
+    QVariantList face_areas() const;
+    // Facings with the area of each; areas that don't match the facings one for one are dropped.
+    void set_faces(const QList<qreal>& facings, const QList<QRectF>& areas);
+    // The faces a popup needs for players seated with these turns: one per edge at which
+    // anyone sits, clockwise from the bottom (0, 90, 180, -90).
     static QList<qreal> facings_for(const QList<qreal>& seat_turns);
+    // The area of each facing: the bounds of the seats (one rect per turn) that read it, so
+    // every face lies over its own players and no two faces overlap; a thin end band grows to
+    // end_face_share of the table at the cost of the sides.
+    static QList<QRectF> face_areas_for(const QList<qreal>& facings, const QList<qreal>& seat_turns,
+                                        const QList<QRectF>& seat_rects);
 
 Q_SIGNALS:
     void cancel_button_pressed();
@@ -103,6 +116,7 @@ private:
     QPointer<QQuickItem> _panel_shadow;
     QRectF _panel_shadow_rect;
     QList<qreal> _facings{0};
+    QList<QRectF> _face_areas;
 };
 
 // A popup that, on confirm, also replaces the current screen by the one scene_path names,
