@@ -28,6 +28,8 @@ class GenericPopup : public QQuickItem
     Q_PROPERTY(bool cancel_button_shown READ cancel_button_shown NOTIFY shown_changed)
     // The tint of the copy label (owners may colour it).
     Q_PROPERTY(QColor copy_color READ copy_color WRITE set_copy_color NOTIFY copy_color_changed)
+    // Confirming does what cannot be undone (deleting): the confirm button takes the danger colour.
+    Q_PROPERTY(bool destructive MEMBER _destructive NOTIFY destructive_changed)
     // Elements the layout hands over: the panel that lays out the content and its shadow.
     Q_PROPERTY(QQuickItem* panel READ panel WRITE set_panel NOTIFY panel_changed)
     Q_PROPERTY(QQuickItem* panel_shadow READ panel_shadow WRITE set_panel_shadow NOTIFY panel_changed)
@@ -93,6 +95,7 @@ Q_SIGNALS:
     void settings_changed();
     void shown_changed();
     void copy_color_changed();
+    void destructive_changed();
     void panel_changed();
     void panel_shadow_rect_changed();
     void facings_changed();
@@ -112,6 +115,7 @@ private:
     QString _shown_confirm_text;
     bool _cancel_button_shown = true;
     QColor _copy_color = QColor(0xd8, 0xda, 0xdd);
+    bool _destructive = false;
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _panel_shadow;
     QRectF _panel_shadow_rect;

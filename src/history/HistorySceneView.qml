@@ -120,5 +120,6 @@ HistoryScene {
         id: delete_popup
         anchors.fill: parent
         title_text: "history_delete_confirmation.title"
+        destructive: true
     }
 }
