@@ -401,6 +401,7 @@ zufälliger Startspieler</translation>
     <message id="scryfall_panel.rate_limited_copy">
         <source>It takes searches again in %s. Search then.</source>
         <translation>Sie nimmt in %s wieder Suchen an. Suche dann erneut.</translation>
+    </message>
     <!-- Names for screen readers -->
     <message id="a11y.players_count">
         <source>{count} players</source>

@@ -401,6 +401,7 @@ random first player</translation>
     <message id="scryfall_panel.rate_limited_copy">
         <source>It takes searches again in %s. Search then.</source>
         <translation>It takes searches again in %s. Search then.</translation>
+    </message>
     <!-- Names for screen readers -->
     <message id="a11y.players_count">
         <source>{count} players</source>
