@@ -35,11 +35,6 @@ PlayerGameComponent {
         else
             click_minus(at)
     }
-    FocusRing {
-        shown: root.activeFocus
-        gap: -10
-        owner_radius: 26
-    }
 
     // What a backdrop needs of the panel: the glow's corners and where the digits are, in the
     // content's coordinates.
@@ -602,5 +597,12 @@ PlayerGameComponent {
             color: root.tint_color
             opacity: root.state_alpha
         }
+    }
+
+    // After the content, which stays the panel's first child.
+    FocusRing {
+        shown: root.activeFocus
+        gap: -10
+        owner_radius: 26
     }
 }
