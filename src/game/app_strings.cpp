@@ -106,6 +106,9 @@ const char* const* AppStrings::all_keys()
         scryfall_panel_server_error_copy,
         scryfall_panel_rate_limited,
         scryfall_panel_rate_limited_copy,
+        scryfall_panel_wait_second,
+        scryfall_panel_wait_seconds,
+        scryfall_panel_wait_minutes,
         // Names for screen readers
         a11y_players_count,
         a11y_game_title,

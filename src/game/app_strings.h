@@ -239,6 +239,10 @@ public:
     static constexpr const char* scryfall_panel_server_error_copy = "scryfall_panel.server_error_copy";
     static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
     static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
+    // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
+    static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
+    static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
+    static constexpr const char* scryfall_panel_wait_minutes = "scryfall_panel.wait_minutes";
 
     // Names for screen readers
     static constexpr const char* a11y_players_count = "a11y.players_count";
@@ -265,7 +269,7 @@ public:
     static constexpr const char* a11y_add_sound = "a11y.add_sound";
     static constexpr const char* a11y_open_game = "a11y.open_game";
 
-    static constexpr int key_count = 121;
+    static constexpr int key_count = 124;
     // Every key, in table order.
     static const char* const* all_keys();
 
