@@ -96,6 +96,17 @@ class AppStrings : public QObject
     // Storage: why games are not being saved.
     Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
     Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
+    // Downloads, the sound list and the card database: what went wrong.
+    Q_PROPERTY(QString add_sound_popup_download_no_space READ get_add_sound_popup_download_no_space CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_redirect_refused READ get_add_sound_popup_download_redirect_refused CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_redirect_loop READ get_add_sound_popup_download_redirect_loop CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_secure_failed READ get_add_sound_popup_download_secure_failed CONSTANT)
+    Q_PROPERTY(QString soundboard_panel_save_failed READ get_soundboard_panel_save_failed CONSTANT)
+    Q_PROPERTY(QString soundboard_panel_no_space READ get_soundboard_panel_no_space CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_server_error READ get_scryfall_panel_server_error CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_server_error_copy READ get_scryfall_panel_server_error_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -193,8 +204,19 @@ public:
     static constexpr const char* add_sound_popup_download_cut = "add_sound_popup.download_cut";
     static constexpr const char* add_sound_popup_download_status = "add_sound_popup.download_status";
     static constexpr const char* add_sound_popup_download_not_sound = "add_sound_popup.download_not_sound";
+    // Downloads, the sound list and the card database: what went wrong.
+    static constexpr const char* add_sound_popup_download_no_space = "add_sound_popup.download_no_space";
+    static constexpr const char* add_sound_popup_download_redirect_refused = "add_sound_popup.download_redirect_refused";
+    static constexpr const char* add_sound_popup_download_redirect_loop = "add_sound_popup.download_redirect_loop";
+    static constexpr const char* add_sound_popup_download_secure_failed = "add_sound_popup.download_secure_failed";
+    static constexpr const char* soundboard_panel_save_failed = "soundboard_panel.save_failed";
+    static constexpr const char* soundboard_panel_no_space = "soundboard_panel.no_space";
+    static constexpr const char* scryfall_panel_server_error = "scryfall_panel.server_error";
+    static constexpr const char* scryfall_panel_server_error_copy = "scryfall_panel.server_error_copy";
+    static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
+    static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
 
-    static constexpr int key_count = 88;
+    static constexpr int key_count = 98;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -280,4 +302,14 @@ private:
     static QString get_ui_back() { return QString::fromLatin1(ui_back); }
     static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
     static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
+    static QString get_add_sound_popup_download_no_space() { return QString::fromLatin1(add_sound_popup_download_no_space); }
+    static QString get_add_sound_popup_download_redirect_refused() { return QString::fromLatin1(add_sound_popup_download_redirect_refused); }
+    static QString get_add_sound_popup_download_redirect_loop() { return QString::fromLatin1(add_sound_popup_download_redirect_loop); }
+    static QString get_add_sound_popup_download_secure_failed() { return QString::fromLatin1(add_sound_popup_download_secure_failed); }
+    static QString get_soundboard_panel_save_failed() { return QString::fromLatin1(soundboard_panel_save_failed); }
+    static QString get_soundboard_panel_no_space() { return QString::fromLatin1(soundboard_panel_no_space); }
+    static QString get_scryfall_panel_server_error() { return QString::fromLatin1(scryfall_panel_server_error); }
+    static QString get_scryfall_panel_server_error_copy() { return QString::fromLatin1(scryfall_panel_server_error_copy); }
+    static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
+    static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
 };
