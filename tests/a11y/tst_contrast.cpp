@@ -11,7 +11,7 @@
 #include "game_history_card.h"
 #include "game_screen.h"
 #include "player_data.h"
-#include "player_game_component.h"
+#include "life_counter.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -78,7 +78,7 @@ private Q_SLOTS:
             const QColor behind = QColor::fromRgbF(std::min(1.0f, base.redF() + 0.22f * tint.redF()),
                                                    std::min(1.0f, base.greenF() + 0.22f * tint.greenF()),
                                                    std::min(1.0f, base.blueF() + 0.22f * tint.blueF()));
-            for (double alpha : {PlayerGameComponent::glyph_idle_alpha, PlayerGameComponent::glyph_pressed_alpha}) {
+            for (double alpha : {LifeCounter::glyph_idle_alpha, LifeCounter::glyph_pressed_alpha}) {
                 const double ratio = contrast(over(tint, alpha, behind), behind);
                 QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2: %3").arg(tint.name()).arg(alpha).arg(ratio)));
             }

@@ -102,17 +102,17 @@ private Q_SLOTS:
         QTRY_VERIFY(GameScene::active());
         QTest::qWait(1200);
         QCOMPARE(GameScene::active()->players_grid()->player_components().size(), 4);
-        QCOMPARE(panel(0)->shown_life(), 40);
+        QCOMPARE(panel(0)->life()->shown_life(), 40);
 
         QTest::keyClick(window, Qt::Key_1);
         QVERIFY(ring_shown(window));
         QTest::keyClick(window, Qt::Key_Minus);
         QTest::keyClick(window, Qt::Key_Minus);
-        QCOMPARE(panel(0)->shown_life(), 38);
+        QCOMPARE(panel(0)->life()->shown_life(), 38);
         QTRY_COMPARE_WITH_TIMEOUT(panel(0)->player()->health(), 38, 5000);
         QVERIFY(tab_to(window, qtTrId("a11y.life_history")));
         QTest::keyClick(window, Qt::Key_Space);
-        QVERIFY(panel(0)->is_history_shown());
+        QVERIFY(panel(0)->commanders()->is_history_shown());
     }
 
     // Shift+Tab walks back the way Tab came.
@@ -161,13 +161,13 @@ private Q_SLOTS:
         for (const auto& k : keys) {
             QTest::keyClick(window, k.key);
             expected += k.step;
-            QCOMPARE(panel(1)->shown_life(), expected);
+            QCOMPARE(panel(1)->life()->shown_life(), expected);
         }
-        QCOMPARE(panel(1)->pending_total(), 1);
+        QCOMPARE(panel(1)->life()->pending_total(), 1);
         const int entries = panel(1)->player()->life_history().size();
         QTRY_COMPARE_WITH_TIMEOUT(panel(1)->player()->health(), 21, 5000);
         QCOMPARE(panel(1)->player()->life_history().size(), entries + 1);
-        QCOMPARE(panel(0)->shown_life(), 20);
+        QCOMPARE(panel(0)->life()->shown_life(), 20);
 
         // A 7 picks nobody in a 3-player game.
         QTest::keyClick(window, Qt::Key_7);
@@ -181,12 +181,12 @@ private Q_SLOTS:
         };
         wheel(120);
         wheel(120);
-        QCOMPARE(panel(2)->shown_life(), 22);
+        QCOMPARE(panel(2)->life()->shown_life(), 22);
         wheel(-60);
-        QCOMPARE(panel(2)->shown_life(), 22);
+        QCOMPARE(panel(2)->life()->shown_life(), 22);
         wheel(-60);
-        QCOMPARE(panel(2)->shown_life(), 21);
-        QCOMPARE(panel(1)->shown_life(), 21);
+        QCOMPARE(panel(2)->life()->shown_life(), 21);
+        QCOMPARE(panel(1)->life()->shown_life(), 21);
     }
 
     // Escape still closes the menu after the add-sound popup's link field took the keys.
