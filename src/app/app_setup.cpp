@@ -4,6 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QLocale>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
@@ -15,6 +20,7 @@
 
 #include "game_launcher.h"
 #include "safe_area_container.h"
+#include "log_categories.h"
 
 namespace AppSetup {
 
@@ -140,9 +146,12 @@ QString resolve_user_data_dir(const QString& option)
 
 namespace {
 
-void message_handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+void message_handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QByteArray text = message.toUtf8();
+    // QT_MESSAGE_PATTERN, when set, formats the line (category, severity, time, ...); without it
+    // the line is its text alone. QT_LOGGING_RULES has filtered it before it gets here.
+    static const bool patterned = qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN");
+    const QByteArray text = (patterned ? qFormatLogMessage(type, context, message) : message).toUtf8();
     FILE* stream = (type == QtDebugMsg || type == QtInfoMsg) ? stdout : stderr;
     std::fwrite(text.constData(), 1, size_t(text.size()), stream);
     std::fputc('\n', stream);
@@ -198,6 +207,24 @@ void configure_window(QQuickWindow& window)
     window.setGraphicsConfiguration(config);
 }
 
+QIcon app_icon()
+{
+    QSvgRenderer renderer(QStringLiteral(":/Tableside/packaging/%1.svg").arg(QLatin1String(app_id)));
+    QIcon icon;
+    if (!renderer.isValid())
+        return icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 void load_fonts()
 {
     static bool loaded = false;
@@ -205,7 +232,7 @@ void load_fonts()
         return;
     loaded = true;
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/Tableside/assets/fonts/Oswald-Medium.ttf")) < 0)
-        qWarning("Couldn't load the font Oswald-Medium.ttf.");
+        qCWarning(lc_app, "Couldn't load the font Oswald-Medium.ttf.");
 }
 
 } // namespace AppSetup

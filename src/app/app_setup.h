@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class QCoreApplication;
+class QIcon;
 class QQuickWindow;
 
 // What the command line (and the environment) asked for.
@@ -27,7 +28,8 @@ AppOptions parse_options(int argc, char* argv[]);
 // The command line without the window system's own options (-platform NAME, -reverse, ...).
 QStringList own_arguments(int argc, char* argv[]);
 
-// Error lines (warnings and worse) go bare to stderr, progress lines bare to stdout.
+// Error lines (warnings and worse) go to stderr, progress lines to stdout: bare, or formatted
+// by QT_MESSAGE_PATTERN when it is set (each subsystem logs in its own category).
 void install_message_handler();
 
 // English first, then the device language over it, so a key missing in a table falls back to
@@ -36,6 +38,11 @@ void install_translations(QCoreApplication& app, const QString& locale_name = {}
 
 // The user data directory: the option, else TABLESIDE_USER_DATA, else the platform's place.
 QString resolve_user_data_dir(const QString& option);
+
+// The app's id (the desktop entry's and the metainfo's name) and its icon, drawn from the one
+// SVG at the sizes window systems ask for.
+inline constexpr const char* app_id = "org.tableside.Tableside";
+QIcon app_icon();
 
 // The app's font (Oswald Medium) registered with the font database.
 void load_fonts();

@@ -8,6 +8,7 @@
 #include "game_scene.h"
 #include "player_component.h"
 #include "player_game_component.h"
+#include "log_categories.h"
 
 Autoplay::Autoplay(quint32 seed, QObject* parent) : QObject(parent), _random(seed)
 {
@@ -30,7 +31,7 @@ void Autoplay::watch_current_game()
     for (const PlayerDataPtr& player : manager->current_game()->players()) {
         PlayerData* raw = player.get();
         _watching.append(connect(raw, &PlayerData::life_change_entry_added, this, [raw](const LifeChangeEntry& entry) {
-            qInfo("[autoplay] entry player=%d change=%d commander=%d timestamp=%d", raw->id(), entry.life_change,
+            qCInfo(lc_app, "[autoplay] entry player=%d change=%d commander=%d timestamp=%d", raw->id(), entry.life_change,
                   entry.commander_id, entry.timestamp);
         }));
     }
@@ -50,12 +51,12 @@ void Autoplay::watch_panels(const QList<PlayerComponent*>& panels)
             continue;
         const int id = panel->player()->id();
         auto shown = std::make_shared<int>(panel->shown_life());
-        qInfo("[autoplay] shown player=%d life=%d change=0", id, *shown);
+        qCInfo(lc_app, "[autoplay] shown player=%d life=%d change=0", id, *shown);
         connect(panel->life(), &LifeCounter::shown_life_changed, this, [panel, id, shown] {
             const int life = panel->shown_life();
             if (life == *shown)
                 return;
-            qInfo("[autoplay] shown player=%d life=%d change=%d", id, life, life - *shown);
+            qCInfo(lc_app, "[autoplay] shown player=%d life=%d change=%d", id, life, life - *shown);
             *shown = life;
         });
     }

@@ -4,6 +4,8 @@ list(APPEND TABLESIDE_SOURCES
     src/app/autoplay.h src/app/autoplay.cpp
     src/app/single_instance.h src/app/single_instance.cpp
 )
+# The app icon (also the window's), kept with the packaging files.
+list(APPEND TABLESIDE_RESOURCES packaging/org.tableside.Tableside.svg)
 list(APPEND TABLESIDE_QML
     src/app/Main.qml
     src/app/AppCanvas.qml

@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "scene_switcher.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ bool GameLauncher::start_new_game(const QString& text, bool immediately)
     NewGameOptions options;
     QString error;
     if (!NewGameOptions::parse(text, &options, &error)) {
-        qWarning("Can't start the game \"%s\": %s", qUtf8Printable(text), qUtf8Printable(error));
+        qCWarning(lc_app, "Can't start the game \"%s\": %s", qUtf8Printable(text), qUtf8Printable(error));
         return false;
     }
     manager->set_current_game(create_started_game(*manager, options));

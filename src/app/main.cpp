@@ -22,6 +22,8 @@
 #include "scryfall_api.h"
 #include "scene_switcher.h"
 #include "virtual_keyboard_controller.h"
+#include "window_place.h"
+#include "log_categories.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
@@ -34,16 +36,19 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
     const AppOptions options = AppSetup::parse_options(argc, argv);
     QGuiApplication app(argc, argv);
+    // The window's icon, and the desktop entry a Wayland compositor finds it by.
+    QGuiApplication::setWindowIcon(AppSetup::app_icon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppSetup::app_id));
 
     // One copy per user data directory: a second launch brings the first one forward.
     SingleInstance single_instance(options.user_data_dir);
     switch (single_instance.start()) {
     case SingleInstance::Start::HandedOver:
-        qInfo("Tableside is already running on \"%s\": its window was brought forward.",
+        qCInfo(lc_app, "Tableside is already running on \"%s\": its window was brought forward.",
               qUtf8Printable(options.user_data_dir));
         return 0;
     case SingleInstance::Start::NoAnswer:
-        qCritical("Tableside is already running on \"%s\" but does not answer.", qUtf8Printable(options.user_data_dir));
+        qCCritical(lc_app, "Tableside is already running on \"%s\" but does not answer.", qUtf8Printable(options.user_data_dir));
         return 1;
     default:
         break;
@@ -74,7 +79,7 @@ int main(int argc, char* argv[])
                 game.set_current_game(saved);
         }
         if (!game.current_game()) {
-            qCritical("No saved game \"%s\" to reopen.", qUtf8Printable(reopen));
+            qCCritical(lc_app, "No saved game \"%s\" to reopen.", qUtf8Printable(reopen));
             return 2;
         }
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
@@ -94,6 +99,12 @@ int main(int argc, char* argv[])
         return 1;
     AppSetup::configure_window(*window);
     environment.fit_window(window);
+    // On a desktop the window comes back where it was at the last quit, cut to its screen.
+    const WindowPlace window_place(options.user_data_dir);
+    if (ApplicationEnvironment::is_desktop() && !options.self_test) {
+        window_place.restore(window);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
+    }
     window->show();
     single_instance.set_window(window);
 
@@ -124,7 +135,7 @@ int main(int argc, char* argv[])
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
                          Qt::QueuedConnection);
         QTimer::singleShot(10000, &app, [] {
-            qCritical("Self-test: no frame was drawn within 10 s.");
+            qCCritical(lc_app, "Self-test: no frame was drawn within 10 s.");
             QCoreApplication::exit(1);
         });
     }

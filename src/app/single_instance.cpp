@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QWindow>
+#include "log_categories.h"
 
 namespace {
 const QByteArray raise_request("raise\n");
@@ -86,7 +87,7 @@ void SingleInstance::listen()
     // A socket file left by a killed copy: ours now, since we hold the lock.
     QLocalServer::removeServer(name);
     if (!_server->listen(name)) {
-        qWarning("Another launch can't reach this copy: %s.", qUtf8Printable(_server->errorString()));
+        qCWarning(lc_app, "Another launch can't reach this copy: %s.", qUtf8Printable(_server->errorString()));
         return;
     }
     connect(_server, &QLocalServer::newConnection, this, [this] {
@@ -117,7 +118,7 @@ void SingleInstance::set_window(QWindow* window)
 
 void SingleInstance::bring_forward()
 {
-    qInfo("Another launch on this data directory: the window is brought forward.");
+    qCInfo(lc_app, "Another launch on this data directory: the window is brought forward.");
     _asked = !_window;
     if (!_window)
         return;

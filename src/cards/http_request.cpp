@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include "log_categories.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -270,7 +271,7 @@ void HttpRequest::make_request()
 
     const QUrl url(_url);
     if (!can_fetch(_url)) {
-        qWarning("[HttpRequest] Error while making http request to url: '%s', error code '%d'.",
+        qCWarning(lc_cards, "[HttpRequest] Error while making http request to url: '%s', error code '%d'.",
                  qPrintable(_url), int(QNetworkReply::ProtocolUnknownError));
         return;
     }
@@ -325,7 +326,7 @@ void HttpRequest::_complete_without_answer()
     if (!_pending_failure)
         return;
     _pending_failure = false;
-    qInfo("[HttpRequest] Request url: '%s', responded with result: '%d' and response code: '%d'.",
+    qCInfo(lc_cards, "[HttpRequest] Request url: '%s', responded with result: '%d' and response code: '%d'.",
           qPrintable(_url), _result_code, _response_code);
     _completed = true;
     Q_EMIT request_complete();
@@ -450,7 +451,7 @@ void HttpRequest::_on_finished()
         _close_download(keep);
     }
 
-    qInfo("[HttpRequest] Request url: '%s', responded with result: '%d' and response code: '%d'.",
+    qCInfo(lc_cards, "[HttpRequest] Request url: '%s', responded with result: '%d' and response code: '%d'.",
           qPrintable(_url), _result_code, status_code);
     _response_code = status_code;
     _response_body = std::move(_body);

@@ -13,6 +13,7 @@
 
 #include "http_request.h"
 #include "scryfall_languages.h"
+#include "log_categories.h"
 
 ScryfallApi* ScryfallApi::_instance = nullptr;
 
@@ -265,7 +266,7 @@ void ScryfallApi::_on_request_complete(const PendingPtr& entry)
     if (entry->kind != RequestKind::Other && request->response_code() == 429) {
         const qint64 hold = _retry_after_ms(*request);
         _locked_until_ms = std::max(_locked_until_ms, _clock.elapsed() + hold);
-        qInfo("[ScryfallApi] Rate limited by the service, API requests wait %lld ms.",
+        qCInfo(lc_cards, "[ScryfallApi] Rate limited by the service, API requests wait %lld ms.",
               static_cast<long long>(hold));
     }
 
@@ -384,7 +385,7 @@ void ScryfallApi::_update_card(ScryfallSingleCardObject* card, const QJsonObject
 void ScryfallApi::_print(const QString& text) const
 {
     if (_print_debug_data)
-        qInfo("%s", qPrintable(text));
+        qCInfo(lc_cards, "%s", qPrintable(text));
 }
 
 std::optional<ScryfallSingleCardResponse> ScryfallApi::parse_single_card_answer(int status, const QByteArray& body)
@@ -400,7 +401,7 @@ std::optional<ScryfallSingleCardResponse> ScryfallApi::parse_single_card_answer(
     }
     const QJsonValue name = json.value(field_name);
     if (json.isEmpty() || !name.isString() || name.toString().isEmpty() || _get_image_url(json).isEmpty()) {
-        qWarning("[ScryfallApi] Single card search response json is missing one of the required fields.");
+        qCWarning(lc_cards, "[ScryfallApi] Single card search response json is missing one of the required fields.");
         return std::nullopt;
     }
     ScryfallSingleCardObject* card = _get_card(name.toString());
@@ -427,7 +428,7 @@ std::optional<ScryfallMultiCardResponse> ScryfallApi::parse_multi_card_answer(in
         return response;
     }
     if (json.isEmpty() || !data.isArray()) {
-        qWarning("[ScryfallApi] Multi card search response json is missing data field.");
+        qCWarning(lc_cards, "[ScryfallApi] Multi card search response json is missing data field.");
         return std::nullopt;
     }
     const QJsonArray cards = data.toArray();
@@ -463,7 +464,7 @@ const char* ScryfallApi::_image_format(const QString& url)
         return "PNG";
     if (extension.contains(QLatin1String("webp")))
         return "WEBP";
-    qWarning("[ScryfallApi] Unknown image encoding: '%s'.", qPrintable(extension));
+    qCWarning(lc_cards, "[ScryfallApi] Unknown image encoding: '%s'.", qPrintable(extension));
     return nullptr;
 }
 
@@ -610,7 +611,7 @@ void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObj
     const Waiter<const QImage&> deliver(std::move(done), context);
     if (!HttpRequest::can_fetch(url)) {
         // Nothing could ever come: this picture fails now, and holds up no other request.
-        qWarning("[ScryfallApi] Picture URL cannot be fetched: '%s'.", qPrintable(url));
+        qCWarning(lc_cards, "[ScryfallApi] Picture URL cannot be fetched: '%s'.", qPrintable(url));
         QTimer::singleShot(0, this, [deliver] { deliver(QImage()); });
         return;
     }

@@ -1,4 +1,5 @@
 #include "scryfall_enums.h"
+#include "log_categories.h"
 
 QString ScryfallEnums::order_to_string(Order order)
 {
@@ -19,7 +20,7 @@ QString ScryfallEnums::order_to_string(Order order)
     case Order::Toughness: return QStringLiteral("toughness");
     case Order::Tix: return QStringLiteral("tix");
     }
-    qWarning("[ScryfallApi] Unknown order value: '%d'.", int(order));
+    qCWarning(lc_cards, "[ScryfallApi] Unknown order value: '%d'.", int(order));
     return QStringLiteral("name");
 }
 
@@ -30,7 +31,7 @@ QString ScryfallEnums::order_direction_to_string(OrderDirection direction)
     case OrderDirection::Auto: return QStringLiteral("auto");
     case OrderDirection::Descending: return QStringLiteral("desc");
     }
-    qWarning("[ScryfallApi] Unknown order direction value: '%d'.", int(direction));
+    qCWarning(lc_cards, "[ScryfallApi] Unknown order direction value: '%d'.", int(direction));
     return QStringLiteral("auto");
 }
 
@@ -41,6 +42,6 @@ QString ScryfallEnums::unique_to_string(Unique unique)
     case Unique::Cards: return QStringLiteral("cards");
     case Unique::Prints: return QStringLiteral("prints");
     }
-    qWarning("[ScryfallEnums] Unknown unique value: '%d'.", int(unique));
+    qCWarning(lc_cards, "[ScryfallEnums] Unknown unique value: '%d'.", int(unique));
     return QStringLiteral("cards");
 }

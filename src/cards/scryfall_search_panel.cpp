@@ -8,6 +8,7 @@
 #include "mtg_symbols.h"
 #include "scryfall_api.h"
 #include "scryfall_multi_card_response.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ QString ScryfallSearchPanel::write_symbols(const QString& text)
     while (open >= 0) {
         const qsizetype close = text.indexOf(QLatin1Char('}'), open);
         if (close < 0) {
-            qWarning("[ScryfallSearchScene] Missing ending bracket '}' in the oracle text: '%s'.", qPrintable(text));
+            qCWarning(lc_cards, "[ScryfallSearchScene] Missing ending bracket '}' in the oracle text: '%s'.", qPrintable(text));
             break;
         }
         const QString symbol = text.mid(open, close - open + 1);

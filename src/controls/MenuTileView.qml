@@ -59,8 +59,15 @@ T.AbstractButton {
     Keys.onDownPressed: (event) => { event.accepted = step_focus(1) }
     function step_focus(step) {
         const group = T.ButtonGroup.group
-        const tiles = (group ? group.buttons : (parent ? parent.children : []))
-            .filter(t => t.visible && t.enabled && t.activeFocusOnTab && t.focusPolicy !== undefined)
+        const all = group ? group.buttons : (parent ? parent.children : [])
+        const tiles = []
+        for (let i = 0; i < all.length; ++i) {
+            if (all[i].visible && all[i].enabled && all[i].activeFocusOnTab && all[i].focusPolicy !== undefined)
+                tiles.push(all[i])
+        }
+        // In reading order: a group lists its buttons in the order they joined it.
+        const at_of = t => t.mapToItem(null, 0, 0)
+        tiles.sort((a, b) => { const p = at_of(a), q = at_of(b); return Math.abs(p.y - q.y) > 1 ? p.y - q.y : p.x - q.x })
         const at = tiles.indexOf(control)
         if (at < 0 || at + step < 0 || at + step >= tiles.length)
             return false

@@ -20,6 +20,8 @@ Item {
     Keys.onEnterPressed: clicked()
     Accessible.role: Accessible.Button
     Accessible.name: label.text
+    // A popup without that answer leaves its button empty (and hidden): no button then.
+    Accessible.ignored: label.text.length === 0
     Accessible.onPressAction: clicked()
     FocusRing {
         shown: button.activeFocus

@@ -58,7 +58,8 @@ QtObject {
     readonly property color dice_glow: Qt.rgba(1, 1, 1, 0.16)
 
     // --- start and setup
-    readonly property color setup_placeholder: Qt.rgba(1, 1, 1, 0.35)
+    // Placeholders read as text (4.5:1 on their fields): the only sight of an unnamed player.
+    readonly property color setup_placeholder: Qt.rgba(1, 1, 1, 0.55)
     readonly property color setup_handle: Qt.rgba(1, 1, 1, 0.55)
     readonly property color setup_section: "#8c8d8e"
     readonly property color setup_tile: "#1a1d21"
@@ -76,7 +77,7 @@ QtObject {
     readonly property color start_field_fill: "#1b1e22"
     readonly property color start_field_border: Qt.rgba(1, 1, 1, 0.18)
     readonly property color start_field_border_focus: "#32ffee"
-    readonly property color start_placeholder: "#5d6166"
+    readonly property color start_placeholder: "#878b91"
 
     // --- history
     readonly property color history_title: Qt.rgba(1, 1, 1, 0.92)

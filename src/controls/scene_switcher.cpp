@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include "log_categories.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void SceneSwitcher::set_scene_now(const QString& scene)
 {
     const QUrl url = scene_url(scene);
     if (url.isEmpty()) {
-        qWarning("Unknown screen: %s.", qUtf8Printable(scene));
+        qCWarning(lc_controls, "Unknown screen: %s.", qUtf8Printable(scene));
         return;
     }
     _current_scene = scene;

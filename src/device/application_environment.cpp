@@ -70,8 +70,6 @@ QSize ApplicationEnvironment::fitted_window_size(const QSizeF& base, const QSize
         return {};
     const double scale = std::min(screen.width() / base.width(), screen.height() / base.height())
         * desktop_window_screen_ratio;
-    if (scale <= 1.0)
-        return {};
     // A hair of slack so that 834 × 1.61 comes out as 1342, not 1341 by rounding error.
     return QSize(int(std::floor(base.width() * scale + 1e-9)), int(std::floor(base.height() * scale + 1e-9)));
 }

@@ -47,10 +47,10 @@ public:
     Q_INVOKABLE static QString android_root_file_path() { return QStringLiteral("/storage/emulated/0"); }
     static bool is_debug_build();
 
-    // The window size that fits the design canvas into the usable screen area, or an empty
-    // size when the window would not grow (it is never shrunk).
+    // The window size that fits the design canvas into the usable screen area, at every scale
+    // (a screen with a large scale factor has few logical pixels: the window shrinks to fit).
     static QSize fitted_window_size(const QSizeF& base, const QSizeF& screen);
-    // On a desktop, grows a top-level window to fit its screen and centres it there.
+    // On a desktop, fits a top-level window to its screen and centres it there.
     void fit_window(QWindow* window) const;
     static void fit_window_to(QWindow* window, const QRect& available);
 

@@ -15,6 +15,7 @@ list(APPEND TABLESIDE_SOURCES
     src/device/safe_area_container.h src/device/safe_area_container.cpp
     src/device/screen_awake.h src/device/screen_awake.cpp
     src/device/quit_signals.h src/device/quit_signals.cpp
+    src/device/window_place.h src/device/window_place.cpp
 )
 list(APPEND TABLESIDE_QML
 )

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include "log_categories.h"
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -59,7 +60,7 @@ void QuitSignals::_on_readable()
     if (::read(signal_fds[1], &byte, 1) != 1)
         return;
     const int number = int(byte);
-    qInfo("Quitting on signal %d.", number);
+    qCInfo(lc_device, "Quitting on signal %d.", number);
     Q_EMIT quit_requested(number);
     // Quitting runs aboutToQuit: the game screen commits what is pending and saves.
     QCoreApplication::quit();

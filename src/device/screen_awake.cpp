@@ -1,6 +1,7 @@
 #include "screen_awake.h"
 
 #include <QCoreApplication>
+#include "log_categories.h"
 
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
 #define TABLESIDE_SCREEN_AWAKE_DBUS 1
@@ -55,7 +56,7 @@ void ScreenAwake::_inhibit()
         return; // granted already, or the answer is on its way
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        qInfo("[ScreenAwake] No session bus: the screen may dim during the game.");
+        qCInfo(lc_device, "[ScreenAwake] No session bus: the screen may dim during the game.");
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(dbus_service), QLatin1String(dbus_path),
@@ -68,7 +69,7 @@ void ScreenAwake::_inhibit()
         _call_pending = false;
         const QDBusPendingReply<uint32_t> reply = *finished;
         if (reply.isError()) {
-            qInfo("[ScreenAwake] The screen saver could not be held off: %s", qUtf8Printable(reply.error().message()));
+            qCInfo(lc_device, "[ScreenAwake] The screen saver could not be held off: %s", qUtf8Printable(reply.error().message()));
             return;
         }
         _cookie = reply.value();

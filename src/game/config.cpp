@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "app_strings.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ QColor Config::get_player_color(PlayerColor color)
     case PlayerColor::Teal: return QColor(0x32, 0xff, 0xee);
     case PlayerColor::Yellow: return QColor(0xef, 0xed, 0x17);
     }
-    qWarning("Unknown player color: %d.", int(color));
+    qCWarning(lc_game, "Unknown player color: %d.", int(color));
     return QColor(0xc0, 0xc0, 0xc0);
 }
 
@@ -108,7 +109,7 @@ Config::SeatLayout Config::get_default_seat_layout(int player_count)
 {
     const QList<SeatLayout> layouts = get_seat_layouts(player_count);
     if (layouts.isEmpty()) {
-        qWarning("No seat layouts for player count: %d.", player_count);
+        qCWarning(lc_game, "No seat layouts for player count: %d.", player_count);
         return SeatLayout::Sides;
     }
     return layouts.first();

@@ -1,4 +1,5 @@
 list(APPEND TABLESIDE_SOURCES
+    src/game/log_categories.h src/game/log_categories.cpp
     src/game/app_strings.h src/game/app_strings.cpp
     src/game/atomic_file.h src/game/atomic_file.cpp
     src/game/save_writer.h src/game/save_writer.cpp

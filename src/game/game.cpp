@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "log_categories.h"
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -99,7 +100,7 @@ void Game::check_storage()
         }
         reason = QStringLiteral("can't be written: %1").arg(file.errorString());
     }
-    qCritical("Games will not be saved: the directory \"%s\" %s.", qUtf8Printable(_games_dir.absolutePath()),
+    qCCritical(lc_game, "Games will not be saved: the directory \"%s\" %s.", qUtf8Printable(_games_dir.absolutePath()),
               qUtf8Printable(reason));
     set_storage_error(Config::fill(qtTrId(AppStrings::storage_not_writable), {_games_dir.absolutePath()}));
 }
@@ -249,7 +250,7 @@ QStringList list_game_files(const QString& dir)
 
 void report_skipped(const QString& name)
 {
-    qWarning("Skipped saved game \"%s\": a player lacks a key or holds a value of the wrong type.",
+    qCWarning(lc_game, "Skipped saved game \"%s\": a player lacks a key or holds a value of the wrong type.",
              qUtf8Printable(name));
 }
 
@@ -499,7 +500,7 @@ PlayerData* Game::get_player_by_commander_id(int commander_id) const
             return p.get();
         }
     }
-    qWarning("Unknown player for commander id: %d.", commander_id);
+    qCWarning(lc_game, "Unknown player for commander id: %d.", commander_id);
     return nullptr;
 }
 
@@ -541,7 +542,7 @@ bool Game::save_game(const GameDataPtr& game, SaveDone done)
     if (!game)
         return false;
     if (!game->has_start_time()) {
-        qWarning("Game can't be serialized as it hasn't started.");
+        qCWarning(lc_game, "Game can't be serialized as it hasn't started.");
         return false;
     }
     if (!_writer) {
@@ -600,11 +601,11 @@ void Game::deliver_saves()
 void Game::report_save(const SaveWriter::Result& result)
 {
     if (result.no_directory) {
-        qWarning("Couldn't save game to \"%s\": the directory can't be created.", qUtf8Printable(result.dir));
+        qCWarning(lc_game, "Couldn't save game to \"%s\": the directory can't be created.", qUtf8Printable(result.dir));
         set_storage_error(Config::fill(qtTrId(AppStrings::storage_not_writable), {result.dir}));
     } else if (!result.ok) {
         const QString path = QDir(result.dir).filePath(result.file_name);
-        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(result.error));
+        qCWarning(lc_game, "Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(result.error));
         set_storage_error(Config::fill(qtTrId(AppStrings::storage_save_failed), {result.error}));
     } else {
         set_storage_error({});

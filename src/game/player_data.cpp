@@ -6,6 +6,7 @@
 #include "date_time_utilities.h"
 #include "json_reader.h"
 #include "json_writer.h"
+#include "log_categories.h"
 
 PlayerData::PlayerData(QObject* parent) : QObject(parent)
 {
@@ -88,7 +89,7 @@ void PlayerData::change_life(const LifeChangeEntry& entry)
     _life_history.append(entry);
     Q_EMIT life_changed();
     Q_EMIT life_change_entry_added(entry);
-    qInfo("Added new damage entry -\nlife change: %d\ncommander id: %d\ntimestamp: %s\ncomment: %s",
+    qCInfo(lc_game, "Added new damage entry -\nlife change: %d\ncommander id: %d\ntimestamp: %s\ncomment: %s",
           entry.life_change, entry.commander_id,
           qUtf8Printable(DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral("-"))),
           qUtf8Printable(entry.comment));
@@ -96,14 +97,14 @@ void PlayerData::change_life(const LifeChangeEntry& entry)
         return;
     const int k = entry.commander_id;
     if (k < 0 || k >= max_commander_damage_entries) {
-        qWarning("Commander id %d has no damage entry; the damage is not counted.", k);
+        qCWarning(lc_game, "Commander id %d has no damage entry; the damage is not counted.", k);
         return;
     }
     // Only a damaged file can hold an id past the list: grow it rather than fail.
     if (k >= _commander_damage.size())
         _commander_damage.resize(k + 1, 0);
     _commander_damage[k] = int(std::clamp<long long>((long long)_commander_damage[k] - entry.life_change, INT_MIN, INT_MAX));
-    qInfo("Player %d has been dealt %d from commander %d.", _id, -entry.life_change, k);
+    qCInfo(lc_game, "Player %d has been dealt %d from commander %d.", _id, -entry.life_change, k);
     Q_EMIT commander_damage_changed();
 }
 

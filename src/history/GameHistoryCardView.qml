@@ -118,6 +118,7 @@ GameHistoryCard {
                         textFormat: Text.PlainText
                         font.family: Theme.font_family
                         font.pixelSize: 30
+                        font.strikeout: chip.modelData.faded
                         color: Qt.rgba(chip.modelData.color.r, chip.modelData.color.g, chip.modelData.color.b, 0.85)
                     }
                     Text {

@@ -93,7 +93,7 @@ QVariantList GameHistoryCard::chips() const
             continue;
         out.append(QVariantMap{
             {QStringLiteral("name"), player->player_name().toUpper()},
-            {QStringLiteral("color"), Config::get_player_color(player->player_color())},
+            {QStringLiteral("color"), player->health() <= 0 ? _out_chip_color : Config::get_player_color(player->player_color())},
             {QStringLiteral("health"), QString::number(player->health())},
             {QStringLiteral("faded"), player->health() <= 0},
             {QStringLiteral("opacity"), player->health() <= 0 ? faded_chip_opacity : 1.0},

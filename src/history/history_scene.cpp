@@ -9,6 +9,7 @@
 #include "date_time_utilities.h"
 #include "game.h"
 #include "scene_switcher.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void HistoryScene::confirm_delete()
     // One refill at the end, without the entrance, whatever the manager announces meanwhile.
     _deleting = true;
     if (!manager->delete_game(game)) {
-        qWarning("Failed to remove game: %s.", qUtf8Printable(game->game_name()));
+        qCWarning(lc_history, "Failed to remove game: %s.", qUtf8Printable(game->game_name()));
         // Its file is still there, so the game stays known and its card stays: dropping it
         // would look like success, and it would come back at the next start.
         manager->start_game(game);

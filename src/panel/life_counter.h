@@ -52,8 +52,9 @@ public:
     static QColor life_lost_color() { return QColor(0xff, 0x3b, 0x54); }
     static constexpr double health_punch_scale = 1.1;
     static constexpr double health_punch_duration = 0.22;
-    static constexpr double glyph_idle_alpha = 0.35;
-    static constexpr double glyph_pressed_alpha = 0.8;
+    // Strong enough for 3:1 against the panel in every seat colour (the pink is the dimmest).
+    static constexpr double glyph_idle_alpha = 0.85;
+    static constexpr double glyph_pressed_alpha = 1.0;
     static constexpr double change_fade_duration = 0.5;
 
     LifeCounter(const CommanderSection* commanders, const PanelFitting* fitting, QObject* parent = nullptr);

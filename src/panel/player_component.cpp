@@ -3,6 +3,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include "log_categories.h"
 
 PlayerComponent::PlayerComponent(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -58,7 +59,7 @@ qreal PlayerComponent::rotation_for(Config::PlayerComponentOrientation orientati
     case Config::PlayerComponentOrientation::HorizontalLeft: return 90;
     case Config::PlayerComponentOrientation::HorizontalRight: return -90;
     }
-    qWarning("Unhandled PlayerComponentOrientation: %d.", int(orientation));
+    qCWarning(lc_panel, "Unhandled PlayerComponentOrientation: %d.", int(orientation));
     return 0;
 }
 

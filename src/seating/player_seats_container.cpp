@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "player_component.h"
+#include "log_categories.h"
 
 void PlayerSeatsContainerAttached::set_seat_independent(bool independent)
 {
@@ -235,7 +236,7 @@ QList<Config::PlayerComponentOrientation> PlayerSeatsContainer::orientations() c
 
 PlayerComponent* PlayerSeatsContainer::_create_player_component(Config::PlayerComponentOrientation)
 {
-    qWarning("PlayerSeatsContainer doesn't create cards on its own, use a subclass.");
+    qCWarning(lc_seating, "PlayerSeatsContainer doesn't create cards on its own, use a subclass.");
     return nullptr;
 }
 
@@ -281,7 +282,7 @@ void PlayerSeatsContainer::update_grid()
         const PlayerDataPtr& player = players.at(i);
         PlayerComponent* panel = _create_player_component(turns.at(i));
         if (!panel) {
-            qWarning("Couldn't instantiate player component for player id: %s.",
+            qCWarning(lc_seating, "Couldn't instantiate player component for player id: %s.",
                      qUtf8Printable(QString::number(player->is_initialized() ? player->id() : -1)));
             continue;
         }
@@ -393,7 +394,7 @@ void PlayerSeatsContainer::layout_pass()
         if (!child->isVisible() || is_seat_independent(child))
             continue;
         if (k >= seats.size()) {
-            qWarning("No seat available for child: %s.", qUtf8Printable(child->objectName()));
+            qCWarning(lc_seating, "No seat available for child: %s.", qUtf8Printable(child->objectName()));
             break;
         }
         const QRectF& seat = seats.at(k++);

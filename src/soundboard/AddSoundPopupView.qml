@@ -83,5 +83,11 @@ AddSoundPopup {
         }
     }
 
-    Keys.onEscapePressed: (event) => { popup.cancel_button_pressed(); event.accepted = true }
+    // Only while shown: the keyboard focus may still lie in the closed popup (its link field,
+    // its cancel button), and a hidden popup must let Escape through to the menu under it.
+    Keys.onEscapePressed: (event) => {
+        event.accepted = popup.visible
+        if (popup.visible)
+            popup.cancel_button_pressed()
+    }
 }

@@ -13,6 +13,7 @@
 #include "http_request.h"
 #include "soundboard_manager.h"
 #include "soundboard_panel.h"
+#include "log_categories.h"
 
 // ---------------------------------------------------------------- source choice
 
@@ -43,7 +44,7 @@ QRegularExpression DownloadProgressPopupScreen::build_sound_url_validator()
 {
     QRegularExpression validator(QStringLiteral("^(ftp|http|https)://[^ \"]*.(ogg|mp3)$"));
     if (!validator.isValid())
-        qWarning("[AddSoundPopup] Failed to compile sound url validator regex.");
+        qCWarning(lc_soundboard, "[AddSoundPopup] Failed to compile sound url validator regex.");
     return validator;
 }
 
@@ -97,7 +98,7 @@ QString DownloadProgressPopupScreen::keep_download()
     const QString pending = std::exchange(_pending_file, QString());
     QString error;
     if (!replace_file(pending, _target_file, &error)) {
-        qWarning("[AddSoundPopup] Failed to keep the download as '%s': %s", qUtf8Printable(_target_file),
+        qCWarning(lc_soundboard, "[AddSoundPopup] Failed to keep the download as '%s': %s", qUtf8Printable(_target_file),
                  qUtf8Printable(error));
         QFile::remove(pending);
         return {};
@@ -239,7 +240,7 @@ void DownloadProgressPopupScreen::_on_request_complete()
         return;
     }
     const QString reason = _failure_reason();
-    qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
+    qCWarning(lc_soundboard, "[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
     show_download_error(reason);
 }
 

@@ -1,4 +1,5 @@
 #include "sound_player.h"
+#include "log_categories.h"
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
 {
@@ -12,7 +13,7 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
     connect(&_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
         if (!_playing)
             return;
-        qWarning("[Soundboard] Failed to play sound: %s.", qUtf8Printable(message));
+        qCWarning(lc_soundboard, "[Soundboard] Failed to play sound: %s.", qUtf8Printable(message));
         _set_playing(false);
         Q_EMIT finished();
     });

@@ -13,6 +13,7 @@
 #include "atomic_file.h"
 #include "game.h"
 #include "json_writer.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ std::optional<SoundboardAudio> SoundboardManager::load_sound_file(const QString&
         return load_ogg_vorbis(path);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : path.mid(dot + 1);
-    qWarning("[Soundboard] Sound format '%s' isn't supported, only mp3 or ogg.", qUtf8Printable(extension));
+    qCWarning(lc_soundboard, "[Soundboard] Sound format '%s' isn't supported, only mp3 or ogg.", qUtf8Printable(extension));
     return std::nullopt;
 }
 
@@ -165,7 +166,7 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
     Library library;
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
+        qCWarning(lc_soundboard, "[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
         return library;
     }
     const QByteArray text = file.readAll();
@@ -180,7 +181,7 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
         const QString reason = error.error != QJsonParseError::NoError
             ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
             : QStringLiteral("no sounds in it");
-        qWarning("[Soundboard] Failed to parse json file '%s' (%lld bytes): %s.", qUtf8Printable(file_path),
+        qCWarning(lc_soundboard, "[Soundboard] Failed to parse json file '%s' (%lld bytes): %s.", qUtf8Printable(file_path),
                  static_cast<long long>(text.size()), qUtf8Printable(reason));
         move_broken_file_aside(file_path);
         return library;
@@ -215,9 +216,9 @@ void SoundboardManager::move_broken_file_aside(const QString& path)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = path + QLatin1String(broken_suffix) + QLatin1Char('.') + QString::number(n);
     if (QFile::rename(path, target))
-        qWarning("[Soundboard] Moved the unreadable library file aside to '%s'.", qUtf8Printable(target));
+        qCWarning(lc_soundboard, "[Soundboard] Moved the unreadable library file aside to '%s'.", qUtf8Printable(target));
     else
-        qWarning("[Soundboard] Failed to move the unreadable library file aside to '%s'.", qUtf8Printable(target));
+        qCWarning(lc_soundboard, "[Soundboard] Failed to move the unreadable library file aside to '%s'.", qUtf8Printable(target));
 }
 
 bool SoundboardManager::save_sounds(const QList<SoundboardSoundData>& sounds)
@@ -247,7 +248,7 @@ bool SoundboardManager::save_sounds(const QList<SoundboardSoundData>& sounds)
     const QByteArray text = write_library(entries);
     _last_save_no_space = false;
     if (!write_file_atomically(library_file_path(), text, &error)) {
-        qWarning("[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(error));
+        qCWarning(lc_soundboard, "[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(error));
         // The reason as the system gave it is not one to show; a disk without room for the
         // file is.
         const QStorageInfo disk(sounds_directory_path());

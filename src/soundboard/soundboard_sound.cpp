@@ -1,6 +1,7 @@
 #include "soundboard_sound.h"
 
 #include <QJsonDocument>
+#include "log_categories.h"
 
 namespace {
 QColor mix(const QColor& a, const QColor& b, double t)
@@ -20,7 +21,7 @@ SoundboardSound::SoundboardSound(QObject* parent) : QObject(parent) {}
 void SoundboardSound::set_data(const std::optional<SoundboardSoundData>& data)
 {
     if (!data) {
-        qWarning("[Soundboard] Sound has to be initialized with proper data!");
+        qCWarning(lc_soundboard, "[Soundboard] Sound has to be initialized with proper data!");
         return;
     }
     _data = *data;

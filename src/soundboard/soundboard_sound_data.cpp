@@ -1,12 +1,13 @@
 #include "soundboard_sound_data.h"
 
 #include <QJsonDocument>
+#include "log_categories.h"
 
 std::optional<SoundboardSoundData> SoundboardSoundData::parse_from_json(const QJsonObject& json)
 {
     const QJsonValue path_value = json.value(QLatin1String(path_name));
     if (json.isEmpty() || path_value.isUndefined()) {
-        qWarning("[SoundboardSound] Failed to parse sound as json doesn't include the path. Json:\n%s",
+        qCWarning(lc_soundboard, "[SoundboardSound] Failed to parse sound as json doesn't include the path. Json:\n%s",
                  QJsonDocument(json).toJson(QJsonDocument::Indented).trimmed().constData());
         return std::nullopt;
     }

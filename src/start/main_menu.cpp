@@ -9,6 +9,7 @@
 #include "menu_tile.h"
 #include "scene_switcher.h"
 #include "table_preview.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ MenuTile* MainMenu::_find_mode_tile(Config::GameMode mode) const
     case Config::GameMode::Commander: return _commander_checkbox;
     case Config::GameMode::Standard: return _standard_checkbox;
     }
-    qWarning("[MainMenu] Unknown game mode: %d.", int(mode));
+    qCWarning(lc_start, "[MainMenu] Unknown game mode: %d.", int(mode));
     return _commander_checkbox;
 }
 
@@ -145,7 +146,7 @@ MenuTile* MainMenu::_find_order_tile(Config::PlayerOrder order) const
     case Config::PlayerOrder::KeepOrderRandomFirstPlayer: return _keep_checkbox;
     case Config::PlayerOrder::RandomOrderRandomFirstPlayer: return _random_checkbox;
     }
-    qWarning("[MainMenu] Unknown player order: %d.", int(order));
+    qCWarning(lc_start, "[MainMenu] Unknown player order: %d.", int(order));
     return _manual_checkbox;
 }
 

@@ -13,6 +13,7 @@
 #include "player_game_components_grid.h"
 #include "player_order_popup.h"
 #include "scene_switcher.h"
+#include "log_categories.h"
 
 namespace {
 GameScene* active_scene = nullptr;
@@ -376,7 +377,7 @@ bool GameScene::save(bool commit_pending)
     QPointer<GameScene> scene(this);
     const bool ok = manager->save_game(_game_data, [scene](bool saved, const QString& file_name) {
         if (saved)
-            qInfo("Saved game \"%s\".", qUtf8Printable(file_name));
+            qCInfo(lc_table, "Saved game \"%s\".", qUtf8Printable(file_name));
         if (!scene)
             return;
         if (!saved)

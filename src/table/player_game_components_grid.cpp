@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "player_game_component.h"
+#include "log_categories.h"
 
 PlayerGameComponentsGrid::PlayerGameComponentsGrid(QQuickItem* parent) : PlayerSeatsContainer(parent) {}
 
@@ -63,7 +64,7 @@ PlayerComponent* PlayerGameComponentsGrid::_create_player_component(Config::Play
         return nullptr;
     if (!_component->isReady()) {
         if (_component->isError())
-            qWarning("%s", qUtf8Printable(_component->errorString().trimmed()));
+            qCWarning(lc_table, "%s", qUtf8Printable(_component->errorString().trimmed()));
         return nullptr;
     }
     // Completed once the container has given it its game and player (its set-up needs both).
@@ -133,7 +134,7 @@ void PlayerGameComponentsGrid::decide_turn_order()
         reseat_players();
         return;
     }
-    qWarning("Unhandled Player Order: %i.", int(game->player_order()));
+    qCWarning(lc_table, "Unhandled Player Order: %i.", int(game->player_order()));
 }
 
 void PlayerGameComponentsGrid::commit_pending_changes()

@@ -78,9 +78,11 @@ private Q_SLOTS:
         // Twice the design width and 1.75 times its height: 1.75 × 0.92 = 1.61.
         QTest::newRow("1.61") << QSizeF(1668, 2089.5) << QSize(1342, 1922);
         QTest::newRow("a phone-shaped desktop") << QSizeF(1080, 2340) << QSize(993, 1422);
-        QTest::newRow("landscape") << QSizeF(1920, 1040) << QSize();
-        QTest::newRow("smaller than the design") << QSizeF(800, 600) << QSize();
-        QTest::newRow("exactly 1.0") << QSizeF(834 / 0.92, 1194 / 0.92) << QSize();
+        // Below 1 too: a screen with few logical pixels (scale 2 on 4K) gets a window that fits.
+        QTest::newRow("landscape") << QSizeF(1920, 1040) << QSize(668, 956);
+        QTest::newRow("smaller than the design") << QSizeF(800, 600) << QSize(385, 552);
+        QTest::newRow("exactly 1.0") << QSizeF(834 / 0.92, 1194 / 0.92) << QSize(834, 1194);
+        QTest::newRow("no screen") << QSizeF(0, 0) << QSize();
     }
     void window_fit()
     {
@@ -89,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(ApplicationEnvironment::fitted_window_size({834, 1194}, screen), window);
     }
 
-    void the_window_grows_centred_and_never_shrinks()
+    void the_window_fits_centred_at_every_scale()
     {
         QWindow window;
         window.resize(405, 877);
@@ -100,7 +102,8 @@ private Q_SLOTS:
 
         window.setGeometry(10, 10, 405, 877);
         ApplicationEnvironment::fit_window_to(&window, QRect(0, 0, 1280, 720));
-        QCOMPARE(window.geometry(), QRect(10, 10, 405, 877));
+        QCOMPARE(window.size(), QSize(462, 662));
+        QCOMPARE(window.geometry().center(), QRect(0, 0, 1280, 720).center());
     }
 
     void mock_insets_data()

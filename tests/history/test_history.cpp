@@ -234,13 +234,13 @@ private Q_SLOTS:
         QCOMPARE(card->duration_text(), QStringLiteral("02:02:05"));
         QVERIFY(text_item(QStringLiteral("HISTORY.TITLE")));
         QVERIFY(text_item(QStringLiteral("02:02:05")));
-        // The chips: each name in upper case beside its life; out players drawn at 0.4.
-        const QList<std::tuple<QString, QString, qreal>> expected = {
-            {"GAME_MENU.RESET", "0", 0.4}, {"ASH", "12", 1.0}, {"ROWAN", "-3", 0.4}};
-        for (const auto& [name, life, opacity] : expected) {
+        // The chips: each name in upper case beside its life; out players struck through.
+        const QList<std::tuple<QString, QString, bool>> expected = {
+            {"GAME_MENU.RESET", "0", true}, {"ASH", "12", false}, {"ROWAN", "-3", true}};
+        for (const auto& [name, life, out] : expected) {
             QQuickItem* label = text_item(name);
             QVERIFY2(label, qPrintable(name));
-            QCOMPARE(label->parentItem()->opacity(), opacity);
+            QCOMPARE(label->property("font").value<QFont>().strikeOut(), out);
             QVERIFY(find_by_text(label->parentItem(), "QQuickText", life));
         }
     }

@@ -249,8 +249,8 @@ private Q_SLOTS:
             lift.release(id, release_inside ? points[id] : QPoint(points[id].x(), 2000));
         lift.commit();
         QCOMPARE(panel->life()->life_buffer(), expected);
-        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.35);
-        QCOMPARE(panel->life()->minus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), LifeCounter::glyph_idle_alpha);
+        QCOMPARE(panel->life()->minus_glyph_alpha(), LifeCounter::glyph_idle_alpha);
     }
 
     void two_players_tap_at_once()
@@ -262,13 +262,13 @@ private Q_SLOTS:
         const QPoint a = zone_point(ann, false).toPoint();
         const QPoint b = zone_point(ben, true).toPoint();
         QTest::touchEvent(&f.window, _touch).press(0, a).press(1, b);
-        QCOMPARE(ann->life()->minus_glyph_alpha(), 0.8);
-        QCOMPARE(ben->life()->plus_glyph_alpha(), 0.8);
+        QCOMPARE(ann->life()->minus_glyph_alpha(), LifeCounter::glyph_pressed_alpha);
+        QCOMPARE(ben->life()->plus_glyph_alpha(), LifeCounter::glyph_pressed_alpha);
         // One finger lifts while the other still holds; then the other.
         QTest::touchEvent(&f.window, _touch).release(0, a).stationary(1);
         QCOMPARE(ann->life()->life_buffer(), -1);
         QCOMPARE(ben->life()->life_buffer(), 0);
-        QCOMPARE(ben->life()->plus_glyph_alpha(), 0.8);
+        QCOMPARE(ben->life()->plus_glyph_alpha(), LifeCounter::glyph_pressed_alpha);
         QTest::touchEvent(&f.window, _touch).release(1, b);
         QCOMPARE(ben->life()->life_buffer(), +1);
         QCOMPARE(ann->shown_life(), 39);
@@ -281,12 +281,12 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0);
         const QPoint p = zone_point(panel, true).toPoint();
         QTest::touchEvent(&f.window, _touch).press(0, p);
-        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.8);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), LifeCounter::glyph_pressed_alpha);
         f.driver.advance_seconds(0.2);
         // The system takes the touch away (a gesture, a call coming in).
         QTouchEvent cancel(QEvent::TouchCancel, _touch);
         QCoreApplication::sendEvent(&f.window, &cancel);
-        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), LifeCounter::glyph_idle_alpha);
         // The hold is over: no repeats follow, and a cancel is no click.
         f.driver.advance_seconds(1);
         QCOMPARE(panel->life()->life_buffer(), 0);
@@ -298,11 +298,11 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0);
         const QPoint p = zone_point(panel, false).toPoint();
         QTest::mousePress(&f.window, Qt::LeftButton, {}, p);
-        QCOMPARE(panel->life()->minus_glyph_alpha(), 0.8);
-        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->minus_glyph_alpha(), LifeCounter::glyph_pressed_alpha);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), LifeCounter::glyph_idle_alpha);
         f.driver.advance_seconds(0.25);
         QTest::mouseRelease(&f.window, Qt::LeftButton, {}, p);
-        QCOMPARE(panel->life()->minus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->minus_glyph_alpha(), LifeCounter::glyph_idle_alpha);
         QCOMPARE(panel->life()->life_buffer(), -1);
         // The step kicks the digits up and lets them settle.
         QCOMPARE(panel->life()->health_scale(), 1.1);

@@ -1,0 +1,228 @@
+// The app with a keyboard only: Tab and Shift+Tab reach every control with a visible focus
+// ring, Enter and Space press, arrows move within a group of tiles, Escape closes the topmost
+// thing, and the game screen takes digits, + and −, the arrows and the mouse wheel.
+#include <QAccessible>
+#include <QQmlProperty>
+#include <QTest>
+
+#include "app_window.h"
+#include "game.h"
+#include "game_menu_overlay.h"
+#include "game_scene.h"
+#include "game_screen.h"
+#include "item_lookup.h"
+#include "main_menu.h"
+#include "menu_tile.h"
+#include "table_preview.h"
+#include "player_data.h"
+#include "player_game_component.h"
+#include "player_game_components_grid.h"
+#include "soundboard_panel.h"
+
+using namespace TestSupport;
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    static QString name_of(QQuickItem* item)
+    {
+        QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return node ? node->text(QAccessible::Name) : QString();
+    }
+    static QString focused(QQuickWindow* window) { return name_of(window->activeFocusItem()); }
+
+    // Tabs (forward or back) until the focused control has this name; false after a full round.
+    static bool tab_to(QQuickWindow* window, const QString& name, bool back = false)
+    {
+        for (int i = 0; i < 80; ++i) {
+            if (focused(window) == name)
+                return true;
+            QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return focused(window) == name;
+    }
+
+    // The focus ring of the focused control (or of the owner it belongs to) is shown.
+    static bool ring_shown(QQuickWindow* window)
+    {
+        for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem()) {
+            for (QQuickItem* child : item->childItems()) {
+                if (ItemLookup::is_type(child, "FocusRing"))
+                    return child->isVisible();
+            }
+        }
+        return false;
+    }
+
+    static PlayerGameComponent* panel(int seat)
+    {
+        return qobject_cast<PlayerGameComponent*>(GameScene::active()->players_grid()->player_components().at(seat));
+    }
+
+    static void show_game(AppWindow& app, const QString& options)
+    {
+        GameDataPtr game = GameScreen::started_game(app.data().game(), options);
+        app.data().game().set_current_game(game);
+        SceneSwitcher::instance()->change_scene(QStringLiteral("GameScene"));
+        QTRY_VERIFY(GameScene::active());
+        QTest::qWait(1200); // the deal-in
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        silence_info_lines();
+    }
+
+    // The whole way with keys: a 4-player Commander game, a life change, the panel's history.
+    void a_game_from_the_keyboard_alone()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        QVERIFY(window);
+        QVERIFY(tab_to(window, QStringLiteral("4 players")));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Space);
+        auto* menu = app.screen()->property("menu").value<MainMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(menu->players_count(), 4);
+        QVERIFY(tab_to(window, qtTrId("main_menu.commander_type")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(menu->game_mode(), Config::GameMode::Commander);
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameSetupScene"));
+        QTest::qWait(600);
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Enter);
+        QTRY_VERIFY(GameScene::active());
+        QTest::qWait(1200);
+        QCOMPARE(GameScene::active()->players_grid()->player_components().size(), 4);
+        QCOMPARE(panel(0)->life()->shown_life(), 40);
+
+        QTest::keyClick(window, Qt::Key_1);
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Minus);
+        QTest::keyClick(window, Qt::Key_Minus);
+        QCOMPARE(panel(0)->life()->shown_life(), 38);
+        QTRY_COMPARE_WITH_TIMEOUT(panel(0)->player()->health(), 38, 5000);
+        QVERIFY(tab_to(window, qtTrId("a11y.life_history")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(panel(0)->commanders()->is_history_shown());
+    }
+
+    // Shift+Tab walks back the way Tab came.
+    void shift_tab_walks_back()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        QVERIFY(tab_to(window, QStringLiteral("3 players")));
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QString next = focused(window);
+        QVERIFY(next != QStringLiteral("3 players"));
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(window), QStringLiteral("3 players"));
+    }
+
+    // Arrows move along a group and stop at its ends; a tap shows no ring.
+    void arrows_move_within_a_group()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        QVERIFY(tab_to(window, QStringLiteral("2 players")));
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(focused(window), QStringLiteral("3 players"));
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(focused(window), QStringLiteral("4 players"));
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(focused(window), QStringLiteral("3 players"));
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(focused(window), QStringLiteral("2 players"));
+    }
+
+    // Digits pick a panel; + and − and the arrows step its life through the pending amount,
+    // committed once after the grace period; the wheel steps one per notch.
+    void the_game_screen_takes_keys_and_the_wheel()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        show_game(app, QStringLiteral("players=3,mode=standard"));
+        QTest::keyClick(window, Qt::Key_2);
+        QCOMPARE(focused(window), panel(1)->player_name());
+        const struct { Qt::Key key; int step; } keys[] = {
+            {Qt::Key_Plus, 1}, {Qt::Key_Equal, 1}, {Qt::Key_Up, 1}, {Qt::Key_Right, 1},
+            {Qt::Key_Minus, -1}, {Qt::Key_Down, -1}, {Qt::Key_Left, -1}};
+        int expected = 20;
+        for (const auto& k : keys) {
+            QTest::keyClick(window, k.key);
+            expected += k.step;
+            QCOMPARE(panel(1)->life()->shown_life(), expected);
+        }
+        QCOMPARE(panel(1)->life()->pending_total(), 1);
+        const int entries = panel(1)->player()->life_history().size();
+        QTRY_COMPARE_WITH_TIMEOUT(panel(1)->player()->health(), 21, 5000);
+        QCOMPARE(panel(1)->player()->life_history().size(), entries + 1);
+        QCOMPARE(panel(0)->life()->shown_life(), 20);
+
+        // A 7 picks nobody in a 3-player game.
+        QTest::keyClick(window, Qt::Key_7);
+        QCOMPARE(focused(window), panel(1)->player_name());
+
+        const QPoint at = ItemLookup::window_point(panel(2));
+        auto wheel = [&](int delta) {
+            QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &event);
+        };
+        wheel(120);
+        wheel(120);
+        QCOMPARE(panel(2)->life()->shown_life(), 22);
+        wheel(-60);
+        QCOMPARE(panel(2)->life()->shown_life(), 22);
+        wheel(-60);
+        QCOMPARE(panel(2)->life()->shown_life(), 21);
+        QCOMPARE(panel(1)->life()->shown_life(), 21);
+    }
+
+    // Escape still closes the menu after the add-sound popup's link field took the keys.
+    void escape_closes_the_menu_after_the_link_field()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        show_game(app, QStringLiteral("players=2"));
+        GameMenuOverlay* menu = GameScene::active()->game_menu();
+        menu->open();
+        menu->show_tab(GameMenuOverlay::SoundsPage);
+        QTest::qWait(400);
+        const QList<QQuickItem*> found = ItemLookup::find_all(window->contentItem(), [](QQuickItem* item) {
+            return qobject_cast<SoundboardPanel*>(item) != nullptr;
+        });
+        QVERIFY(!found.isEmpty());
+        qobject_cast<SoundboardPanel*>(found.first())->add_button_pressed();
+        QTest::qWait(300);
+        QVERIFY(tab_to(window, qtTrId("add_sound_popup.web_source")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::qWait(300);
+        QVERIFY(tab_to(window, qtTrId("add_sound_popup.input_url_placeholder")));
+        for (char c : QByteArrayLiteral("http://example"))
+            QTest::keyClick(window, c);
+        QVERIFY(tab_to(window, qtTrId("ui.cancel")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::qWait(300);
+        QVERIFY(menu->is_open());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->is_open());
+        menu->open();
+        QTest::qWait(300);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->is_open());
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
