@@ -402,5 +402,17 @@ zufälliger Startspieler</translation>
         <source>It takes searches again in %s. Search then.</source>
         <translation>Sie nimmt in %s wieder Suchen an. Suche dann erneut.</translation>
     </message>
+    <message id="scryfall_panel.wait_second">
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message id="scryfall_panel.wait_seconds">
+        <source>%s seconds</source>
+        <translation>%s Sekunden</translation>
+    </message>
+    <message id="scryfall_panel.wait_minutes">
+        <source>%s minutes</source>
+        <translation>%s Minuten</translation>
+    </message>
 </context>
 </TS>

@@ -402,5 +402,17 @@ random first player</translation>
         <source>It takes searches again in %s. Search then.</source>
         <translation>It takes searches again in %s. Search then.</translation>
     </message>
+    <message id="scryfall_panel.wait_second">
+        <source>1 second</source>
+        <translation>1 second</translation>
+    </message>
+    <message id="scryfall_panel.wait_seconds">
+        <source>%s seconds</source>
+        <translation>%s seconds</translation>
+    </message>
+    <message id="scryfall_panel.wait_minutes">
+        <source>%s minutes</source>
+        <translation>%s minutes</translation>
+    </message>
 </context>
 </TS>

@@ -196,6 +196,16 @@ HttpRequest::~HttpRequest()
     _release_reply();
 }
 
+bool HttpRequest::can_fetch(const QString& url)
+{
+    if (url.isEmpty())
+        return false;
+    const QUrl parsed(url);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 QByteArray HttpRequest::user_agent()
 {
     return QByteArrayLiteral("Tableside/" TABLESIDE_VERSION);
@@ -259,9 +269,7 @@ void HttpRequest::make_request()
                "HttpRequest fetches once.");
 
     const QUrl url(_url);
-    const QString scheme = url.scheme().toLower();
-    if (_url.isEmpty() || !url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!can_fetch(_url)) {
         qWarning("[HttpRequest] Error while making http request to url: '%s', error code '%d'.",
                  qPrintable(_url), int(QNetworkReply::ProtocolUnknownError));
         return;

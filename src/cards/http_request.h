@@ -36,6 +36,10 @@ public:
     static constexpr int result_download_rejected = 1002;
 
     explicit HttpRequest(const QString& url, QObject* parent = nullptr);
+
+    // Whether make_request would start at all: a valid http or https URL with a host. Any
+    // other (file:, an empty or malformed URL) is refused without a completion.
+    static bool can_fetch(const QString& url);
     ~HttpRequest() override;
 
     // Puts the wrapper under its owner and sets it up. The inner client is the given manager

@@ -45,6 +45,9 @@ class ScryfallSearchPanel : public QQuickItem
     Q_PROPERTY(QString card_text READ card_text NOTIFY card_changed)
     // The card's picture as its record holds it; it appears when a fetch under way brings it.
     Q_PROPERTY(QImage card_image READ card_image NOTIFY card_image_changed)
+    // The card's picture will not come (its fetch brought none, or was given up on): the view
+    // shows the broken-picture mark in its place.
+    Q_PROPERTY(bool card_picture_failed READ card_picture_failed NOTIFY card_image_changed)
 
     // The results grid as the layout places it: columns and cell size, the scroller's
     // viewport in panel coordinates and its scroll position.
@@ -74,6 +77,11 @@ public:
     QString card_name() const { return _card ? _card->name() : QString(); }
     QString card_text() const { return _card_text; }
     QImage card_image() const { return _card ? _card->image() : QImage(); }
+    bool card_picture_failed() const
+    {
+        return _card && _card->image().isNull() && !_card->is_image_dowloading()
+               && (_card->is_image_downloaded() || _card_picture_given_up);
+    }
 
     int grid_columns() const { return _grid_columns; }
     void set_grid_columns(int columns);
@@ -104,6 +112,8 @@ public:
     // The single-card view's text of a card.
     static QString card_rich_text(const QString& oracle_text, const QString& flavor_text, const QStringList& rulings);
     static QString escape(const QString& text);
+    // A wait in the service's seconds as words: "1 second", "45 seconds", "10 minutes".
+    static QString wait_in_words(int seconds);
 
 Q_SIGNALS:
     void view_changed();
@@ -133,6 +143,9 @@ private:
     void _hide_error();
     void _show_error_record(const ScryfallErrorResponse& error);
     void _show_timeout_error();
+    void _show_server_error();
+    // The service asked us to wait (a 429): how long is left, in words.
+    void _show_rate_limited();
     void _on_search_answer(int generation, const std::optional<ScryfallMultiCardResponse>& response);
     void _fill_results(const QList<ScryfallSingleCardObject*>& cards);
     void _on_card_image(int generation, bool fetched);
@@ -154,6 +167,7 @@ private:
     QList<ScryfallCardGridElement*> _cards_on_grid;
     QPointer<ScryfallSingleCardObject> _card;
     QString _card_text;
+    bool _card_picture_given_up = false;
 
     // Every search and every card opened starts a new generation; an answer for an older
     // one is dropped, so a slow answer never overwrites what the player asked for since.

@@ -106,6 +106,9 @@ const char* const* AppStrings::all_keys()
         scryfall_panel_server_error_copy,
         scryfall_panel_rate_limited,
         scryfall_panel_rate_limited_copy,
+        scryfall_panel_wait_second,
+        scryfall_panel_wait_seconds,
+        scryfall_panel_wait_minutes,
     };
     static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;

@@ -215,8 +215,12 @@ public:
     static constexpr const char* scryfall_panel_server_error_copy = "scryfall_panel.server_error_copy";
     static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
     static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
+    // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
+    static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
+    static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
+    static constexpr const char* scryfall_panel_wait_minutes = "scryfall_panel.wait_minutes";
 
-    static constexpr int key_count = 98;
+    static constexpr int key_count = 101;
     // Every key, in table order.
     static const char* const* all_keys();
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
@@ -105,6 +106,8 @@ SoundboardPanel {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 24
         height: panel.buttons_height
+        // Gone while the popup is open: dimmed below it, the button read as part of the popup.
+        visible: !popup.visible
 
         MenuTileView {
             id: add_button
@@ -137,5 +140,6 @@ SoundboardPanel {
     AddSoundPopupView {
         id: popup
         anchors.fill: parent
+        visible: panel.add_sound_popup_shown
     }
 }
