@@ -2,7 +2,8 @@
 // 6-player game, every page of the game menu opened once, then 2,000 committed life changes
 // played through the real tap path (presses and releases sent to the window, the panels' grace
 // period shortened so that the commits come soon; each commit saves the game as in play): on
-// the life zones only, and anywhere in the panels as players press (header controls, holds).
+// the life zones only, and anywhere in the panels as players press (header controls, holds;
+// a quarter as many changes, as each takes longer).
 // Each way runs in a process of its own. The resident memory is printed after the pages and
 // along the way; the growth over the 2,000 is the figure.
 //
@@ -79,11 +80,13 @@ int main(int argc, char* argv[])
     // No way named: each in a child process, one after the other.
     if (argc < 2 || (argc == 2 && !QByteArray(argv[1]).startsWith("--"))) {
         QCoreApplication parent(argc, argv);
-        const QString changes = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("2000");
+        // Playing anywhere takes several times longer a change (holds, sections open): fewer.
+        const int changes = argc == 2 ? atoi(argv[1]) : 2000;
         for (const char* way : {"--life-zones", "--anywhere"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {changes, QString::fromLatin1(way)});
+            const int count = QByteArray(way) == "--anywhere" ? std::max(1, changes / 4) : changes;
+            child.start(QCoreApplication::applicationFilePath(), {QString::number(count), QString::fromLatin1(way)});
             if (!child.waitForFinished(-1) || child.exitCode() != 0)
                 return 1;
         }
@@ -169,8 +172,8 @@ int main(int argc, char* argv[])
     };
     // Life zones only: each round taps every panel once (up and down in turn, so that nobody
     // dies), then draws frames until all the taps have committed. Anywhere: as players do, a
-    // press anywhere in a panel's inner part (mostly the life zones, now and then a header
-    // control, which opens and closes the panel's sections), one in six held long enough to
+    // press on a random panel, mostly on a life zone and one in eight anywhere in its inner part
+    // (a header control opens or closes the panel's sections), one in six held long enough to
     // repeat, a frame or more between presses.
     QRandomGenerator random(7);
     int frames_since_commit = 0;
@@ -188,8 +191,10 @@ int main(int argc, char* argv[])
         const int before = committed;
         if (anywhere) {
             PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
-            const QPointF point = panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
-                                                            panel->height() * (0.08 + 0.84 * random.generateDouble())));
+            const QPointF point = random.bounded(8) == 0
+                ? panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
+                                            panel->height() * (0.08 + 0.84 * random.generateDouble())))
+                : tap_point(panel, random.bounded(2) == 0);
             const bool hold = random.bounded(6) == 0;
             FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
             if (hold)
