@@ -270,10 +270,12 @@ struct CoreSetup
 };
 
 // All the CPUs this process may use, then two of them (the first two it may use, not a fixed
-// CPU 0 and 1 that a restricted process may not have).
+// CPU 0 and 1 that a restricted process may not have). Started on two (taskset): those alone.
 inline QList<CoreSetup> core_setups()
 {
     const std::vector<int>& all = allowed_cpus();
+    if (all.size() == 2)
+        return {{QStringLiteral("2 cores (CPUs %1, %2)").arg(all[0]).arg(all[1]), {}}};
     QList<CoreSetup> out{{QStringLiteral("all %1 cores").arg(all.size()), {}}};
     if (all.size() > 2)
         out.append({QStringLiteral("2 cores (CPUs %1, %2)").arg(all[0]).arg(all[1]), {all[0], all[1]}});

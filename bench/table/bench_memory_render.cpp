@@ -1,13 +1,18 @@
 // Resident memory over a long game (1080 x 2340 under Xvfb with Mesa, ./dev bench): a fresh
 // 6-player game, every page of the game menu opened once, then 2,000 committed life changes
-// played through the real tap path (a press and a release sent to the window on a panel's
-// plus or minus half, the panel's grace period shortened so that the commit comes soon; each
-// commit saves the game as in play). The resident memory is printed after the pages and every
-// 500 changes; the growth over the 2,000 is the figure.
+// played through the real tap path (presses and releases sent to the window, the panels' grace
+// period shortened so that the commits come soon; each commit saves the game as in play): on
+// the life zones only, and anywhere in the panels as players press (header controls, holds;
+// a quarter as many changes, as each takes longer).
+// Each way runs in a process of its own. The resident memory is printed after the pages and
+// along the way; the growth over the 2,000 is the figure.
 //
-// usage: bench_memory_render [CHANGES]
+// usage: bench_memory_render [CHANGES] [--life-zones | --anywhere]   (no way named: both)
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
@@ -26,7 +31,8 @@ Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
 namespace {
 
-constexpr int report_every = 500;
+// The resident memory is printed after these many changes (and at the end).
+const QList<int> report_at = {10, 50, 100, 250, 500, 1000, 1500};
 constexpr double aim_mib = 5;
 
 // A point well inside a panel's plus (or minus) half, in the window.
@@ -45,10 +51,47 @@ double mib(long kib)
     return kib / 1024.0;
 }
 
+// One field of /proc/self/status in KiB ("RssAnon:", "RssFile:"), or -1.
+long status_kib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// The resident memory, with its anonymous part (the heap, the renderer's buffers) and its
+// file-backed part (libraries and fonts as they are touched).
+struct Resident
+{
+    long total = FrameBench::resident_kib();
+    long anon = status_kib("RssAnon:");
+    long file = status_kib("RssFile:");
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // No way named: each in a child process, one after the other.
+    if (argc < 2 || (argc == 2 && !QByteArray(argv[1]).startsWith("--"))) {
+        QCoreApplication parent(argc, argv);
+        // Playing anywhere takes several times longer a change (holds, sections open): fewer.
+        const int changes = argc == 2 ? atoi(argv[1]) : 2000;
+        for (const char* way : {"--life-zones", "--anywhere"}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            const int count = QByteArray(way) == "--anywhere" ? std::max(1, changes / 4) : changes;
+            child.start(QCoreApplication::applicationFilePath(), {QString::number(count), QString::fromLatin1(way)});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0)
+                return 1;
+        }
+        return 0;
+    }
     qputenv("QSG_RENDER_LOOP", "basic");
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
@@ -61,7 +104,14 @@ int main(int argc, char* argv[])
         if (type != QtInfoMsg && type != QtDebugMsg)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
-    const int changes = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
+    int changes = 2000;
+    bool anywhere = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--anywhere")
+            anywhere = true;
+        else if (QByteArray(argv[i]) != "--life-zones")
+            changes = std::max(1, atoi(argv[i]));
+    }
 
     FrameBench::AppScene app;
     auto& [user_data, game, engine, window] = app;
@@ -77,7 +127,7 @@ int main(int argc, char* argv[])
     GameMenuOverlay* menu = scene ? scene->game_menu() : nullptr;
     if (!scene || !menu)
         return 1;
-    const long start_kib = FrameBench::resident_kib();
+    const Resident start;
 
     // Every page of the menu once, as a game's first minutes bring them.
     menu->open();
@@ -98,22 +148,70 @@ int main(int argc, char* argv[])
         panel->set_grace_period(20);
         QObject::connect(panel, &PlayerGameComponent::change_committed, [&committed] { ++committed; });
     }
-    const long pages_kib = FrameBench::resident_kib();
+    const Resident pages;
 
     std::printf("bench_memory_render: a 6-player game at %dx%d, Mesa software OpenGL; %d committed changes "
-                "through taps, load average %.1f\n",
-                window.width(), window.height(), changes, FrameBench::load_average());
-    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB once the menu's pages were opened\n",
-                mib(start_kib), mib(pages_kib));
+                "through taps (%s), load average %.1f\n",
+                window.width(), window.height(), changes,
+                anywhere ? "anywhere in the panels, some held" : "on the life zones", FrameBench::load_average());
+    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB once the menu's pages were opened "
+                "(anonymous %.1f, files %.1f)\n",
+                mib(start.total), mib(pages.total), mib(pages.anon), mib(pages.file));
     std::fflush(stdout);
 
     // Each round taps every panel once (up and down in turn, so that nobody dies), then draws
     // frames until all the taps have committed.
     int round = 0;
-    int next_report = report_every;
-    long mid_kib = pages_kib;
+    qsizetype next_report = 0;
+    Resident half = pages;
+    auto print_at = [&](const Resident& now) {
+        std::printf("    after %5d changes: %.1f MiB (%+.1f MiB; anonymous %+.1f, files %+.1f)\n", committed,
+                    mib(now.total), mib(now.total - pages.total), mib(now.anon - pages.anon),
+                    mib(now.file - pages.file));
+        std::fflush(stdout);
+    };
+    // Life zones only: each round taps every panel once (up and down in turn, so that nobody
+    // dies), then draws frames until all the taps have committed. Anywhere: as players do, a
+    // press on a random panel, mostly on a life zone and one in eight anywhere in its inner part
+    // (a header control opens or closes the panel's sections), one in six held long enough to
+    // repeat, a frame or more between presses.
+    QRandomGenerator random(7);
+    int frames_since_commit = 0;
+    auto after_round = [&](int before) {
+        ++round;
+        if (before < changes / 2 && committed >= changes / 2)
+            half = Resident();
+        if (next_report < report_at.size() && committed >= report_at.at(next_report) && committed < changes) {
+            print_at(Resident());
+            while (next_report < report_at.size() && committed >= report_at.at(next_report))
+                ++next_report;
+        }
+    };
     while (committed < changes) {
         const int before = committed;
+        if (anywhere) {
+            PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
+            const QPointF point = random.bounded(8) == 0
+                ? panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
+                                            panel->height() * (0.08 + 0.84 * random.generateDouble())))
+                : tap_point(panel, random.bounded(2) == 0);
+            const bool hold = random.bounded(6) == 0;
+            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
+            if (hold)
+                FrameBench::settle(window, 0.45 + 0.7 * random.generateDouble());
+            else
+                FrameBench::render_frame(window);
+            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
+            for (int f = int(random.bounded(1, 4)); f > 0; --f)
+                FrameBench::render_frame(window);
+            frames_since_commit = committed > before ? 0 : frames_since_commit + 1;
+            if (frames_since_commit > 3000) {
+                std::fprintf(stderr, "bench_memory_render: no commit in 3,000 presses\n");
+                return 1;
+            }
+            after_round(before);
+            continue;
+        }
         const int taps = int(std::min<qsizetype>(panels.size(), changes - committed));
         for (int i = 0; i < taps; ++i) {
             const QPointF point = tap_point(panels.at(i), (round + i) % 2 == 0);
@@ -129,21 +227,14 @@ int main(int argc, char* argv[])
             }
             FrameBench::render_frame(window);
         }
-        ++round;
-        if (committed >= next_report) {
-            const long now = FrameBench::resident_kib();
-            if (committed >= changes / 2 && mid_kib == pages_kib)
-                mid_kib = now;
-            std::printf("    after %5d changes: %.1f MiB (%+.1f MiB)\n", committed, mib(now), mib(now - pages_kib));
-            std::fflush(stdout);
-            next_report += report_every;
-        }
+        after_round(before);
     }
     FrameBench::settle(window, 0.5);
-    const long end_kib = FrameBench::resident_kib();
-    std::printf("  growth over %d committed changes after the pages: %+.1f MiB (second half %+.1f MiB)   (aim: at "
-                "most %.0f MiB)\n",
-                committed, mib(end_kib - pages_kib), mib(end_kib - mid_kib), aim_mib);
+    const Resident end;
+    print_at(end);
+    std::printf("  growth over %d committed changes after the pages: %+.1f MiB (the second half %+.1f MiB)   (aim: "
+                "at most %.0f MiB)\n",
+                committed, mib(end.total - pages.total), mib(end.total - half.total), aim_mib);
     root.reset();
     return 0;
 }

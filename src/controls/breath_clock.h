@@ -8,7 +8,8 @@
 
 // The one clock of the slow breathing glows (the start screen's count glow and start button).
 // Every change of a glow redraws the whole window, so the clock does not move every frame: it
-// steps a few times a second, every breather in the same step (one redraw for all). After a
+// steps about three times a second (enough for a breath of about three seconds; under a software
+// rasterizer each step costs a full frame), every breather in the same step (one redraw for all). After a
 // while without input it rests, and the breathers show their lit, still look, until the first
 // touch, key or mouse move anywhere in the app.
 class BreathClock : public QObject
@@ -16,7 +17,7 @@ class BreathClock : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int default_step_ms = 250;
+    static constexpr int default_step_ms = 350;
     static constexpr int default_rest_after_ms = 120000;
 
     static BreathClock* instance();
