@@ -10,6 +10,10 @@ Item {
     // line of the stacked layout.
     property real line_height: 76
     property real name_height: 36
+    // The parts, for the tests.
+    property alias bar_item: bar
+    property alias name_item: inline_name
+    property alias minus_item: minus
 
     implicitHeight: (stacked_margin.visible ? stacked_margin.height : 0) + line.height
 
@@ -49,6 +53,9 @@ Item {
 
         Rectangle {
             id: bar
+            // In line, the bar stands just before the name, which stands just before the
+            // buttons: on a wide row they stay one group, not two ends with a gap between.
+            x: root.row.stacked ? 0 : Math.max(0, inline_name.x + inline_name.width - inline_name.contentWidth - 16 - width)
             width: 6
             radius: 3
             height: parent.height - 16
@@ -57,11 +64,12 @@ Item {
         }
         Text {
             id: inline_name
-            anchors.left: bar.right
-            anchors.leftMargin: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 22
             anchors.right: minus.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
             // Stacked, the name keeps its place so the values of all rows line up.
             opacity: root.row.stacked ? 0 : 1
             font.family: Theme.font_family

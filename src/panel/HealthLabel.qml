@@ -20,6 +20,9 @@ Item {
     // (shadow_size), in units.
     property int outline_size: 0
     property int shadow_size: 0
+    // The underline of a number that reads differently upside down (6 and 9, 16 and 91 ...):
+    // everyone at the table sees some panels turned.
+    property alias upside_down_mark: mark
 
     implicitWidth: digits.implicitWidth
     implicitHeight: digits.implicitHeight
@@ -74,5 +77,14 @@ Item {
         textFormat: Text.PlainText
         font.family: Theme.font_family
         font.weight: Font.Medium
+    }
+    Rectangle {
+        id: mark
+        visible: UpsideDown.reads_differently(digits.text)
+        x: digits.x + (digits.width - digits.contentWidth) / 2
+        width: digits.contentWidth
+        height: Math.max(2, digits.font.pixelSize * 0.07)
+        y: digits.baselineOffset + 1.5 * height
+        color: root.color
     }
 }

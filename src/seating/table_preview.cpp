@@ -79,6 +79,11 @@ QRectF TablePreview::star_rect_for(const QString& text, int font_size, const QSi
     return QRectF(digits.left() - (1 + gap) * side, y, side, side);
 }
 
+bool UpsideDown::reads_differently(const QString& text)
+{
+    return TablePreview::reads_differently_upside_down(text);
+}
+
 bool TablePreview::reads_differently_upside_down(const QString& text)
 {
     if (text.isEmpty())

@@ -94,6 +94,19 @@ private:
     State _state;
 };
 
+// Whether a text reads differently upside down, for QML (the life digits mark theirs as the
+// preview marks its seats).
+class UpsideDown : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit UpsideDown(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE static bool reads_differently(const QString& text);
+};
+
 // A miniature of the device lying on the table: a rounded frame with a dark screen on which
 // the seats of a layout deal in, show the starting life (or labels) turned to their players,
 // and, for the random turn-order rules, a highlight hops from seat to seat until it lands on the
