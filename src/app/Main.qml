@@ -8,7 +8,7 @@ Window {
     width: 405
     height: 877
     visible: false
-    color: "#0e0f11"
+    color: Theme.background
     title: "Tableside"
 
     AppCanvas {

@@ -9,4 +9,5 @@ list(APPEND TABLESIDE_SOURCES
     src/game/json_writer.h src/game/json_writer.cpp
     src/game/life_change_entry.h src/game/life_change_entry.cpp
     src/game/player_data.h src/game/player_data.cpp
+    src/game/palette.h src/game/theme.h
 )
