@@ -58,6 +58,9 @@ Item {
             color: Theme.popup_fill
             border_width: 2
             border_color: Theme.popup_border
+            // Screen readers: a dialog named by its title, holding the copy and the buttons.
+            Accessible.role: Accessible.Dialog
+            Accessible.name: face.popup.shown_title
 
             Column {
                 id: content
@@ -128,6 +131,7 @@ Item {
                         id: confirm_button
                         width: buttons.button_width
                         primary: true
+                        accent: face.popup.destructive ? Theme.menu_danger : Theme.accent
                         text: face.popup.shown_confirm_text
                         onClicked: face.popup.confirm_button_pressed()
                     }

@@ -195,6 +195,7 @@ void GameData::write(JsonWriter& writer) const
     writer.value(Config::seat_layout_to_string(_seat_layout));
     writer.key("winner");
     writer.value((long long)_winner);
+    _extras.write(writer);
     writer.end_object();
 }
 
@@ -273,7 +274,7 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
                 ok = !reader.failed();
             }
         } else {
-            ok = reader.skip_value();
+            ok = _extras.keep(reader, key);
         }
         if (!ok)
             return false;

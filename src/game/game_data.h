@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "config.h"
+#include "json_extras.h"
 #include "player_data.h"
 
 class JsonReader;
@@ -101,6 +102,7 @@ private:
     int _winner = -1;
     bool _is_started = false;
     QString _file_name;
+    JsonExtras _extras; // keys this version does not read, written back as they came
 };
 
 using GameDataPtr = std::shared_ptr<GameData>;

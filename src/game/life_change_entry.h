@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "json_extras.h"
+
 class JsonReader;
 class JsonWriter;
 
@@ -23,6 +25,7 @@ public:
     int commander_id = -1;  // -1: not commander damage
     int timestamp = 0;      // the game's running time in seconds at the commit
     QString comment;
+    JsonExtras extras; // keys this version does not read, written back as they came
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);

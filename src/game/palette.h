@@ -45,6 +45,8 @@ inline constexpr QColor popup_drop_shadow{0x00, 0x00, 0x00, 0xb0};
 inline constexpr QColor popup_fill{0x1a, 0x1d, 0x21};
 inline constexpr QColor popup_border{0x32, 0xff, 0xee, 0x29};
 inline constexpr QColor popup_copy{0xd8, 0xda, 0xdd};
+// The keyboard focus ring: white, apart from every accent and player colour.
+inline constexpr QColor focus_ring = white;
 
 // --- panel
 inline constexpr QColor panel_white = white;

@@ -89,6 +89,7 @@ private:
     QList<int> _commander_ids;
     QList<int> _commander_damage;
     int _dice_roll = -1;
+    JsonExtras _extras; // keys this version does not read, written back as they came
 };
 
 using PlayerDataPtr = std::shared_ptr<PlayerData>;

@@ -24,6 +24,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor popup_fill READ popup_fill CONSTANT FINAL)
     Q_PROPERTY(QColor popup_border READ popup_border CONSTANT FINAL)
     Q_PROPERTY(QColor popup_copy READ popup_copy CONSTANT FINAL)
+    Q_PROPERTY(QColor focus_ring READ focus_ring CONSTANT FINAL)
     Q_PROPERTY(QColor panel_white READ panel_white CONSTANT FINAL)
     Q_PROPERTY(QColor panel_digits_shadow READ panel_digits_shadow CONSTANT FINAL)
     Q_PROPERTY(QColor panel_digits_outline READ panel_digits_outline CONSTANT FINAL)
@@ -105,6 +106,7 @@ public:
     static QColor popup_fill() { return Palette::popup_fill; }
     static QColor popup_border() { return Palette::popup_border; }
     static QColor popup_copy() { return Palette::popup_copy; }
+    static QColor focus_ring() { return Palette::focus_ring; }
     static QColor panel_white() { return Palette::panel_white; }
     static QColor panel_digits_shadow() { return Palette::panel_digits_shadow; }
     static QColor panel_digits_outline() { return Palette::panel_digits_outline; }

@@ -32,6 +32,7 @@ HistoryScene {
             accent_color: Theme.accent
             icon.source: "qrc:/Tableside/assets/icons/back.svg"
             icon.color: Theme.accent
+            Accessible.name: qsTrId(AppStrings.ui_back)
             onClicked: history.back()
         }
         Text {
@@ -122,5 +123,6 @@ HistoryScene {
         anchors.fill: parent
         visible: history.deletion_prompt_shown
         title_text: "history_delete_confirmation.title"
+        destructive: true
     }
 }

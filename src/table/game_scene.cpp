@@ -1,6 +1,7 @@
 #include "game_scene.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "app_strings.h"
@@ -174,19 +175,23 @@ void GameScene::place_hub()
     }
     // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
     QList<qreal> turns;
+    QList<QRectF> seats;
     for (PlayerComponent* panel : _grid->player_components()) {
         if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
             game_panel->set_canvas_item(this);
         panel->set_hub_clearance(centre, hub_clearance_radius);
         turns.append(PlayerComponent::rotation_for(panel->orientation()));
+        seats.append(_grid->mapRectToItem(this, QRectF(panel->position(), panel->size())));
     }
-    // Every player must be able to read who goes first and answer a prompt from their seat.
+    // Every player must be able to read who goes first and answer a prompt from their seat:
+    // one face per edge with players, each over its own players' seats.
     const QList<qreal> facings = GenericPopup::facings_for(turns);
+    const QList<QRectF> areas = GenericPopup::face_areas_for(facings, turns, seats);
     for (GenericPopup* popup : {static_cast<GenericPopup*>(_reset_prompt.data()),
                                 static_cast<GenericPopup*>(_exit_prompt.data()),
                                 static_cast<GenericPopup*>(_player_order_popup.data())}) {
         if (popup)
-            popup->set_facings(facings);
+            popup->set_faces(facings, areas);
     }
 }
 
@@ -366,13 +371,22 @@ bool GameScene::save(bool commit_pending)
     _saving = true;
     if (_grid && commit_pending)
         _grid->commit_pending_changes();
-    const bool ok = manager->save_game(_game_data);
+    // The file is written off the UI thread: the line and the signal come once it holds this.
+    _saved_state = current_state();
+    QPointer<GameScene> scene(this);
+    const bool ok = manager->save_game(_game_data, [scene](bool saved, const QString& file_name) {
+        if (saved)
+            qInfo("Saved game \"%s\".", qUtf8Printable(file_name));
+        if (!scene)
+            return;
+        if (!saved)
+            scene->_saved_state = SavedState(); // the file holds less: the next chance saves again
+        else
+            Q_EMIT scene->game_saved(file_name);
+    });
     _saving = false;
-    if (ok) {
-        _saved_state = current_state();
-        qInfo("Saved game \"%s\".", qUtf8Printable(_game_data->file_name()));
-        Q_EMIT game_saved(_game_data->file_name());
-    }
+    if (!ok)
+        _saved_state = SavedState();
     return ok;
 }
 
