@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "palette.h"
+
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
@@ -24,7 +26,7 @@ int main(int argc, char* argv[])
     QQuickGraphicsConfiguration config = window.graphicsConfiguration();
     config.setDepthBufferFor2D(false);
     window.setGraphicsConfiguration(config);
-    window.setColor(QColor(0x0e, 0x0f, 0x11));
+    window.setColor(Palette::background);
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [] {
         static bool reported = false;
         if (reported)

@@ -44,6 +44,8 @@
 #include <stdlib.h>
 #include <vector>
 
+#include "palette.h"
+
 namespace FrameBench {
 
 constexpr int phone_width = 1080;
@@ -385,7 +387,7 @@ inline double load_average()
 inline void prepare_window(QQuickWindow& window, int width = phone_width, int height = phone_height)
 {
     window.resize(width, height);
-    window.setColor(QColor(0x0e, 0x0f, 0x11));
+    window.setColor(Palette::background);
 }
 
 // One scenario's figures, each the median over the rounds.

@@ -9,7 +9,7 @@ Window {
     width: 405
     height: 877
     visible: false
-    color: "#0e0f11"
+    color: Theme.background
     // During a game the title names it, so the window is found among others.
     readonly property string game_name: SceneSwitcher.current_scene === "GameScene" && Game.current_game
                                         ? Game.current_game.game_name : ""

@@ -5,6 +5,7 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
     src/controls/rounded_box.h src/controls/rounded_box.cpp
     src/controls/image_node.h
+    src/controls/flat_fallback.h
 )
 
 # Menu tile, animated and tinted buttons
@@ -27,9 +28,7 @@ list(APPEND TABLESIDE_RESOURCES
     assets/icons/order_manual.svg assets/icons/order_keep.svg assets/icons/order_random.svg
     assets/icons/star.svg assets/icons/history.svg assets/icons/start.svg
 )
-set_source_files_properties(src/controls/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND TABLESIDE_QML
-    src/controls/Theme.qml
     src/controls/PopupLayout.qml
     src/controls/PopupFace.qml
     src/controls/PopupButton.qml

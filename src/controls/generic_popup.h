@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "palette.h"
+
 // The one dialog: a title, a copy and one or two buttons. It shows texts and reports which
 // button was pressed; its owner decides what happens and hides it again. Settings reach the
 // screen only through update(), so an owner can change several and show them at once.
@@ -114,7 +116,7 @@ private:
     QString _shown_cancel_text;
     QString _shown_confirm_text;
     bool _cancel_button_shown = true;
-    QColor _copy_color = QColor(0xd8, 0xda, 0xdd);
+    QColor _copy_color = Palette::popup_copy;
     bool _destructive = false;
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _panel_shadow;

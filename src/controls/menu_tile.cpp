@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "breath_clock.h"
+#include "palette.h"
 
 namespace {
 
@@ -17,20 +18,6 @@ constexpr qreal square_tolerance = 0.5;
 MenuTile::MenuTile(QObject* parent) : QObject(parent) {}
 
 MenuTile::~MenuTile() = default;
-
-QColor MenuTile::mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
-QColor MenuTile::with_alpha(const QColor& color, double alpha)
-{
-    QColor c = color;
-    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return c;
-}
 
 QColor MenuTile::darkened(const QColor& color, double amount)
 {
@@ -161,26 +148,26 @@ QColor MenuTile::content_color() const
 {
     if (_filled)
         return _filled_content_color;
-    return mix(_idle_content_color, _accent_color, _selection);
+    return Palette::mix(_idle_content_color, _accent_color, _selection);
 }
 
 QColor MenuTile::fill_color() const
 {
     if (_filled)
         return darkened(_accent_color, 0.08);
-    return mix(mix(_idle_fill_color, _accent_color, _idle_fill_tint), _selected_fill_color, _selection);
+    return Palette::mix(Palette::mix(_idle_fill_color, _accent_color, _idle_fill_tint), _selected_fill_color, _selection);
 }
 
 QColor MenuTile::border_color() const
 {
-    return with_alpha(_accent_color, _idle_border_alpha + (1.0 - _idle_border_alpha) * _selection);
+    return Palette::with_alpha(_accent_color, _idle_border_alpha + (1.0 - _idle_border_alpha) * _selection);
 }
 
 QColor MenuTile::glow_color() const
 {
     if (_selection <= 0.0)
-        return with_alpha(_accent_color, 0.0);
-    return with_alpha(_accent_color, 0.32 * _selection * std::min(get_glow_strength(), 1.0));
+        return Palette::with_alpha(_accent_color, 0.0);
+    return Palette::with_alpha(_accent_color, 0.32 * _selection * std::min(get_glow_strength(), 1.0));
 }
 
 int MenuTile::glow_size() const

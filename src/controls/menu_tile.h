@@ -7,6 +7,8 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
+#include "palette.h"
+
 
 // The state behind the one selectable tile (MenuTileView.qml): a selection level from 0 (idle)
 // to 1 (selected) that drives glow, fill, border and content colour, the pop on selecting, the
@@ -52,12 +54,12 @@ class MenuTile : public QObject
     Q_PROPERTY(bool trims_caption READ trims_caption NOTIFY content_changed)
 
 public:
-    static inline const QColor _idle_content_color = QColor::fromRgbF(1, 1, 1, 0.82f);
+    static constexpr QColor _idle_content_color = Palette::tile_content_idle;
     static constexpr double _idle_border_alpha = 0.38;
     static constexpr double _idle_fill_tint = 0.04;
-    static inline const QColor _idle_fill_color = QColor::fromRgbF(0.165f, 0.176f, 0.192f);
-    static inline const QColor _selected_fill_color = QColor::fromRgbF(0.11f, 0.2f, 0.207f);
-    static inline const QColor _filled_content_color = QColor::fromRgbF(0.07f, 0.09f, 0.1f);
+    static constexpr QColor _idle_fill_color = Palette::tile_fill;
+    static constexpr QColor _selected_fill_color = Palette::tile_fill_selected;
+    static constexpr QColor _filled_content_color = Palette::tile_content_filled;
     static constexpr double _pressed_scale = 0.94;
     static constexpr double _breath_period = 2.6;
     static constexpr double pop_scale = 1.06;
@@ -71,8 +73,6 @@ public:
     ~MenuTile() override;
 
     // Colour arithmetic shared by the tiles and buttons.
-    static QColor mix(const QColor& a, const QColor& b, double t);
-    static QColor with_alpha(const QColor& color, double alpha);
     static QColor darkened(const QColor& color, double amount);
 
     // Once, when the tile is on its screen: the level from its pressed state, breathing decided.

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "flat_fallback.h"
+
 namespace {
 
 // Everything a box needs travels in its vertices, so all boxes share one material and the
@@ -144,18 +146,8 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
         delete old_node;
         return nullptr;
     }
-    QQuickWindow* win = window();
-    if (win && win->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        // No shaders on the software renderer: a flat box.
-        auto* node = dynamic_cast<QSGRectangleNode*>(old_node);
-        if (!node) {
-            delete old_node;
-            node = win->createRectangleNode();
-        }
-        node->setRect(box);
-        node->setColor(_color.alpha() > 0 ? _color : _border_color);
-        return node;
-    }
+    if (FlatFallback::needed(window()))
+        return FlatFallback::node(window(), old_node, box, _color.alpha() > 0 ? _color : _border_color);
 
     auto* node = dynamic_cast<QSGGeometryNode*>(old_node);
     if (!node) {

@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "palette.h"
+
 // The one drawn box of the app: a rounded rectangle (or a disc) with a fill, a border and a
 // soft shadow or glow, drawn in one pass by a signed-distance shader. The item's own rect is
 // the box; the shadow spills outside it. Every box shares one material type, so the renderer
@@ -64,8 +66,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) override;
 
 private:
-    QColor _color{Qt::white};
-    QColor _border_color{Qt::transparent};
+    QColor _color = Palette::white;
+    QColor _border_color = Palette::transparent;
     qreal _border_width = 0.0;
     qreal _radius = 0.0;
     bool _circle = false;

@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "menu_tile.h"
+#include "palette.h"
 
 ButtonAnimator::ButtonAnimator(QObject* parent) : QObject(parent) {}
 
@@ -43,12 +44,12 @@ TintedButton::TintedButton(QObject* parent) : ButtonAnimator(parent) {}
 
 QColor TintedButton::current_fill_color() const
 {
-    return MenuTile::mix(fill_color, _accent_color, _down ? _pressed_fill_tint : _idle_fill_tint);
+    return Palette::mix(fill_color, _accent_color, _down ? _pressed_fill_tint : _idle_fill_tint);
 }
 
 QColor TintedButton::border_color() const
 {
-    return MenuTile::with_alpha(_accent_color, _down ? _pressed_border_alpha : _idle_border_alpha);
+    return Palette::with_alpha(_accent_color, _down ? _pressed_border_alpha : _idle_border_alpha);
 }
 
 qreal TintedButton::radius() const

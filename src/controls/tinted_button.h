@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "palette.h"
+
 // The state behind an image button that shrinks to Config::button_down_scale of its scale while
 // held and springs back at once on release (ButtonAnimatorView.qml). Another control may drive
 // it with on_button_down/on_button_up so that it reacts to presses that control receives.
@@ -57,7 +59,7 @@ class TintedButton : public ButtonAnimator
     Q_PROPERTY(bool disc READ disc NOTIFY look_changed)
 
 public:
-    static inline const QColor fill_color = QColor::fromRgbF(0.165f, 0.176f, 0.192f);
+    static constexpr QColor fill_color = Palette::tile_fill;
     static constexpr double _idle_fill_tint = 0.04;
     static constexpr double _pressed_fill_tint = 0.16;
     static constexpr double _idle_border_alpha = 0.38;

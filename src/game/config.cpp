@@ -5,6 +5,7 @@
 
 #include "app_strings.h"
 #include "log_categories.h"
+#include "palette.h"
 
 namespace {
 
@@ -53,16 +54,16 @@ QColor Config::get_player_color(PlayerColor color)
 {
     switch (color) {
     case PlayerColor::Unset:
-    case PlayerColor::Gray: return QColor(0xc0, 0xc0, 0xc0);
-    case PlayerColor::Green: return QColor(0x0b, 0xf0, 0x3c);
-    case PlayerColor::Orange: return QColor(0xfa, 0x8e, 0x2d);
-    case PlayerColor::Pink: return QColor(0xe6, 0x31, 0x71);
-    case PlayerColor::Purple: return QColor(0xac, 0x8f, 0xcc);
-    case PlayerColor::Teal: return QColor(0x32, 0xff, 0xee);
-    case PlayerColor::Yellow: return QColor(0xef, 0xed, 0x17);
+    case PlayerColor::Gray: return Palette::player_gray;
+    case PlayerColor::Green: return Palette::player_green;
+    case PlayerColor::Orange: return Palette::player_orange;
+    case PlayerColor::Pink: return Palette::player_pink;
+    case PlayerColor::Purple: return Palette::player_purple;
+    case PlayerColor::Teal: return Palette::player_teal;
+    case PlayerColor::Yellow: return Palette::player_yellow;
     }
     qCWarning(lc_game, "Unknown player color: %d.", int(color));
-    return QColor(0xc0, 0xc0, 0xc0);
+    return Palette::player_gray;
 }
 
 QString Config::get_player_order_name(PlayerOrder order)

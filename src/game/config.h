@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "palette.h"
+
 // Fixed vocabulary of the life counter: the enums stored in saved games, the colour palette,
 // the seating-layout tables and a few user-interface constants. Everything here is a pure
 // function of its arguments (apart from translation lookups and error lines).
@@ -57,7 +59,7 @@ public:
 
     explicit Config(QObject* parent = nullptr) : QObject(parent) {}
 
-    static QColor default_ui_gray_color() { return QColor(0x8c, 0x8d, 0x8e); }
+    static QColor default_ui_gray_color() { return Palette::text_dim; }
     // The palette in its fixed order, Gray to Yellow; Unset has no entry.
     static const QList<PlayerColor>& palette();
     static QList<QColor> player_colors();

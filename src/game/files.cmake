@@ -12,4 +12,5 @@ list(APPEND TABLESIDE_SOURCES
     src/game/json_extras.h src/game/json_extras.cpp
     src/game/life_change_entry.h src/game/life_change_entry.cpp
     src/game/player_data.h src/game/player_data.cpp
+    src/game/palette.h src/game/theme.h
 )

@@ -7,15 +7,11 @@
 #include "config.h"
 #include "date_time_utilities.h"
 #include "player_data.h"
+#include "palette.h"
 
 namespace {
 int live_card_count = 0;
 
-QColor mix(const QColor& a, const QColor& b, float t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, 1.0f);
-}
 } // namespace
 
 GameHistoryCard::GameHistoryCard(QQuickItem* parent) : QQuickItem(parent)
@@ -104,7 +100,7 @@ QVariantList GameHistoryCard::chips() const
 
 QColor GameHistoryCard::fill_color() const
 {
-    return mix(_fill_color, _accent, _pressed ? 0.12f : 0.03f);
+    return Palette::mix(_fill_color, _accent, _pressed ? 0.12f : 0.03f);
 }
 
 QColor GameHistoryCard::border_color() const

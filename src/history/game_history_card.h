@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game_data.h"
+#include "palette.h"
 
 // One saved game on the history screen: the title line (format icon, name, delete button),
 // the date line (start and duration) and one chip per player. Its texts and colours are
@@ -37,10 +38,10 @@ class GameHistoryCard : public QQuickItem
     Q_PROPERTY(QColor muted_color READ muted_color CONSTANT)
 
 public:
-    static inline const QColor _accent = QColor(0x32, 0xff, 0xee);
-    static inline const QColor _delete_accent = QColor::fromRgbF(0.988f, 0.42f, 0.42f);
-    static inline const QColor _fill_color = QColor::fromRgbF(0.165f, 0.176f, 0.192f);
-    static inline const QColor _muted_color = QColor::fromRgbF(1.0f, 1.0f, 1.0f, 0.55f);
+    static constexpr QColor _accent = Palette::accent;
+    static constexpr QColor _delete_accent = Palette::danger;
+    static constexpr QColor _fill_color = Palette::tile_fill;
+    static constexpr QColor _muted_color = Palette::history_muted;
     static constexpr qreal _tap_slop = 24.0;
     static constexpr qreal margin = 24.0;
     static constexpr qreal corner_radius = 28.0;

@@ -9,6 +9,7 @@
 #include "frame_ticker.h"
 #include "game_data.h"
 #include "player_data.h"
+#include "palette.h"
 
 // One commander row of a panel: the damage that the panel's player has taken from one
 // commander, with − and + buttons, hold-to-repeat and a pending amount that is committed
@@ -32,7 +33,7 @@ class CommanderComponent : public QObject
 
 public:
     static constexpr int lethal_damage = 21;
-    static QColor lethal_color() { return QColor(0xff, 0x3b, 0x54); }
+    static QColor lethal_color() { return Palette::panel_lethal; }
 
     // The row needs its commander and the damaged player before it is set up.
     CommanderComponent(const PlayerDataPtr& player, int commander_id, QObject* parent = nullptr);

@@ -14,6 +14,7 @@
 #include "panel_fitting.h"
 #include "player_data.h"
 #include "seat_glow.h"
+#include "palette.h"
 
 // The life counter of a game panel: the two zones with hold-to-repeat, the pending change and
 // its commit after the grace period, the change label, the punch of the digits and the life
@@ -43,13 +44,13 @@ public:
     Q_ENUM(LifeState)
 
     static constexpr double low_life_ratio = 0.25;
-    static QColor low_life_color() { return QColor(0xff, 0x2a, 0x3c); }
-    static QColor eliminated_color() { return QColor(0x5b, 0x60, 0x68); }
+    static QColor low_life_color() { return Palette::panel_low_life; }
+    static QColor eliminated_color() { return Palette::panel_eliminated; }
     static constexpr double low_life_state_mix = 0.75;
     static constexpr double eliminated_intensity = 0.35;
     static constexpr double eliminated_alpha = 0.45;
-    static QColor life_gained_color() { return QColor(0x7d, 0xff, 0xb0); }
-    static QColor life_lost_color() { return QColor(0xff, 0x3b, 0x54); }
+    static QColor life_gained_color() { return Palette::panel_life_gained; }
+    static QColor life_lost_color() { return Palette::panel_life_lost; }
     static constexpr double health_punch_scale = 1.1;
     static constexpr double health_punch_duration = 0.22;
     // Strong enough for 3:1 against the panel in every seat colour (the pink is the dimmest).

@@ -9,6 +9,9 @@
 #include <QSGRendererInterface>
 #include <cstring>
 
+#include "flat_fallback.h"
+#include "palette.h"
+
 namespace {
 
 class SeatGlowMaterial : public QSGMaterial
@@ -83,10 +86,10 @@ QSGMaterialShader* SeatGlowMaterial::createShader(QSGRendererInterface::RenderMo
     return new SeatGlowShader;
 }
 
-QColor mixed(const QColor& a, const QColor& b, qreal t)
+// The flat tint is opaque whatever the colours' alpha.
+QColor opaque_mix(const QColor& a, const QColor& b, qreal t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+    return Palette::with_alpha(Palette::mix(a, b, t), 1.0);
 }
 
 } // namespace
@@ -207,18 +210,11 @@ QSGNode* SeatGlow::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
         delete old_node;
         return nullptr;
     }
-    QQuickWindow* win = window();
-    if (win && win->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        // No shaders on the software renderer: a flat tint keeps the panel readable.
-        auto* node = dynamic_cast<QSGRectangleNode*>(old_node);
-        if (!node) {
-            delete old_node;
-            node = win->createRectangleNode();
-        }
-        node->setRect(rect);
-        const QColor glow = mixed(_parameters.seat_color, _parameters.state_color, _parameters.state_mix);
-        node->setColor(mixed(QColor(0x0b, 0x0c, 0x0e), glow, 0.16 * _parameters.intensity));
-        return node;
+    if (FlatFallback::needed(window())) {
+        // A flat tint keeps the panel readable.
+        const QColor glow = opaque_mix(_parameters.seat_color, _parameters.state_color, _parameters.state_mix);
+        return FlatFallback::node(window(), old_node, rect,
+                                  opaque_mix(Palette::panel_glow_base, glow, 0.16 * _parameters.intensity));
     }
 
     auto* node = dynamic_cast<QSGGeometryNode*>(old_node);

@@ -12,6 +12,7 @@
 
 #include "config.h"
 #include "game_data.h"
+#include "palette.h"
 
 class PlayerComponent;
 
@@ -133,7 +134,7 @@ private:
     GameDataPtr _game;
     QList<QPointer<PlayerComponent>> _player_components;
     bool _clockwise_seat_order = true;
-    QColor _divider_color = QColor::fromRgbF(0.549f, 0.553f, 0.557f, 0.35f);
+    QColor _divider_color = Palette::seat_divider;
     qreal _divider_width = 2.0;
     int _current_layout = -1;
     QList<QRectF> _row_rects;

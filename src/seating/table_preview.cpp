@@ -10,21 +10,9 @@
 #include <numbers>
 
 #include "player_seats_container.h"
+#include "palette.h"
 
 namespace {
-
-QColor with_alpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return color;
-}
-
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
 
 qreal turn_degrees(Config::PlayerComponentOrientation orientation)
 {
@@ -416,11 +404,11 @@ void TablePreview::redraw()
         s.box = QRectF(seat.center() - QPointF(box_size.width() / 2, box_size.height() / 2), box_size);
         s.radius = seat_radius;
         if (first) {
-            s.glow_color = with_alpha(s.color, 0.45 + 0.4 * _pulse);
+            s.glow_color = Palette::with_alpha(s.color, 0.45 + 0.4 * _pulse);
             s.glow_size = int(10 + 18 * _pulse);
         }
-        s.fill_color = with_alpha(mix(base, s.color, first ? 0.2 : 0.1), a);
-        s.border_color = with_alpha(s.color, 0.85 * a);
+        s.fill_color = Palette::with_alpha(Palette::mix(base, s.color, first ? 0.2 : 0.1), a);
+        s.border_color = Palette::with_alpha(s.color, 0.85 * a);
         s.rotation = turn_degrees(turns.at(i));
         const bool quarter = std::abs(std::sin(s.rotation * std::numbers::pi / 180.0)) > 0.5;
         s.local_width = quarter ? s.box.height() : s.box.width();

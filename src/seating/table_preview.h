@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "config.h"
+#include "palette.h"
 
 // One seat as the preview shows it: its box in preview units and what is drawn in it, in its
 // player's turned frame (TablePreviewView.qml draws it).
@@ -49,7 +50,7 @@ public:
         QColor color;
         QColor fill_color;
         QColor border_color;
-        QColor glow_color{Qt::transparent};
+        QColor glow_color = Palette::transparent;
         int glow_size = 0;
         qreal opacity = 1;
         qreal rotation = 0;
@@ -131,9 +132,9 @@ class TablePreview : public QQuickItem
     Q_PROPERTY(int first_player READ first_player NOTIFY drawing_changed)
 
 public:
-    static inline const QList<QColor> seat_colors = {QColor(0x32, 0xff, 0xee), QColor(0xe6, 0x31, 0x71),
-                                                     QColor(0xef, 0xed, 0x17), QColor(0x0b, 0xf0, 0x3c),
-                                                     QColor(0xac, 0x8f, 0xcc), QColor(0xfa, 0x8e, 0x2d)};
+    static inline const QList<QColor> seat_colors = {Palette::player_teal,   Palette::player_pink,
+                                                     Palette::player_yellow, Palette::player_green,
+                                                     Palette::player_purple, Palette::player_orange};
     static constexpr qreal bezel = 8.0;
     static constexpr qreal seat_gap = 4.0;
     static constexpr double seat_deal_duration = 0.32;
@@ -178,8 +179,8 @@ public:
 
     QRectF device_rect() const { return _device_rect; }
     qreal frame_radius() const { return _frame_radius; }
-    static QColor frame_color() { return QColor::fromRgbF(1, 1, 1, 0.22f); }
-    static QColor screen_color() { return QColor::fromRgbF(0.09f, 0.1f, 0.11f); }
+    static QColor frame_color() { return Palette::preview_frame; }
+    static QColor screen_color() { return Palette::preview_screen; }
     QList<TablePreviewSeat*> seats() const { return _seats; }
     int shown_health() const { return _shown_health; }
     int first_player() const { return _first_player; }

@@ -8,6 +8,7 @@
 
 #include "add_sound_popup.h"
 #include "config.h"
+#include "palette.h"
 
 SoundboardPanel::SoundboardPanel(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -81,7 +82,7 @@ void SoundboardPanel::_show_sounds(const QList<SoundboardSoundData>& sounds)
     for (const SoundboardSoundData& data : std::as_const(_sound_data)) {
         auto* tile = new SoundboardSound(this);
         tile->set_data(data);
-        tile->set_color(colors.isEmpty() ? QColor(Qt::white) : colors.at(_sounds.size() % colors.size()));
+        tile->set_color(colors.isEmpty() ? Palette::white : colors.at(_sounds.size() % colors.size()));
         connect(tile, &SoundboardSound::play_sound, this, &SoundboardPanel::_on_play_sound);
         connect(tile, &SoundboardSound::remove_sound, this, &SoundboardPanel::_on_remove_sound);
         _sounds.append(tile);

@@ -1,20 +1,8 @@
 #include "soundboard_sound.h"
+#include "palette.h"
 
 #include <QJsonDocument>
 #include "log_categories.h"
-
-namespace {
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t), 1.0f);
-}
-QColor with_alpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-} // namespace
 
 SoundboardSound::SoundboardSound(QObject* parent) : QObject(parent) {}
 
@@ -54,17 +42,17 @@ void SoundboardSound::set_playing(bool playing)
 
 QColor SoundboardSound::box_color() const
 {
-    return mix(_fill_color, accent_color(), _is_playing ? 0.16 : 0.06);
+    return Palette::mix(_fill_color, accent_color(), _is_playing ? 0.16 : 0.06);
 }
 
 QColor SoundboardSound::border_color() const
 {
-    return with_alpha(accent_color(), _is_playing ? 1.0 : 0.38);
+    return Palette::with_alpha(accent_color(), _is_playing ? 1.0 : 0.38);
 }
 
 QColor SoundboardSound::glow_color() const
 {
-    return with_alpha(accent_color(), 0.35);
+    return Palette::with_alpha(accent_color(), 0.35);
 }
 
 void SoundboardSound::tap()

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "soundboard_sound_data.h"
+#include "palette.h"
 
 // One tile of the soundboard: its sound, its colour and its drawing states. The panel makes
 // the tiles; SoundboardSoundView.qml draws one and forwards its taps.
@@ -28,8 +29,8 @@ class SoundboardSound : public QObject
     Q_PROPERTY(qreal glow_size READ glow_size NOTIFY looks_changed)
 
 public:
-    static inline const QColor _fill_color = QColor::fromRgbF(0.165f, 0.176f, 0.192f);
-    static inline const QColor _remove_color = QColor::fromRgbF(0.988f, 0.42f, 0.42f);
+    static constexpr QColor _fill_color = Palette::tile_fill;
+    static constexpr QColor _remove_color = Palette::danger;
     static constexpr qreal _pressed_scale = 0.95;
     static constexpr qreal _icon_size = 40.0;
     static constexpr qreal corner_radius = 24.0;
@@ -66,7 +67,7 @@ Q_SIGNALS:
 
 private:
     SoundboardSoundData _data;
-    QColor _color = Qt::white;
+    QColor _color = Palette::white;
     bool _is_remove_mode = false;
     bool _is_playing = false;
 };

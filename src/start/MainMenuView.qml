@@ -12,13 +12,6 @@ Item {
     readonly property MainMenu menu: MainMenu {
         id: menu
         screen_height: root.height
-        player_buttons: [two_players_button.tile, three_players_button.tile, four_players_button.tile,
-                         five_players_button.tile, six_players_button.tile]
-        commander_checkbox: commander_checkbox.tile
-        standard_checkbox: standard_checkbox.tile
-        player_order_manual_checkbox: player_order_manual_checkbox.tile
-        player_order_keep_order_checkbox: player_order_keep_order_checkbox.tile
-        player_order_random_order_checkbox: player_order_random_order_checkbox.tile
         table_preview: table_preview
         entrance_slots: root.footer_slot + 1
     }
@@ -72,6 +65,37 @@ Item {
                 ++slot
         }
         return slot
+    }
+
+    // Each group's tiles show the menu's choice. One the player pressed shows already; one the
+    // menu takes (the last game's) shows at once, the old tile let go before the new one is
+    // selected, so the group never animates it.
+    function show_choice(tiles, is_chosen) {
+        let chosen = null
+        for (const t of tiles) {
+            if (is_chosen(t))
+                chosen = t
+        }
+        for (const t of tiles) {
+            if (t !== chosen && t.checked)
+                t.set_selected(false, false)
+        }
+        if (chosen && !chosen.checked)
+            chosen.set_selected(true, false)
+    }
+    function show_choices() {
+        const counts = [two_players_button, three_players_button, four_players_button, five_players_button,
+                        six_players_button]
+        show_choice(counts, t => t.count === menu.players_count)
+        const modes = [commander_checkbox, standard_checkbox]
+        show_choice(modes, t => t.mode === menu.shown_game_mode)
+        const orders = [player_order_manual_checkbox, player_order_keep_order_checkbox,
+                        player_order_random_order_checkbox]
+        show_choice(orders, t => t.order === menu.shown_player_order)
+    }
+    Connections {
+        target: menu
+        function onChoices_changed() { root.show_choices() }
     }
 
     Component.onCompleted: menu.setup()

@@ -6,7 +6,6 @@
 
 #include "breath_clock.h"
 #include "game.h"
-#include "menu_tile.h"
 #include "scene_switcher.h"
 #include "table_preview.h"
 #include "log_categories.h"
@@ -99,11 +98,8 @@ void MainMenu::_take_previous_choices(bool keep_own)
         _game_mode = last->game_mode();
         _player_order = last->player_order();
     }
-    const QList<MenuTile*> count_tiles = player_buttons();
-    if (_players_count - 2 < count_tiles.size())
-        _select_in_group(count_tiles.at(_players_count - 2), count_tiles);
-    _select_in_group(_find_mode_tile(_game_mode), _mode_tiles());
-    _select_in_group(_find_order_tile(_player_order), _order_tiles());
+    _shown_game_mode = _known_mode(_game_mode);
+    _shown_player_order = _known_order(_player_order);
     if (_table_preview) {
         _table_preview->set_players_count(_players_count, false);
         _table_preview->set_starting_health(Config::get_starting_health(_game_mode), false);
@@ -111,43 +107,25 @@ void MainMenu::_take_previous_choices(bool keep_own)
     Q_EMIT choices_changed();
 }
 
-void MainMenu::_select_in_group(MenuTile* chosen, const QList<MenuTile*>& group)
-{
-    for (MenuTile* tile : group) {
-        if (tile)
-            tile->set_selected(tile == chosen, false);
-    }
-}
-
-QList<MenuTile*> MainMenu::_mode_tiles() const
-{
-    return {_commander_checkbox, _standard_checkbox};
-}
-
-QList<MenuTile*> MainMenu::_order_tiles() const
-{
-    return {_manual_checkbox, _keep_checkbox, _random_checkbox};
-}
-
-MenuTile* MainMenu::_find_mode_tile(Config::GameMode mode) const
+Config::GameMode MainMenu::_known_mode(Config::GameMode mode)
 {
     switch (mode) {
-    case Config::GameMode::Commander: return _commander_checkbox;
-    case Config::GameMode::Standard: return _standard_checkbox;
+    case Config::GameMode::Commander:
+    case Config::GameMode::Standard: return mode;
     }
     qCWarning(lc_start, "[MainMenu] Unknown game mode: %d.", int(mode));
-    return _commander_checkbox;
+    return Config::GameMode::Commander;
 }
 
-MenuTile* MainMenu::_find_order_tile(Config::PlayerOrder order) const
+Config::PlayerOrder MainMenu::_known_order(Config::PlayerOrder order)
 {
     switch (order) {
-    case Config::PlayerOrder::Manual: return _manual_checkbox;
-    case Config::PlayerOrder::KeepOrderRandomFirstPlayer: return _keep_checkbox;
-    case Config::PlayerOrder::RandomOrderRandomFirstPlayer: return _random_checkbox;
+    case Config::PlayerOrder::Manual:
+    case Config::PlayerOrder::KeepOrderRandomFirstPlayer:
+    case Config::PlayerOrder::RandomOrderRandomFirstPlayer: return order;
     }
     qCWarning(lc_start, "[MainMenu] Unknown player order: %d.", int(order));
-    return _manual_checkbox;
+    return Config::PlayerOrder::Manual;
 }
 
 void MainMenu::count_pressed(int count)
@@ -196,6 +174,7 @@ void MainMenu::mode_pressed(Config::GameMode mode)
     if (mode == _game_mode)
         return;
     _game_mode = mode;
+    _shown_game_mode = mode;
     Q_EMIT choices_changed();
     if (_table_preview)
         _table_preview->set_starting_health(Config::get_starting_health(mode), true);
@@ -205,6 +184,7 @@ void MainMenu::order_pressed(Config::PlayerOrder order)
 {
     _touched = true;
     _player_order = order;
+    _shown_player_order = order;
     Q_EMIT choices_changed();
     if (_table_preview)
         _table_preview->play_player_order(order, false);
@@ -279,21 +259,6 @@ qreal MainMenu::glow_opacity() const
     if (_set_up && BreathClock::instance()->resting())
         return 1.0;
     return 0.65 + 0.35 * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * time() / _glow_breath_period));
-}
-
-QList<MenuTile*> MainMenu::player_buttons() const
-{
-    QList<MenuTile*> out;
-    for (const QPointer<MenuTile>& tile : _player_buttons)
-        out.append(tile);
-    return out;
-}
-
-void MainMenu::set_player_buttons(const QList<MenuTile*>& tiles)
-{
-    _player_buttons.clear();
-    for (MenuTile* tile : tiles)
-        _player_buttons.append(tile);
 }
 
 bool MainMenu::entrance_running() const

@@ -10,7 +10,6 @@
 
 #include "config.h"
 
-class MenuTile;
 class TablePreview;
 
 // The start screen's state (MainMenuView.qml): the player count, format, turn-order rule and
@@ -28,6 +27,10 @@ class MainMenu : public QObject
     Q_PROPERTY(int players_count READ players_count NOTIFY choices_changed)
     Q_PROPERTY(Config::GameMode game_mode READ game_mode NOTIFY choices_changed)
     Q_PROPERTY(Config::PlayerOrder player_order READ player_order NOTIFY choices_changed)
+    // The format and rule whose tiles show as chosen: the choice, or the default for a value
+    // the last game holds that this version does not know.
+    Q_PROPERTY(Config::GameMode shown_game_mode READ shown_game_mode NOTIFY choices_changed)
+    Q_PROPERTY(Config::PlayerOrder shown_player_order READ shown_player_order NOTIFY choices_changed)
     Q_PROPERTY(QString count_text READ count_text NOTIFY choices_changed)
     Q_PROPERTY(QString order_caption READ order_caption NOTIFY choices_changed)
 
@@ -47,12 +50,6 @@ class MainMenu : public QObject
     Q_PROPERTY(int entrance_slots MEMBER _entrance_slots)
 
     // Handed over by the layout.
-    Q_PROPERTY(QList<MenuTile*> player_buttons READ player_buttons WRITE set_player_buttons)
-    Q_PROPERTY(MenuTile* commander_checkbox READ commander_checkbox WRITE set_commander_checkbox)
-    Q_PROPERTY(MenuTile* standard_checkbox READ standard_checkbox WRITE set_standard_checkbox)
-    Q_PROPERTY(MenuTile* player_order_manual_checkbox READ player_order_manual_checkbox WRITE set_player_order_manual_checkbox)
-    Q_PROPERTY(MenuTile* player_order_keep_order_checkbox READ player_order_keep_order_checkbox WRITE set_player_order_keep_order_checkbox)
-    Q_PROPERTY(MenuTile* player_order_random_order_checkbox READ player_order_random_order_checkbox WRITE set_player_order_random_order_checkbox)
     Q_PROPERTY(TablePreview* table_preview READ table_preview WRITE set_table_preview)
 
 public:
@@ -89,6 +86,8 @@ public:
     int players_count() const { return _players_count; }
     Config::GameMode game_mode() const { return _game_mode; }
     Config::PlayerOrder player_order() const { return _player_order; }
+    Config::GameMode shown_game_mode() const { return _shown_game_mode; }
+    Config::PlayerOrder shown_player_order() const { return _shown_player_order; }
     QString count_text() const { return QString::number(_players_count); }
     QString order_caption() const { return rule_caption(_player_order); }
     qreal count_label_scale() const { return _count_label_scale; }
@@ -99,18 +98,6 @@ public:
     void set_screen_height(qreal height);
     qreal text_scale() const { return _text_scale; }
     bool history_enabled() const;
-    QList<MenuTile*> player_buttons() const;
-    void set_player_buttons(const QList<MenuTile*>& tiles);
-    MenuTile* commander_checkbox() const { return _commander_checkbox; }
-    void set_commander_checkbox(MenuTile* value) { _commander_checkbox = value; }
-    MenuTile* standard_checkbox() const { return _standard_checkbox; }
-    void set_standard_checkbox(MenuTile* value) { _standard_checkbox = value; }
-    MenuTile* player_order_manual_checkbox() const { return _manual_checkbox; }
-    void set_player_order_manual_checkbox(MenuTile* value) { _manual_checkbox = value; }
-    MenuTile* player_order_keep_order_checkbox() const { return _keep_checkbox; }
-    void set_player_order_keep_order_checkbox(MenuTile* value) { _keep_checkbox = value; }
-    MenuTile* player_order_random_order_checkbox() const { return _random_checkbox; }
-    void set_player_order_random_order_checkbox(MenuTile* value) { _random_checkbox = value; }
     TablePreview* table_preview() const { return _table_preview; }
     void set_table_preview(TablePreview* value) { _table_preview = value; }
     qreal entrance_time() const { return _entrance_time; }
@@ -132,11 +119,9 @@ Q_SIGNALS:
 
 private:
     void _take_previous_choices(bool keep_own = false);
-    void _select_in_group(MenuTile* chosen, const QList<MenuTile*>& group);
-    MenuTile* _find_mode_tile(Config::GameMode mode) const;
-    MenuTile* _find_order_tile(Config::PlayerOrder order) const;
-    QList<MenuTile*> _mode_tiles() const;
-    QList<MenuTile*> _order_tiles() const;
+    // The value itself when known, else the default (with an error line).
+    static Config::GameMode _known_mode(Config::GameMode mode);
+    static Config::PlayerOrder _known_order(Config::PlayerOrder order);
     void _play_entrance();
     void _play_count_pop();
 
@@ -145,6 +130,8 @@ private:
     int _players_count = Config::default_players_count;
     Config::GameMode _game_mode = Config::default_game_mode;
     Config::PlayerOrder _player_order = Config::default_player_order;
+    Config::GameMode _shown_game_mode = Config::default_game_mode;
+    Config::PlayerOrder _shown_player_order = Config::default_player_order;
     bool _touched = false;
     bool _set_up = false;
 
@@ -156,12 +143,6 @@ private:
     qreal _text_scale = 1.0;
 
     // The layout's own elements; guarded, as the screen's items may go before this object.
-    QList<QPointer<MenuTile>> _player_buttons;
-    QPointer<MenuTile> _commander_checkbox;
-    QPointer<MenuTile> _standard_checkbox;
-    QPointer<MenuTile> _manual_checkbox;
-    QPointer<MenuTile> _keep_checkbox;
-    QPointer<MenuTile> _random_checkbox;
     QPointer<TablePreview> _table_preview;
     qreal _entrance_time = 1.0e9;
     int _entrance_slots = 1;

@@ -3,23 +3,12 @@
 #include <QEasingCurve>
 
 #include "input_label.h"
+#include "palette.h"
 
 namespace {
 
 // The row's own fill, mixed toward the player's colour.
-const QColor fill_color(42, 45, 49); // RGB (0.165, 0.176, 0.192)
-
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-QColor with_alpha(QColor c, double alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
+constexpr QColor fill_color = Palette::tile_fill;
 
 } // namespace
 
@@ -68,17 +57,17 @@ bool PlayerSetupRow::commander_tile_shown() const
 
 QColor PlayerSetupRow::body_color() const
 {
-    return mix(fill_color, _color, _dragged ? 0.1 : 0.05);
+    return Palette::mix(fill_color, _color, _dragged ? 0.1 : 0.05);
 }
 
 QColor PlayerSetupRow::border_color() const
 {
-    return with_alpha(_color, _dragged ? 0.9 : 0.38);
+    return Palette::with_alpha(_color, _dragged ? 0.9 : 0.38);
 }
 
 QColor PlayerSetupRow::glow_color() const
 {
-    return with_alpha(_color, _dragged ? 0.35 : 0.0);
+    return Palette::with_alpha(_color, _dragged ? 0.35 : 0.0);
 }
 
 void PlayerSetupRow::set_commanders_count(int count)

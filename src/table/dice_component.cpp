@@ -5,15 +5,11 @@
 
 #include "app_strings.h"
 #include "config.h"
+#include "palette.h"
 
 namespace {
 constexpr QChar en_dash(0x2013);
 
-QColor mix(const QColor& a, const QColor& b, float t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, 1.0f);
-}
 } // namespace
 
 DiceComponent::DiceComponent(QObject* parent) : QObject(parent)
@@ -62,7 +58,7 @@ void DiceComponent::set_color(const QColor& color)
 
 QColor DiceComponent::fill_color() const
 {
-    return mix(tile_fill_color, _color, 0.06f);
+    return Palette::mix(tile_fill_color, _color, 0.06f);
 }
 
 QColor DiceComponent::border_color() const

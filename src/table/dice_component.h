@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "palette.h"
+
 class QRandomGenerator;
 
 // One die of the dice page: its name, the number last rolled with a short pulse, and the glow
@@ -43,7 +45,7 @@ public:
     static constexpr int tile_value_font_size = 96;
     static constexpr qreal tile_radius = 24;
     static constexpr qreal tile_border_width = 2;
-    static inline const QColor tile_fill_color = QColor::fromRgbF(0.125f, 0.135f, 0.15f);
+    static constexpr QColor tile_fill_color = Palette::dice_tile_fill;
 
     explicit DiceComponent(QObject* parent = nullptr);
 
@@ -92,7 +94,7 @@ private:
     int _dice_size = 6;
     QString _value_text;
     bool _glow_visible = false;
-    QColor _color = Qt::white;
+    QColor _color = Palette::white;
     bool _tile_style = false;
     qreal _value_scale = normal_scale;
     QSequentialAnimationGroup _pulse;

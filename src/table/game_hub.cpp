@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "game.h"
+#include "palette.h"
 
 // The hub's drawing, larger than the hub by its halo. Painted into a texture several times the
 // item's size, since the canvas above it is scaled up on most screens.
@@ -90,15 +91,11 @@ void GameHub::draw(QPainter* painter, const QPointF& c, double progress, const Q
     painter->setPen(Qt::NoPen);
     for (int step = 0; step < 4; ++step) {
         const double radius = r + halo_size - step * 2.5;
-        painter->setBrush(QColor::fromRgbF(0, 0, 0, 0.12f));
+        painter->setBrush(Palette::hub_halo);
         painter->drawEllipse(c, radius, radius);
     }
 
-    const QColor fill = fill_color();
-    const double mix = 0.04;
-    painter->setBrush(QColor::fromRgbF(float(fill.redF() + (accent.redF() - fill.redF()) * mix),
-                                       float(fill.greenF() + (accent.greenF() - fill.greenF()) * mix),
-                                       float(fill.blueF() + (accent.blueF() - fill.blueF()) * mix)));
+    painter->setBrush(Palette::mix(fill_color(), accent, 0.04));
     painter->drawEllipse(c, r, r);
 
     painter->setBrush(Qt::NoBrush);

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game_data.h"
+#include "palette.h"
 
 class QPainter;
 class QPropertyAnimation;
@@ -36,10 +37,10 @@ public:
     static constexpr double press_duration = 0.08;
     static constexpr double release_duration = 0.2;
     static constexpr double appear_duration = 0.35;
-    static QColor fill_color() { return QColor::fromRgbF(0.09f, 0.1f, 0.11f); }
-    static QColor track_color() { return QColor::fromRgbF(1, 1, 1, 0.08f); }
-    static QColor dot_color() { return QColor::fromRgbF(1, 1, 1, 0.85f); }
-    static QColor default_accent_color() { return QColor(0x32, 0xff, 0xee); }
+    static QColor fill_color() { return Palette::hub_fill; }
+    static QColor track_color() { return Palette::hub_track; }
+    static QColor dot_color() { return Palette::hub_dot; }
+    static QColor default_accent_color() { return Palette::accent; }
 
     explicit GameHub(QQuickItem* parent = nullptr);
     ~GameHub() override;

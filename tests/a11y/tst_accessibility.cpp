@@ -78,8 +78,8 @@ class TestAccessibility : public QObject
             while (owner && !tree.contains(owner))
                 owner = owner->parentItem();
             const Node node = owner ? tree.value(owner) : Node{};
-            const bool unnamed = node.name.trimmed().isEmpty() || node.name.contains(QLatin1Char('.'))
-                && !node.name.contains(QLatin1Char(' '));
+            const bool unnamed = node.name.trimmed().isEmpty()
+                                 || (node.name.contains(QLatin1Char('.')) && !node.name.contains(QLatin1Char(' ')));
             if (!owner || node.role == QAccessible::NoRole || node.role == QAccessible::Client || unnamed)
                 out << QStringLiteral("%1 (%2, under %5): role %3, name \"%4\"")
                            .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())

@@ -15,6 +15,7 @@
 #include "app_setup.h"
 #include "game.h"
 #include "shot_targets.h"
+#include "palette.h"
 
 Q_IMPORT_QML_PLUGIN(TablesidePlugin)
 
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     QQmlEngine engine;
     QQuickWindow window;
     window.resize(width, height);
-    window.setColor(QColor(0x0e, 0x0f, 0x11));
+    window.setColor(Palette::background);
     AppSetup::configure_window(window);
 
     QString error;
