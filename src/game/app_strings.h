@@ -132,6 +132,8 @@ public:
     static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
     // History screen: a game whose file could not be removed.
     static constexpr const char* history_delete_failed = "history.delete_failed";
+    // History card: a start date or time that no calendar has (a damaged or edited file).
+    static constexpr const char* history_date_unknown = "history.date_unknown";
     static constexpr const char* player_component_player_name = "player_component.player_name";
     static constexpr const char* player_component_player_name_placeholder = "player_component.player_name_placeholder";
     static constexpr const char* soundboard_panel_title = "soundboard_panel.title";
@@ -220,7 +222,7 @@ public:
     static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
     static constexpr const char* scryfall_panel_wait_minutes = "scryfall_panel.wait_minutes";
 
-    static constexpr int key_count = 101;
+    static constexpr int key_count = 102;
     // Every key, in table order.
     static const char* const* all_keys();
 
