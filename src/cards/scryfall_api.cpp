@@ -57,13 +57,14 @@ ScryfallApi::ScryfallApi(const QUrl& base_url, QObject* parent)
     _clock.start();
 
     // Precise timers: a coarse one may fire early, and the limits are "no sooner than".
-    for (QTimer* timer : {&_request_throttler, &_request_timeout, &_request_hold}) {
+    for (QTimer* timer : {&_request_throttler, &_lanes[0].timeout, &_lanes[1].timeout, &_request_hold}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
     connect(&_request_throttler, &QTimer::timeout, this, &ScryfallApi::_try_start_queue);
     connect(&_request_hold, &QTimer::timeout, this, &ScryfallApi::_try_start_queue);
-    connect(&_request_timeout, &QTimer::timeout, this, &ScryfallApi::_on_request_timeout);
+    for (int lane = 0; lane < 2; ++lane)
+        connect(&_lanes[lane].timeout, &QTimer::timeout, this, [this, lane] { _on_request_timeout(lane); });
 }
 
 ScryfallApi::~ScryfallApi()
@@ -72,13 +73,15 @@ ScryfallApi::~ScryfallApi()
         QMutexLocker lock(&_decode_guard->mutex);
         _decode_guard->api = nullptr;
     }
-    // Queued requests were never attached; the one in flight is a child and goes with us.
+    // Queued requests were never attached; the ones in flight are children and go with us.
     for (const PendingPtr& entry : _request_queue)
         delete entry->request;
     _request_queue.clear();
-    if (_request) {
-        _request->request->cancel_request();
-        _request.reset();
+    for (Lane& lane : _lanes) {
+        if (lane.in_flight) {
+            lane.in_flight->request->cancel_request();
+            lane.in_flight.reset();
+        }
     }
     if (_instance == this)
         _instance = nullptr;
@@ -204,14 +207,17 @@ qint64 ScryfallApi::_ready_at(RequestKind kind) const
 
 void ScryfallApi::_try_start_queue()
 {
-    if (_request || _request_queue.empty() || _request_throttler.isActive())
+    if (_request_queue.empty() || _request_throttler.isActive())
         return;
     _request_hold.stop();
-    // The first request that the rate limits let go starts: a held API call does not hold
-    // up the pictures (or other calls) queued behind it. Among equals the order is kept.
+    // The first request whose lane is free and that the rate limits let go starts: a held API
+    // call does not hold up the pictures (or other calls) queued behind it. Among equals the
+    // order is kept.
     const qint64 now = _clock.elapsed();
     qint64 earliest = std::numeric_limits<qint64>::max();
     for (auto it = _request_queue.begin(); it != _request_queue.end(); ++it) {
+        if (_lanes[_lane_of((*it)->kind)].in_flight)
+            continue;
         const qint64 ready_at = _ready_at((*it)->kind);
         if (ready_at <= now) {
             PendingPtr entry = *it;
@@ -221,12 +227,16 @@ void ScryfallApi::_try_start_queue()
         }
         earliest = std::min(earliest, ready_at);
     }
+    // Nothing waits on the limits alone: a completion tries again.
+    if (earliest == std::numeric_limits<qint64>::max())
+        return;
     _request_hold.start(int(std::min<qint64>(earliest - now, std::numeric_limits<int>::max())));
 }
 
 void ScryfallApi::_start(const PendingPtr& entry)
 {
-    _request = entry;
+    Lane& lane = _lanes[_lane_of(entry->kind)];
+    lane.in_flight = entry;
     HttpRequest* request = entry->request;
     request->attach(this, &_network);
     if (entry->kind != RequestKind::Other)
@@ -237,17 +247,18 @@ void ScryfallApi::_start(const PendingPtr& entry)
     ++_requests_started;
     request->make_request();
     _request_throttler.start(_throttle_ms);
-    _request_timeout.start(_timeout_ms);
+    lane.timeout.start(_timeout_ms);
     Q_EMIT request_started(request->url());
 }
 
 void ScryfallApi::_on_request_complete(const PendingPtr& entry)
 {
     // A request abandoned meanwhile touches nothing.
-    if (_request != entry)
+    Lane& lane = _lanes[_lane_of(entry->kind)];
+    if (lane.in_flight != entry)
         return;
-    _request_timeout.stop();
-    _request.reset();
+    lane.timeout.stop();
+    lane.in_flight.reset();
     HttpRequest* request = entry->request;
     request->deleteLater();
 
@@ -263,12 +274,12 @@ void ScryfallApi::_on_request_complete(const PendingPtr& entry)
     _try_start_queue();
 }
 
-void ScryfallApi::_on_request_timeout()
+void ScryfallApi::_on_request_timeout(int lane)
 {
-    if (!_request)
+    if (!_lanes[lane].in_flight)
         return;
-    PendingPtr entry = std::move(_request);
-    _request.reset();
+    PendingPtr entry = std::move(_lanes[lane].in_flight);
+    _lanes[lane].in_flight.reset();
     entry->request->cancel_request();
     entry->request->deleteLater();
     if (entry->on_abandoned)

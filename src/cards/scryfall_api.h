@@ -31,9 +31,9 @@ class QQmlEngine;
 class QJSEngine;
 
 // The process-wide client of the card database web API. Every request goes through one queue
-// that keeps at most one request in flight, spaces the starts, keeps to the service's rate
-// limits and abandons a request that takes too long. Answers become card records, kept in a
-// cache by card name for the whole run.
+// that keeps at most one API request and one picture in flight, spaces the starts, keeps to
+// the service's rate limits and abandons a request that takes too long. Answers become card
+// records, kept in a cache by card name for the whole run.
 //
 // Results are delivered on the UI thread, at a later event-loop turn, to the callback given.
 // An operation whose request is abandoned on the time-out never delivers; the time-out is
@@ -168,7 +168,7 @@ public:
     int request_timeout_ms() const { return _timeout_ms; }
 
     // --- state, for the card page and for tests
-    bool has_request_in_flight() const { return _request != nullptr; }
+    bool has_request_in_flight() const { return _lanes[0].in_flight || _lanes[1].in_flight; }
     int queued_request_count() const { return int(_request_queue.size()); }
     int requests_started() const { return _requests_started; }
     bool is_rate_limited() const;
@@ -206,7 +206,7 @@ private:
     void _try_start_queue();
     void _start(const PendingPtr& entry);
     void _on_request_complete(const PendingPtr& entry);
-    void _on_request_timeout();
+    void _on_request_timeout(int lane);
     qint64 _retry_after_ms(const HttpRequest& request) const;
     ScryfallSingleCardObject* _get_card(const QString& name);
     void _update_card(ScryfallSingleCardObject* card, const QJsonObject& json);
@@ -231,10 +231,17 @@ private:
     int _retry_after_second_ms = 1000;
 
     QNetworkAccessManager _network;
-    PendingPtr _request;
+    // Two lanes of one request in flight each: the API's calls, and pictures (and anything
+    // else off the API's host), so that a silent picture host never holds up a search.
+    struct Lane
+    {
+        PendingPtr in_flight;
+        QTimer timeout;
+    };
+    static int _lane_of(RequestKind kind) { return kind == RequestKind::Other ? 1 : 0; }
+    Lane _lanes[2];
     std::deque<PendingPtr> _request_queue;
     QTimer _request_throttler;
-    QTimer _request_timeout;
     // Wakes the queue when only the rate limits hold its requests back.
     QTimer _request_hold;
     QElapsedTimer _clock;

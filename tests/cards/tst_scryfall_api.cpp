@@ -531,6 +531,29 @@ private Q_SLOTS:
         QCOMPARE(timeouts.count(), 0);
     }
 
+    // A picture host that goes silent holds up neither a search nor the API: only that picture
+    // waits for its time-out.
+    void a_silent_picture_host_holds_no_search()
+    {
+        _api->set_request_timeout_ms(3000);
+        _server->images().add_rule("/silent/", HttpTestResponse::hang());
+        QSignalSpy timeouts(_api.get(), &ScryfallApi::request_timeout);
+        Result<QImage> picture;
+        _api->card_image_by_url(image("/silent/a.jpg"), picture.callback());
+        QElapsedTimer clock;
+        clock.start();
+        const auto found = search(QStringLiteral("meanwhile"));
+        QVERIFY(found && found->cards.size() == 24);
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(named(QStringLiteral("aust com")));
+        QCOMPARE(timeouts.count(), 0);
+        QCOMPARE(picture.calls, 0);
+        QVERIFY(timeouts.wait(5000));
+        settle(50);
+        QCOMPARE(picture.calls, 0);
+        QVERIFY(!_api->has_request_in_flight());
+    }
+
     // A body past the picture cap stops as it arrives, whether its length was announced or not.
     void oversized_pictures_stop_at_the_cap_data()
     {
