@@ -334,6 +334,10 @@ zufälliger Startspieler</translation>
         <source>%s could not be deleted. Its file is still there.</source>
         <translation>%s konnte nicht gelöscht werden. Die Datei ist noch da.</translation>
     </message>
+    <message id="history.date_unknown">
+        <source>Date unknown</source>
+        <translation>Datum unbekannt</translation>
+    </message>
     <message id="add_sound_popup.download_unsupported">
         <source>Only http and https links can be downloaded.</source>
         <translation>Nur http- und https-Links können heruntergeladen werden.</translation>

@@ -334,6 +334,10 @@ random first player</translation>
         <source>%s could not be deleted. Its file is still there.</source>
         <translation>%s could not be deleted. Its file is still there.</translation>
     </message>
+    <message id="history.date_unknown">
+        <source>Date unknown</source>
+        <translation>Date unknown</translation>
+    </message>
     <message id="add_sound_popup.download_unsupported">
         <source>Only http and https links can be downloaded.</source>
         <translation>Only http and https links can be downloaded.</translation>

@@ -123,7 +123,7 @@ void SafeAreaContainer::update_insets()
         _set_insets(mock_insets(*mock, visible.width()));
         return;
     }
-    if (!ApplicationEnvironment::is_android() && !ApplicationEnvironment::is_ios()) {
+    if (!_safe_rect_source && !ApplicationEnvironment::is_android() && !ApplicationEnvironment::is_ios()) {
         _set_insets({});
         return;
     }
@@ -138,6 +138,8 @@ void SafeAreaContainer::update_insets()
 QRect SafeAreaContainer::_platform_safe_rect() const
 {
     QQuickWindow* w = window();
+    if (w && _safe_rect_source)
+        return _safe_rect_source(*w);
     const QRect whole(QPoint(0, 0), w ? w->size() * w->devicePixelRatio() : QSize());
 #if defined(TABLESIDE_PLATFORM_SAFE_AREA)
     if (w && w->handle()) {

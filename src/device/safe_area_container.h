@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 // Keeps its content out of the parts of a phone's screen that notches, cut-outs, rounded
@@ -62,6 +63,12 @@ public:
 
     Q_INVOKABLE void update_insets();
 
+    // Where the display's safe rectangle (device pixels) of a window comes from: the platform
+    // unless one is set. A set source also stands for a phone, so that tests on a desktop
+    // follow the phone's path (a resize, a rotation) with a rectangle of their own.
+    using SafeRectSource = std::function<QRect(const QQuickWindow& window)>;
+    static void set_safe_rect_source(SafeRectSource source) { _safe_rect_source = std::move(source); }
+
 Q_SIGNALS:
     void mock_changed();
     void insets_changed();
@@ -82,4 +89,5 @@ private:
     QList<QMetaObject::Connection> _parent_connections;
     static inline std::optional<DevicePreset> _forced_mock;
     static inline bool _mock_in_release = false;
+    static inline SafeRectSource _safe_rect_source;
 };

@@ -87,6 +87,7 @@ const char* const* AppStrings::all_keys()
         storage_save_failed,
         // History screen
         history_delete_failed,
+        history_date_unknown,
         // Soundboard downloads
         add_sound_popup_download_unsupported,
         add_sound_popup_download_too_large,

@@ -156,6 +156,8 @@ public:
     static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
     // History screen: a game whose file could not be removed.
     static constexpr const char* history_delete_failed = "history.delete_failed";
+    // History card: a start date or time that no calendar has (a damaged or edited file).
+    static constexpr const char* history_date_unknown = "history.date_unknown";
     static constexpr const char* player_component_player_name = "player_component.player_name";
     static constexpr const char* player_component_player_name_placeholder = "player_component.player_name_placeholder";
     static constexpr const char* soundboard_panel_title = "soundboard_panel.title";
@@ -269,7 +271,7 @@ public:
     static constexpr const char* a11y_add_sound = "a11y.add_sound";
     static constexpr const char* a11y_open_game = "a11y.open_game";
 
-    static constexpr int key_count = 124;
+    static constexpr int key_count = 125;
     // Every key, in table order.
     static const char* const* all_keys();
 

@@ -182,6 +182,11 @@ double Config::get_text_scale(double canvas_height)
     return 1.0 + (text_scale_max - 1.0) * weight;
 }
 
+QString Config::isolated(const QString& name)
+{
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 QString Config::fill(const QString& text, const QStringList& values)
 {
     QString out;

@@ -85,5 +85,9 @@ public:
 
     // Fills printf-style placeholders (%s, %d, %i; %% is a literal percent) in order.
     static QString fill(const QString& text, const QStringList& values);
+    // A name (typed by a player, read from a file) as part of a text: its direction isolated
+    // (U+2068 ... U+2069), so that its right-to-left letters or direction overrides never turn
+    // the text around it, nor the alignment of a label that starts with it.
+    Q_INVOKABLE static QString isolated(const QString& name);
     Q_INVOKABLE static QString fill_placeholders(const QString& text, const QVariantList& values);
 };

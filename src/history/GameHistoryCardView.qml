@@ -114,6 +114,9 @@ GameHistoryCard {
                     spacing: 10
                     opacity: modelData.opacity
                     Text {
+                        // A name longer than the card is cut inside it, its life still shown.
+                        width: Math.min(implicitWidth, content.width - chip_life.implicitWidth - chip.spacing)
+                        elide: Text.ElideRight
                         text: chip.modelData.name
                         textFormat: Text.PlainText
                         font.family: Theme.font_family
@@ -122,6 +125,7 @@ GameHistoryCard {
                         color: Qt.rgba(chip.modelData.color.r, chip.modelData.color.g, chip.modelData.color.b, 0.85)
                     }
                     Text {
+                        id: chip_life
                         text: chip.modelData.health
                         font.family: Theme.font_family
                         font.pixelSize: 30

@@ -1,9 +1,12 @@
 #include "game_history_card.h"
 
+#include <QDate>
 #include <QLineF>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
+#include "app_strings.h"
 #include "config.h"
 #include "date_time_utilities.h"
 #include "player_data.h"
@@ -50,7 +53,7 @@ void GameHistoryCard::request_delete()
 
 QString GameHistoryCard::title_text() const
 {
-    return _game_data ? _game_data->game_name().toUpper() : QString();
+    return _game_data ? Config::isolated(_game_data->game_name().toUpper()) : QString();
 }
 
 QString GameHistoryCard::icon_source() const
@@ -63,19 +66,28 @@ QString GameHistoryCard::date_text() const
     if (!_game_data)
         return {};
     const QJsonObject& start = _game_data->game_start_time();
+    auto has = [&start](const char* key) { return start.contains(QLatin1String(key)); };
+    auto field = [&start](const char* key) { return DateTimeUtilities::field(start, key); };
     QStringList parts;
-    // Only a file edited by hand lacks the date fields; such a card shows what there is.
-    if (start.contains(QLatin1String("year")) && start.contains(QLatin1String("month"))
-        && start.contains(QLatin1String("day")))
+    // Only a file edited by hand lacks the date fields; such a card shows what there is. A date
+    // or time no calendar has is not shown as if it were one (the file keeps it as it is).
+    if (has("year") && has("month") && has("day")) {
+        if (!QDate(field("year"), field("month"), field("day")).isValid())
+            return qtTrId(AppStrings::history_date_unknown);
         parts.append(DateTimeUtilities::format_date(start, QStringLiteral(".")));
-    if (start.contains(QLatin1String("hour")))
+    }
+    if (has("hour")) {
+        if (field("hour") < 0 || field("hour") > 23 || field("minute") < 0 || field("minute") > 59)
+            return qtTrId(AppStrings::history_date_unknown);
         parts.append(DateTimeUtilities::format_time(start, QStringLiteral(":"), DateTimeUtilities::HHMM));
+    }
     return parts.join(QStringLiteral("  \u00b7  "));
 }
 
 QString GameHistoryCard::duration_text() const
 {
-    return DateTimeUtilities::format_time_from_unix_time(_game_data ? _game_data->game_duration() : 0,
+    // A damaged file may hold a negative time: no time was played.
+    return DateTimeUtilities::format_time_from_unix_time(_game_data ? std::max(0, _game_data->game_duration()) : 0,
                                                          QStringLiteral(":"));
 }
 
@@ -88,7 +100,7 @@ QVariantList GameHistoryCard::chips() const
         if (!player)
             continue;
         out.append(QVariantMap{
-            {QStringLiteral("name"), player->player_name().toUpper()},
+            {QStringLiteral("name"), Config::isolated(player->player_name().toUpper())},
             {QStringLiteral("color"), player->health() <= 0 ? _out_chip_color : Config::get_player_color(player->player_color())},
             {QStringLiteral("health"), QString::number(player->health())},
             {QStringLiteral("faded"), player->health() <= 0},

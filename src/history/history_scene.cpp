@@ -181,7 +181,7 @@ void HistoryScene::ask_to_delete(GameData* game)
         return;
     _game_to_delete = shared;
     // The name goes in as it is stored: the prompt shows its copy as plain text.
-    _prompt->set_copy_text(Config::fill(qtTrId(AppStrings::history_delete_confirmation_copy), {shared->game_name()}));
+    _prompt->set_copy_text(Config::fill(qtTrId(AppStrings::history_delete_confirmation_copy), {Config::isolated(shared->game_name())}));
     _prompt->update();
     Q_EMIT prompt_changed();
 }
@@ -206,7 +206,7 @@ void HistoryScene::confirm_delete()
         // Its file is still there, so the game stays known and its card stays: dropping it
         // would look like success, and it would come back at the next start.
         manager->start_game(game);
-        set_notice(Config::fill(qtTrId(AppStrings::history_delete_failed), {game->game_name()}));
+        set_notice(Config::fill(qtTrId(AppStrings::history_delete_failed), {Config::isolated(game->game_name())}));
     }
     _deleting = false;
     fill(false);

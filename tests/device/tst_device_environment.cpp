@@ -43,6 +43,7 @@ private Q_SLOTS:
     {
         ApplicationEnvironment::set_os_name_for_tests({});
         SafeAreaContainer::set_forced_mock(std::nullopt);
+        SafeAreaContainer::set_safe_rect_source({});
     }
 
     void platforms_data()
@@ -163,6 +164,38 @@ private Q_SLOTS:
         SafeAreaContainer::set_forced_mock(Preset::SAMSUNG_S23_ULTRA);
         container->update_insets();
         QCOMPARE(container->insets(), QMarginsF(0, 128, 0, 0));
+    }
+
+    // On a phone the insets come from the display's safe rectangle, and a resize of the height
+    // alone (a bar shown or hidden, a split screen) must bring new ones too.
+    void the_platform_insets_follow_a_height_only_resize()
+    {
+        // A phone's display: a 60 px notch band at the top and a bar at the bottom.
+        int bar = 40;
+        SafeAreaContainer::set_safe_rect_source([&bar](const QQuickWindow& w) {
+            const QSize pixels = w.size() * w.devicePixelRatio();
+            return QRect(0, 60, pixels.width(), pixels.height() - 60 - bar);
+        });
+        QQuickWindow window;
+        window.resize(400, 860);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(container_qml, QUrl(QStringLiteral("qrc:/test/Container.qml")));
+        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(screen, qPrintable(component.errorString()));
+        screen->setSize({400, 860});
+        screen->setParentItem(window.contentItem());
+        auto* container = screen->property("container").value<SafeAreaContainer*>();
+        QVERIFY(container);
+        const qreal dpr = window.devicePixelRatio();
+        QCOMPARE(container->insets(), QMarginsF(0, 60 / dpr, 0, 40 / dpr));
+
+        // Only the height changes, window and screen alike, and the bar grows with it.
+        bar = 300;
+        window.resize(400, 700);
+        screen->setHeight(700);
+        QCOMPARE(container->insets(), QMarginsF(0, 60 / dpr, 0, 300 / dpr));
+        QCOMPARE(container->height(), 700 - (60 + 300) / dpr);
     }
 
     void safe_rect_in_device_pixels()

@@ -229,20 +229,61 @@ private Q_SLOTS:
         QVERIFY(scene);
         GameHistoryCard* card = card_of(QStringLiteral("history.title"));
         QVERIFY(card);
-        QCOMPARE(card->title_text(), QStringLiteral("HISTORY.TITLE"));
+        QCOMPARE(card->title_text(), Config::isolated(QStringLiteral("HISTORY.TITLE")));
         QCOMPARE(card->date_text(), QStringLiteral("07.03.2026"));
         QCOMPARE(card->duration_text(), QStringLiteral("02:02:05"));
-        QVERIFY(text_item(QStringLiteral("HISTORY.TITLE")));
+        QVERIFY(text_item(Config::isolated(QStringLiteral("HISTORY.TITLE"))));
         QVERIFY(text_item(QStringLiteral("02:02:05")));
         // The chips: each name in upper case beside its life; out players struck through.
         const QList<std::tuple<QString, QString, bool>> expected = {
             {"GAME_MENU.RESET", "0", true}, {"ASH", "12", false}, {"ROWAN", "-3", true}};
         for (const auto& [name, life, out] : expected) {
-            QQuickItem* label = text_item(name);
+            QQuickItem* label = text_item(Config::isolated(name));
             QVERIFY2(label, qPrintable(name));
             QCOMPARE(label->property("font").value<QFont>().strikeOut(), out);
             QVERIFY(find_by_text(label->parentItem(), "QQuickText", life));
         }
+    }
+
+    // What a damaged or edited file holds is shown safely: no time below zero, no date that no
+    // calendar has, names cut inside their card, and a name's own direction kept to itself.
+    void a_card_of_a_damaged_file_stays_readable()
+    {
+        const QString rlo_name = QStringLiteral("ab\u202Ecd");
+        const QString long_name(10000, QLatin1Char('W'));
+        GameDataPtr negative = add_game(QStringLiteral("negative"), QJsonObject{{"year", 2026}, {"month", 2}, {"day", 3}},
+                                        -5, {{long_name, 20}, {rlo_name, 20}});
+        const QJsonObject impossible{{"year", 2026}, {"month", 2}, {"day", 30}, {"hour", 20}, {"minute", 0}};
+        GameDataPtr bad_date = add_game(long_name, impossible, 60, {{"A", 20}, {"B", 20}});
+        add_game(QStringLiteral("bad hour"), QJsonObject{{"year", 2026}, {"month", 2}, {"day", 3}, {"hour", 25}, {"minute", 0}},
+                 60, {{"A", 20}, {"B", 20}});
+        add_game(QStringLiteral("month 13"), QJsonObject{{"year", 2026}, {"month", 13}, {"day", 3}}, 60, {{"A", 20}, {"B", 20}});
+        HistoryScene* scene = open_history();
+        QVERIFY(scene);
+
+        GameHistoryCard* card = card_of(QStringLiteral("negative"));
+        QVERIFY(card);
+        QCOMPARE(card->duration_text(), QStringLiteral("00:00:00"));
+        QCOMPARE(card->date_text(), QStringLiteral("03.02.2026"));
+        for (const char* name : {"bad hour", "month 13"})
+            QCOMPARE(card_of(QString::fromLatin1(name))->date_text(), QStringLiteral("Date unknown"));
+        QCOMPARE(card_of(long_name)->date_text(), QStringLiteral("Date unknown"));
+        QCOMPARE(bad_date->game_start_time(), impossible); // the record keeps what it holds
+
+        // Every text of a card stays inside it, the long title and the long chip name too.
+        for (GameHistoryCard* c : {card, card_of(long_name)}) {
+            const QRectF box = c->mapRectToScene(QRectF(0, 0, c->width(), c->height()));
+            for (QQuickItem* text : find_all(c, [](QQuickItem* i) { return i->inherits("QQuickText") && i->isVisible(); })) {
+                const QRectF r = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+                QVERIFY2(box.contains(r), qPrintable(text->property("text").toString().left(20)));
+                QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+            }
+        }
+        // The direction override ends with the name: the chip label holds it isolated.
+        QVERIFY(text_item(Config::isolated(rlo_name.toUpper())));
+        QCOMPARE(card->title_text(), Config::isolated(QStringLiteral("NEGATIVE")));
+        tap(trash_of(card_of(long_name)));
+        QVERIFY(scene->game_deletion_prompt()->shown_copy().contains(Config::isolated(long_name)));
     }
 
     void a_press_that_strays_past_the_slop_never_opens()
@@ -309,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(pending_scene(), QString()); // the delete button does not open the game
         QVERIFY(scene->game_deletion_prompt()->isVisible());
         QCOMPARE(scene->game_deletion_prompt()->shown_copy(),
-                 QStringLiteral("Do you really want to delete %1?").arg(newest->game_name()));
+                 QStringLiteral("Do you really want to delete %1?").arg(Config::isolated(newest->game_name())));
         tap(find_by_text(_root.get(), "PopupButton", QStringLiteral("Cancel")));
         QVERIFY(!scene->game_deletion_prompt()->isVisible());
         QVERIFY(_data->game_files().contains(file));
@@ -346,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(_data->game().find(game));
         QVERIFY(card_of(game->game_name()));
         QCOMPARE(scene->notice_text(),
-                 QStringLiteral("%1 could not be deleted. Its file is still there.").arg(game->game_name()));
+                 QStringLiteral("%1 could not be deleted. Its file is still there.").arg(Config::isolated(game->game_name())));
         QVERIFY(text_item(scene->notice_text()));
     }
 

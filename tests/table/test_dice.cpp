@@ -168,7 +168,22 @@ private Q_SLOTS:
             seen.insert(value);
         }
         QVERIFY(d20->glow_visible());
-        QVERIFY(seen.size() > 10); // not stuck on a few faces
+        // Every face shows up: a die that never shows its top face is caught (missing one of
+        // 20 faces in 300 rolls happens about once in 200,000 runs).
+        QCOMPARE(seen.size(), 20);
+        // The other dice the same way, rolled directly (70 rolls a face).
+        for (DiceComponent* die : panel->sorted_dice()) {
+            if (qobject_cast<CoinTossComponent*>(die))
+                continue;
+            QSet<int> faces_seen;
+            QSet<int> all_faces;
+            for (int i = 0; i < 70 * die->dice_size(); ++i) {
+                die->roll();
+                faces_seen.insert(die->value_text().toInt());
+                all_faces.insert(i % die->dice_size() + 1);
+            }
+            QCOMPARE(faces_seen, all_faces);
+        }
         QSet<QString> faces;
         for (int i = 0; i < 100; ++i) {
             tap(_window.get(), coin_at);
