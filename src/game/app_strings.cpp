@@ -95,6 +95,24 @@ const char* const* AppStrings::all_keys()
         add_sound_popup_download_cut,
         add_sound_popup_download_status,
         add_sound_popup_download_not_sound,
+        // Undo, turns, who is out and who won
+        game_menu_undo,
+        game_menu_redo,
+        game_menu_nothing_to_undo,
+        game_menu_nothing_to_redo,
+        game_menu_turn,
+        undo_commander_change,
+        undo_turn_pass,
+        undo_turn_handed,
+        panel_out,
+        panel_out_life,
+        panel_out_commander,
+        panel_winner,
+        panel_next_turn,
+        life_history_turn,
+        history_turns,
+        history_winner,
+        history_out,
     };
     static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;

@@ -31,6 +31,11 @@ void LifeChangeEntry::write(JsonWriter& writer) const
     writer.value((long long)life_change);
     writer.key("timestamp");
     writer.value((long long)timestamp);
+    // Left out while unknown, so an older file read and written back keeps its exact form.
+    if (turn > 0) {
+        writer.key("turn");
+        writer.value((long long)turn);
+    }
     writer.end_object();
 }
 
@@ -49,6 +54,8 @@ bool LifeChangeEntry::read(JsonReader& reader)
             field = &commander_id;
         else if (key == "timestamp")
             field = &timestamp;
+        else if (key == "turn")
+            field = &turn;
         if (field && reader.peek() == JsonReader::Type::Number) {
             double d = 0;
             reader.read_number(d);
