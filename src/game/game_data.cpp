@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <tuple>
 
 #include "app_strings.h"
 #include "date_time_utilities.h"
@@ -159,7 +160,9 @@ void GameData::watch_player(PlayerData* player)
 {
     if (!player)
         return;
-    player->set_current_turn(stamped_turn());
+    player->set_game(this);
+    for (const LifeChangeEntry& e : player->life_history())
+        _last_sequence = std::max(_last_sequence, e.sequence);
     // Direct: a commit is recorded before anything else can change the game.
     connect(player, &PlayerData::life_change_entry_added, this, &GameData::on_entry_added,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
@@ -194,7 +197,8 @@ void GameData::record(std::unique_ptr<GameChange> change)
 
 int GameData::newest_entry_player() const
 {
-    // The newest by turn, then by running time; between equals the later seat.
+    // The newest by commit order; entries of older files, which have none, by turn and then by
+    // running time, and between equals the later seat.
     int best = -1;
     for (int i = 0; i < _players.size(); ++i) {
         const QList<LifeChangeEntry>& history = _players.at(i)->life_history();
@@ -206,7 +210,7 @@ int GameData::newest_entry_player() const
         }
         const LifeChangeEntry& a = history.last();
         const LifeChangeEntry& b = _players.at(best)->life_history().last();
-        if (std::pair(a.turn, a.timestamp) >= std::pair(b.turn, b.timestamp))
+        if (std::tuple(a.sequence, a.turn, a.timestamp) >= std::tuple(b.sequence, b.turn, b.timestamp))
             best = i;
     }
     return best;
@@ -319,8 +323,6 @@ void GameData::set_turn_state(const TurnState& state)
     _active_player = state.active_player;
     _turn_number = state.turn_number;
     _turn_start = state.turn_start;
-    for (const PlayerDataPtr& p : _players)
-        p->set_current_turn(stamped_turn());
     if (turn)
         Q_EMIT turn_changed();
     if (turn || start)
@@ -565,7 +567,6 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
                         return false;
                     }
                     _players.append(player);
-                    watch_player(player.get());
                 }
                 ok = !reader.failed();
             }
@@ -577,13 +578,13 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
     }
     if (reader.failed())
         return false;
+    for (const PlayerDataPtr& p : _players)
+        watch_player(p.get());
     _seat_layout = has_layout ? Config::seat_layout_from_string(layout_name, _players_count)
                               : Config::get_default_seat_layout(_players_count);
     // A damaged file's turn is brought back into range: turns count from 1, seats from 0.
     _turn_number = std::max(1, _turn_number);
     if (_active_player < -1 || _active_player >= _players.size())
         _active_player = -1;
-    for (const PlayerDataPtr& p : _players)
-        p->set_current_turn(stamped_turn());
     return true;
 }

@@ -103,6 +103,9 @@ public:
     QString redo_text() const;
     // True while an undo or redo runs, so that what it does is not recorded as a new change.
     bool is_replaying() const { return _replaying; }
+    // What a new commit records: its turn (none until turns are kept) and its place in order.
+    int stamped_turn() const { return _active_player >= 0 ? _turn_number : 0; }
+    int take_sequence() { return ++_last_sequence; }
     // The seat index of the player whose history holds the newest entry (-1: none).
     int newest_entry_player() const;
 
@@ -158,8 +161,6 @@ private Q_SLOTS:
 
 private:
     void watch_player(PlayerData* player);
-    // The turn that commits record: none until turns are kept.
-    int stamped_turn() const { return _active_player >= 0 ? _turn_number : 0; }
 
     QString _game_name;
     Config::GameMode _game_mode = Config::default_game_mode;
@@ -178,6 +179,7 @@ private:
     std::vector<std::unique_ptr<GameChange>> _done;
     std::vector<std::unique_ptr<GameChange>> _undone;
     bool _replaying = false;
+    int _last_sequence = 0;
 };
 
 using GameDataPtr = std::shared_ptr<GameData>;

@@ -19,6 +19,7 @@ struct LifeChangeEntry
     Q_PROPERTY(int timestamp MEMBER timestamp)
     Q_PROPERTY(QString comment MEMBER comment)
     Q_PROPERTY(int turn MEMBER turn)
+    Q_PROPERTY(int sequence MEMBER sequence)
 
 public:
     int life_change = 0;
@@ -26,6 +27,7 @@ public:
     int timestamp = 0;      // the game's running time in seconds at the commit
     QString comment;
     int turn = 0;           // the game's turn at the commit; 0: not known (older files)
+    int sequence = 0;       // its place among all the game's commits, from 1; 0: not known
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);

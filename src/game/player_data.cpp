@@ -4,11 +4,17 @@
 #include <climits>
 
 #include "date_time_utilities.h"
+#include "game_data.h"
 #include "json_reader.h"
 #include "json_writer.h"
 
 PlayerData::PlayerData(QObject* parent) : QObject(parent)
 {
+}
+
+void PlayerData::set_game(GameData* game)
+{
+    _game = game;
 }
 
 int PlayerData::id() const
@@ -86,8 +92,12 @@ void PlayerData::change_life(int life_change, int commander_id, int timestamp)
 void PlayerData::change_life(const LifeChangeEntry& committed)
 {
     LifeChangeEntry entry = committed;
-    if (entry.turn == 0)
-        entry.turn = _current_turn;
+    // A redo brings an entry back as it was; a new one is stamped now, once the game keeps
+    // turns (from the game screen on).
+    if (_game && !_game->is_replaying() && _game->stamped_turn() > 0) {
+        entry.turn = _game->stamped_turn();
+        entry.sequence = _game->take_sequence();
+    }
     _health = int(std::clamp<long long>((long long)_health + entry.life_change, INT_MIN, INT_MAX));
     _life_history.append(entry);
     Q_EMIT life_changed();

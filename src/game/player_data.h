@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "config.h"
 #include "life_change_entry.h"
 
+class GameData;
 class JsonReader;
 class JsonWriter;
 
@@ -56,9 +58,8 @@ public:
     // Takes the last entry back off the history: its life and commander damage go back.
     // False when the history is empty.
     bool take_back_last_entry(LifeChangeEntry* taken = nullptr);
-    // The turn that commits made from now on record (0: none).
-    void set_current_turn(int turn) { _current_turn = turn; }
-    int current_turn() const { return _current_turn; }
+    // The game whose turn and commit order each commit records (none: neither is recorded).
+    void set_game(GameData* game);
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);
@@ -112,7 +113,7 @@ private:
     QList<int> _commander_ids;
     QList<int> _commander_damage;
     int _dice_roll = -1;
-    int _current_turn = 0;
+    QPointer<GameData> _game;
     OutCause _last_out = OutCause::In;
     int _last_out_commander = -1;
 };
