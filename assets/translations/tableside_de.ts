@@ -430,5 +430,57 @@ zufälliger Startspieler</translation>
         <source>OUT</source>
         <translation>AUS</translation>
     </message>
+    <message id="add_sound_popup.download_no_space">
+        <source>There is not enough free space on this device to save the sound. Free some space and try again.</source>
+        <translation>Auf diesem Gerät ist nicht genug Platz frei, um den Sound zu speichern. Schaffe Platz und versuche es erneut.</translation>
+    </message>
+    <message id="add_sound_popup.download_redirect_refused">
+        <source>The link forwards to a place that is not a web address, such as a file on a device. Use a direct http or https link to the sound.</source>
+        <translation>Der Link leitet an einen Ort weiter, der keine Webadresse ist, etwa eine Datei auf einem Gerät. Verwende einen direkten http- oder https-Link zum Sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_redirect_loop">
+        <source>The link keeps forwarding and never reaches the sound. Open it in a browser and use the sound&apos;s own link.</source>
+        <translation>Der Link leitet immer weiter und erreicht den Sound nie. Öffne ihn in einem Browser und verwende den eigenen Link des Sounds.</translation>
+    </message>
+    <message id="add_sound_popup.download_secure_failed">
+        <source>No secure connection to the server could be made. Check this device&apos;s date and time, or use a link from another site.</source>
+        <translation>Es kam keine sichere Verbindung zum Server zustande. Prüfe Datum und Uhrzeit dieses Geräts oder verwende einen Link von einer anderen Seite.</translation>
+    </message>
+    <message id="soundboard_panel.save_failed">
+        <source>The sound list could not be saved (%s), so the change was not made. Free some space and try again.</source>
+        <translation>Die Soundliste konnte nicht gespeichert werden (%s), die Änderung ist nicht übernommen. Schaffe Platz und versuche es erneut.</translation>
+    </message>
+    <message id="soundboard_panel.no_space">
+        <source>not enough free space on this device</source>
+        <translation>auf diesem Gerät ist nicht genug Platz frei</translation>
+    </message>
+    <message id="scryfall_panel.server_error">
+        <source>The card database had a problem</source>
+        <translation>Die Kartendatenbank hatte ein Problem</translation>
+    </message>
+    <message id="scryfall_panel.server_error_copy">
+        <source>The trouble is on its side, not this device&apos;s. Try again later.</source>
+        <translation>Der Fehler liegt bei ihr, nicht bei diesem Gerät. Versuche es später noch einmal.</translation>
+    </message>
+    <message id="scryfall_panel.rate_limited">
+        <source>The card database asked us to wait</source>
+        <translation>Die Kartendatenbank bittet uns zu warten</translation>
+    </message>
+    <message id="scryfall_panel.rate_limited_copy">
+        <source>It takes searches again in %s. Search then.</source>
+        <translation>Sie nimmt in %s wieder Suchen an. Suche dann erneut.</translation>
+    </message>
+    <message id="scryfall_panel.wait_second">
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message id="scryfall_panel.wait_seconds">
+        <source>%s seconds</source>
+        <translation>%s Sekunden</translation>
+    </message>
+    <message id="scryfall_panel.wait_minutes">
+        <source>%s minutes</source>
+        <translation>%s Minuten</translation>
+    </message>
 </context>
 </TS>

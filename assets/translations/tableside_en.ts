@@ -430,5 +430,57 @@ random first player</translation>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
+    <message id="add_sound_popup.download_no_space">
+        <source>There is not enough free space on this device to save the sound. Free some space and try again.</source>
+        <translation>There is not enough free space on this device to save the sound. Free some space and try again.</translation>
+    </message>
+    <message id="add_sound_popup.download_redirect_refused">
+        <source>The link forwards to a place that is not a web address, such as a file on a device. Use a direct http or https link to the sound.</source>
+        <translation>The link forwards to a place that is not a web address, such as a file on a device. Use a direct http or https link to the sound.</translation>
+    </message>
+    <message id="add_sound_popup.download_redirect_loop">
+        <source>The link keeps forwarding and never reaches the sound. Open it in a browser and use the sound&apos;s own link.</source>
+        <translation>The link keeps forwarding and never reaches the sound. Open it in a browser and use the sound&apos;s own link.</translation>
+    </message>
+    <message id="add_sound_popup.download_secure_failed">
+        <source>No secure connection to the server could be made. Check this device&apos;s date and time, or use a link from another site.</source>
+        <translation>No secure connection to the server could be made. Check this device&apos;s date and time, or use a link from another site.</translation>
+    </message>
+    <message id="soundboard_panel.save_failed">
+        <source>The sound list could not be saved (%s), so the change was not made. Free some space and try again.</source>
+        <translation>The sound list could not be saved (%s), so the change was not made. Free some space and try again.</translation>
+    </message>
+    <message id="soundboard_panel.no_space">
+        <source>not enough free space on this device</source>
+        <translation>not enough free space on this device</translation>
+    </message>
+    <message id="scryfall_panel.server_error">
+        <source>The card database had a problem</source>
+        <translation>The card database had a problem</translation>
+    </message>
+    <message id="scryfall_panel.server_error_copy">
+        <source>The trouble is on its side, not this device&apos;s. Try again later.</source>
+        <translation>The trouble is on its side, not this device&apos;s. Try again later.</translation>
+    </message>
+    <message id="scryfall_panel.rate_limited">
+        <source>The card database asked us to wait</source>
+        <translation>The card database asked us to wait</translation>
+    </message>
+    <message id="scryfall_panel.rate_limited_copy">
+        <source>It takes searches again in %s. Search then.</source>
+        <translation>It takes searches again in %s. Search then.</translation>
+    </message>
+    <message id="scryfall_panel.wait_second">
+        <source>1 second</source>
+        <translation>1 second</translation>
+    </message>
+    <message id="scryfall_panel.wait_seconds">
+        <source>%s seconds</source>
+        <translation>%s seconds</translation>
+    </message>
+    <message id="scryfall_panel.wait_minutes">
+        <source>%s minutes</source>
+        <translation>%s minutes</translation>
+    </message>
 </context>
 </TS>

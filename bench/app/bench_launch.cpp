@@ -1,10 +1,13 @@
 // Launch to first frame, as the user waits for it: the real app executable is started (under the
-// display this benchmark runs on) in a phone-sized window over a user data directory with 0, 500
-// and 5,000 saved games, and the time from just before the process is started to the first frame
-// swapped (the app prints the monotonic clock then) is taken. Also pinned to two cores.
+// display this benchmark runs on) over a user data directory with 0, 500 and 5,000 saved games,
+// and the time from just before the process is started to its first frame swapped (the app
+// prints the monotonic clock then) is taken, in turn with the same for an empty Qt Quick
+// window's process set up as the app's window (tableside_empty_window), round after round. On
+// all cores and on two of those this process may use.
 //
 // usage: bench_launch [RUNS]   (./dev bench runs it under Xvfb)
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -14,6 +17,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "application_environment.h"
+#include "frame_bench.h"
 #include "game.h"
 
 namespace {
@@ -53,68 +58,88 @@ long long now_ns()
         .count();
 }
 
-// One launch: milliseconds to the first frame, or -1.
-double launch_ms(const QString& user_data, bool two_cores)
+// One launch of a program that prints "first frame at <steady clock ns>" at its first frame:
+// milliseconds from just before it was started to that frame, or -1.
+double launch_ms(const QString& program, const QStringList& args)
 {
-    QProcess app;
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TABLESIDE_REPORT_FIRST_FRAME"), QStringLiteral("1"));
-    app.setProcessEnvironment(env);
-    QStringList args{QStringLiteral("--user-data"), user_data, QStringLiteral("--self-test"),
-                     QStringLiteral("-qwindowgeometry"), QStringLiteral("1080x2340+0+0")};
-    QString program = QStringLiteral(TABLESIDE_APP);
-    if (two_cores) {
-        args.prepend(program);
-        args.prepend(QStringLiteral("0,1"));
-        args.prepend(QStringLiteral("-c"));
-        program = QStringLiteral("taskset");
-    }
+    process.setProcessEnvironment(env);
     const long long start = now_ns();
-    app.start(program, args);
-    if (!app.waitForFinished(60000) || app.exitCode() != 0) {
-        std::fprintf(stderr, "launch failed: %s\n", app.readAllStandardError().constData());
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "launch of %s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
         return -1;
     }
-    for (const QByteArray& line : app.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         if (line.startsWith("first frame at "))
             return double(line.mid(15).split(' ').value(0).toLongLong() - start) / 1e6;
     }
     return -1;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A GUI application only to read the screen's size: the app fits its window to it, and the
+    // empty window is given the same size.
+    QGuiApplication app(argc, argv);
     qInstallMessageHandler(silent);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(7, atoi(argv[1])) : 9;
     const int counts[] = {0, 500, 5000};
     QTemporaryDir dirs[3];
     for (size_t i = 0; i < 3; ++i)
         make_games(dirs[i].path(), counts[i]);
 
-    for (const bool two_cores : {false, true}) {
-        double empty_median = 0;
+    const QSize size = ApplicationEnvironment::is_desktop() && QGuiApplication::primaryScreen()
+        ? ApplicationEnvironment::fitted_window_size(
+              QSizeF(ApplicationEnvironment::design_width, ApplicationEnvironment::design_height),
+              QGuiApplication::primaryScreen()->availableGeometry().size())
+        : QSize(1080, 2340);
+    const QString geometry = QStringLiteral("%1x%2+0+0").arg(size.width()).arg(size.height());
+
+    for (const FrameBench::CoreSetup& setup : FrameBench::core_setups()) {
+        // The children run where this process runs.
+        if (!FrameBench::pin_to(setup.cpus))
+            continue;
+        std::printf("bench_launch on %s, load average %.1f: exec to the first frame swapped, window %dx%d, "
+                    "%d interleaved rounds (the app, then an empty Qt Quick window set up as the app's)\n",
+                    qPrintable(setup.label), FrameBench::load_average(), size.width(), size.height(), runs);
         for (size_t i = 0; i < 3; ++i) {
-            launch_ms(dirs[i].path(), two_cores); // warm the caches
-            std::vector<double> times;
+            const QStringList app_args{QStringLiteral("--user-data"), dirs[i].path(), QStringLiteral("--self-test"),
+                                       QStringLiteral("-qwindowgeometry"), geometry};
+            const QStringList empty_args{QStringLiteral("-qwindowgeometry"), geometry};
+            // Warm the caches.
+            launch_ms(QStringLiteral(TABLESIDE_APP), app_args);
+            launch_ms(QStringLiteral(TABLESIDE_EMPTY_WINDOW), empty_args);
+            std::vector<double> app_times, empty_times;
+            QList<double> ratios;
             for (int r = 0; r < runs; ++r) {
-                const double ms = launch_ms(dirs[i].path(), two_cores);
-                if (ms >= 0)
-                    times.push_back(ms);
+                const double a = launch_ms(QStringLiteral(TABLESIDE_APP), app_args);
+                const double e = launch_ms(QStringLiteral(TABLESIDE_EMPTY_WINDOW), empty_args);
+                if (a < 0 || e <= 0)
+                    return 1;
+                app_times.push_back(a);
+                empty_times.push_back(e);
+                ratios.append(a / e);
             }
-            if (times.empty())
-                return 1;
-            std::sort(times.begin(), times.end());
-            const double median = times[times.size() / 2];
-            if (i == 0)
-                empty_median = median;
-            std::printf("launch to first frame, %-9s %5d saved games: median %6.1f ms, max %6.1f ms, min %6.1f ms "
-                        "(%zu runs) = %.2fx the empty start (aim: at most 1.2x)\n",
-                        two_cores ? "2 cores," : "all cores,", counts[i], median, times.back(), times.front(),
-                        times.size(), median / empty_median);
+            const FrameBench::Spread ratio = FrameBench::spread_of(ratios);
+            std::printf("  %5d saved games: app median %6.1f ms (%6.1f to %6.1f), empty window median %6.1f ms; "
+                        "ratio %.2f (%.2f to %.2f)   (aim: at most 1.2)\n",
+                        counts[i], median(app_times), *std::min_element(app_times.begin(), app_times.end()),
+                        *std::max_element(app_times.begin(), app_times.end()), median(empty_times), ratio.median,
+                        ratio.min, ratio.max);
+            std::fflush(stdout);
         }
     }
+    FrameBench::pin_to({});
     return 0;
 }

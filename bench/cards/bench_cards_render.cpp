@@ -1,7 +1,8 @@
 // The card page's figures at 1080 x 2340 under Xvfb with Mesa: a 175-card result page from
 // the search to the filled grid and its first visible pictures, then the frame cost while
 // flicking through the grid as pictures arrive from the local card server (in its own thread),
-// beside an empty Qt Quick window. Each scenario runs in its own process.
+// beside an empty Qt Quick window set up as the app's. Each scenario runs in its own process,
+// interleaved over rounds.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -35,13 +36,6 @@ constexpr int height = 2340;
 constexpr int page_cards = 175;
 constexpr int fill_runs = 5;
 constexpr int flick_frames = 600;
-
-struct FrameClock
-{
-    QElapsedTimer clock;
-    qint64 last = 0;
-    QList<double> times;
-};
 
 // Renders one frame and waits until it is on the screen; events (answers, decoded pictures)
 // are handled meanwhile, so their cost lands in the frame.
@@ -160,13 +154,12 @@ int run_scenario(const QString& scenario)
 {
     QQmlEngine engine;
     QQuickWindow window;
-    window.resize(width, height);
-    window.setColor(QColor(0x0e, 0x0f, 0x11));
+    FrameBench::prepare_window(window, width, height);
+    AppSetup::configure_window(window);
     std::unique_ptr<ServerThread> server;
     Page page;
     const bool cards = scenario == QLatin1String("cards");
     if (cards) {
-        AppSetup::configure_window(window);
         server = std::make_unique<ServerThread>();
         page = make_page_view(engine, window, server->api_url());
     }
@@ -183,7 +176,8 @@ int run_scenario(const QString& scenario)
     QList<double> filled_ms, requested_ms, shown_ms, fill_frame_max_ms;
     int first_screen_tiles = 0;
     if (cards) {
-        for (int run = 0; run < fill_runs; ++run) {
+        // In the first round only: the runs take long and count no frame cost.
+        for (int run = 0; run < (FrameBench::round_index() == 0 ? fill_runs : 0); ++run) {
             if (run > 0) {
                 page = {};
                 render_frame(window);
@@ -242,12 +236,9 @@ int run_scenario(const QString& scenario)
 
     // Flicks up and down the grid: a finger drags for 20 frames and lets go, the grid glides,
     // then the next flick, the other way every third time.
-    FrameClock frames;
-    frames.clock.start();
-    frames.last = frames.clock.nsecsElapsed();
     int step = 0, flick = 0;
     QPointF finger(width / 2.0, height * 0.6);
-    for (int i = 0; i < flick_frames; ++i) {
+    const FrameBench::Frames frames = FrameBench::measure(window, flick_frames, [&](int) {
         const int phase = step % 45;
         const bool up = flick % 3 != 2;
         if (phase == 0) {
@@ -261,84 +252,58 @@ int run_scenario(const QString& scenario)
             ++flick;
         }
         ++step;
-        render_frame(window);
-        const qint64 now = frames.clock.nsecsElapsed();
-        frames.times.append((now - frames.last) / 1e6);
-        frames.last = now;
-    }
+    });
     const int requests = cards ? server->picture_requests() : 0;
     const int asked = cards ? tiles_asked(*page.panel) : 0;
 
-    double mean = 0;
-    for (double t : frames.times)
-        mean += t;
-    mean /= frames.times.size();
-    std::printf("%s %.3f %.3f %.3f %.3f %.3f %d %d %.3f %.3f %.3f %.3f %.3f %.3f %d %d\n", qPrintable(scenario),
-                first_frame_ms, mean, percentile(frames.times, 0.5), percentile(frames.times, 0.95),
-                percentile(frames.times, 1.0), requests, asked, percentile(filled_ms, 0.5),
-                percentile(filled_ms, 1.0), percentile(requested_ms, 0.5), percentile(shown_ms, 0.5),
-                percentile(shown_ms, 1.0), percentile(fill_frame_max_ms, 1.0), first_screen_tiles,
-                int(std::count_if(frames.times.begin(), frames.times.end(), [](double t) { return t > 16.0; })));
-    std::fflush(stdout);
+    FrameBench::print_fields(
+        scenario, frames,
+        {first_frame_ms, double(requests), double(asked), percentile(filled_ms, 0.5), percentile(filled_ms, 1.0),
+         percentile(requested_ms, 0.5), percentile(shown_ms, 0.5), percentile(shown_ms, 1.0),
+         percentile(fill_frame_max_ms, 1.0), double(first_screen_tiles),
+         double(std::count_if(frames.wall_ms.begin(), frames.wall_ms.end(), [](double t) { return t > 16.0; }))});
     page = {};
     return 0;
+}
+
+void report(const FrameBench::Runs& runs)
+{
+    const QString empty = QStringLiteral("empty");
+    const QString cards = QStringLiteral("cards");
+    FrameBench::print_header("bench_cards_render", runs,
+                             QStringLiteral("%1x%2, Mesa software OpenGL, no vsync; local card server in its own thread")
+                                 .arg(width)
+                                 .arg(height));
+    const QList<double> c = runs.results.value(cards).value(0).extra; // the first round's page figures
+    std::printf("  %d-card result page, %d runs with an empty card cache, from the search (first round):\n",
+                page_cards, fill_runs);
+    std::printf("    grid filled (%d tiles): median %.1f ms, max %.1f ms\n", page_cards, c.value(3), c.value(4));
+    std::printf("    first visible picture requested: median %.1f ms\n", c.value(5));
+    std::printf("    all %.0f visible pictures shown: median %.1f ms, max %.1f ms\n", c.value(9), c.value(6),
+                c.value(7));
+    std::printf("    longest frame while the page came in: %.1f ms\n", c.value(8));
+    std::printf("  %d frames of flicking through the grid as pictures arrive:\n", flick_frames);
+    FrameBench::print_row("empty Qt Quick window", runs, empty);
+    FrameBench::print_row("card page, 175 cards", runs, cards);
+    FrameBench::print_ratio("flick frame cost ratio (cards / empty)", runs, cards, empty);
+    const FrameBench::Result m = runs.median(cards);
+    std::printf("    first frame %.1f ms; frames over 16 ms: %.0f (empty window %.0f); picture requests %.0f, tiles"
+                " scrolled into view %.0f (aim: requests never more)\n",
+                m.extra.value(0), m.extra.value(10), runs.median(empty).extra.value(10), m.extra.value(1),
+                m.extra.value(2));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Frames are measured, not paced: no vsync, rendering on this thread, animations moved on
-    // once per frame.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-
-    if (argc == 3 && QByteArray(argv[1]) == "--scenario") {
-        QGuiApplication app(argc, argv);
-        FrameBench::WallClockAnimationDriver animations;
-        AppSetup::install_translations(app);
-        AppSetup::load_fonts();
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type != QtInfoMsg && type != QtDebugMsg)
-                std::fprintf(stderr, "%s\n", qPrintable(message));
+    return FrameBench::main(
+        argc, argv, {QStringLiteral("empty"), QStringLiteral("cards")}, run_scenario, report, [](QGuiApplication& app) {
+            AppSetup::install_translations(app);
+            AppSetup::load_fonts();
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type != QtInfoMsg && type != QtDebugMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+            });
         });
-        return run_scenario(QString::fromLatin1(argv[2]));
-    }
-
-    QCoreApplication app(argc, argv);
-    QMap<QString, QStringList> results;
-    for (const QString scenario : {QStringLiteral("empty"), QStringLiteral("cards")}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), scenario});
-        child.waitForFinished(300000);
-        const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
-        if (child.exitCode() != 0 || fields.size() != 16) {
-            std::fprintf(stderr, "scenario %s failed\n", qPrintable(scenario));
-            return 1;
-        }
-        results[scenario] = fields;
-    }
-    const QStringList e = results.value(QStringLiteral("empty"));
-    const QStringList c = results.value(QStringLiteral("cards"));
-    std::printf("bench_cards_render: %dx%d, Mesa software OpenGL, no vsync; local card server in its own thread\n",
-                width, height);
-    std::printf("  %d-card result page, %d runs with an empty card cache, from the search:\n", page_cards, fill_runs);
-    std::printf("    grid filled (%d tiles): median %s ms, max %s ms\n", page_cards, qPrintable(c[8]), qPrintable(c[9]));
-    std::printf("    first visible picture requested: median %s ms\n", qPrintable(c[10]));
-    std::printf("    all %s visible pictures shown: median %s ms, max %s ms\n", qPrintable(c[14]), qPrintable(c[11]),
-                qPrintable(c[12]));
-    std::printf("    longest frame while the page came in: %s ms\n", qPrintable(c[13]));
-    std::printf("  %d frames of flicking through the grid as pictures arrive:\n", flick_frames);
-    std::printf("    %-28s %10s %10s %10s %10s %10s %12s\n", "", "first ms", "mean ms", "median ms", "p95 ms",
-                "max ms", "over 16 ms");
-    std::printf("    %-28s %10s %10s %10s %10s %10s %12s\n", "empty Qt Quick window", qPrintable(e[1]), qPrintable(e[2]),
-                qPrintable(e[3]), qPrintable(e[4]), qPrintable(e[5]), qPrintable(e[15]));
-    std::printf("    %-28s %10s %10s %10s %10s %10s %12s\n", "card page, 175 cards", qPrintable(c[1]), qPrintable(c[2]),
-                qPrintable(c[3]), qPrintable(c[4]), qPrintable(c[5]), qPrintable(c[15]));
-    std::printf("    picture requests %s, tiles scrolled into view %s (aim: requests never more)\n", qPrintable(c[6]),
-                qPrintable(c[7]));
-    return 0;
 }

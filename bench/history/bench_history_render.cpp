@@ -1,9 +1,11 @@
 // The history screen and the game menu at 1080 x 2340 under Xvfb with Mesa (./dev bench):
 // - opening the history screen over 5,000 known games beside over 10 (time from creating the
 //   screen to its first frame on the screen, median of several openings);
-// - frame cost while flicking through the 5,000 games beside an empty Qt Quick window;
-// - frame cost of the game menu fading in and out over a 6-player game.
-// Each scenario runs in its own process.
+// - frame cost while flicking through the 5,000 games beside an empty Qt Quick window set up
+//   as the app's;
+// - frame cost of the game menu fading in and out over a 6-player game, beside the same empty
+//   window and beside the game screen alone.
+// Each scenario runs in its own process, interleaved over rounds.
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -35,14 +37,14 @@ constexpr int openings = 7;
 
 int run_scenario(const QString& scenario)
 {
-    FrameBench::AppScene app(scenario != QLatin1String("empty"));
+    FrameBench::AppScene app;
     auto& [user_data, game, engine, window] = app;
     window.show();
     FrameBench::settle(window, 0.3);
 
     std::unique_ptr<QQuickItem> root;
     QList<double> extra;
-    QList<double> times;
+    FrameBench::Frames frames;
 
     if (scenario.startsWith(QLatin1String("open_"))) {
         HistorySamples::add_games(game, scenario.mid(5).toInt());
@@ -62,7 +64,7 @@ int run_scenario(const QString& scenario)
         }
         const FrameBench::Stats open = FrameBench::stats_of(open_ms);
         extra = {open.median_ms, open.max_ms};
-        times = FrameBench::measure(window, 10).wall_ms;
+        frames = FrameBench::measure(window, 10);
     } else if (scenario == QLatin1String("flick_5000")) {
         HistorySamples::add_games(game, 5000);
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
@@ -75,7 +77,7 @@ int run_scenario(const QString& scenario)
         const QPointF start(window.width() / 2.0, window.height() * 0.8);
         QPointF at = start;
         int max_cards = 0;
-        const FrameBench::Frames frames = FrameBench::measure(window, measured_frames, [&](int i) {
+        frames = FrameBench::measure(window, measured_frames, [&](int i) {
             const int step = i % 40;
             if (step == 0) {
                 at = start;
@@ -88,11 +90,7 @@ int run_scenario(const QString& scenario)
             }
             max_cards = std::max(max_cards, GameHistoryCard::live_cards());
         });
-        times = frames.wall_ms;
-        // The CPU time of this process per frame counts little of what other work on a
-        // loaded machine costs the wall clock.
-        const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
-        extra = {double(max_cards), cpu.median_ms, cpu.max_ms};
+        extra = {double(max_cards)};
     } else if (scenario == QLatin1String("menu_fade") || scenario == QLatin1String("game_idle")) {
         game.set_current_game(FrameBench::started_game(game, QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable")));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
@@ -105,64 +103,60 @@ int run_scenario(const QString& scenario)
             return 1;
         if (scenario == QLatin1String("game_idle")) {
             // The same screen without the menu, for comparison.
-            times = FrameBench::measure(window, measured_frames).wall_ms;
-            FrameBench::print_fields(scenario, FrameBench::stats_of(times));
+            frames = FrameBench::measure(window, measured_frames);
+            FrameBench::print_fields(scenario, frames);
             root.reset();
             return 0;
         }
         // Only frames inside a fade count: open, fade in, close, fade out, over and over.
-        while (times.size() < measured_frames) {
+        while (frames.wall_ms.size() < measured_frames) {
             if (menu->is_open())
                 menu->close();
             else
                 menu->open();
             QElapsedTimer clock;
             clock.start();
-            qint64 last = clock.nsecsElapsed();
-            while (clock.elapsed() < GameMenuOverlay::_fade_duration * 1000 + 20) {
-                FrameBench::render_frame(window);
-                const qint64 now = clock.nsecsElapsed();
-                times.append((now - last) / 1e6);
-                last = now;
-            }
+            while (clock.elapsed() < GameMenuOverlay::_fade_duration * 1000 + 20)
+                frames.append(FrameBench::measure(window, 1));
         }
     } else {
-        const FrameBench::Frames frames = FrameBench::measure(window, measured_frames);
-        times = frames.wall_ms;
-        const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
-        extra = {0.0, cpu.median_ms, cpu.max_ms};
+        frames = FrameBench::measure(window, measured_frames);
+        extra = {0.0};
     }
-    FrameBench::print_fields(scenario, FrameBench::stats_of(times), extra);
+    FrameBench::print_fields(scenario, frames, extra);
     root.reset();
     return 0;
 }
 
-void report(const QMap<QString, FrameBench::Result>& results)
+void report(const FrameBench::Runs& runs)
 {
-    const FrameBench::Result e = results.value(QStringLiteral("empty"));
-    const FrameBench::Result o10 = results.value(QStringLiteral("open_10"));
-    const FrameBench::Result o5k = results.value(QStringLiteral("open_5000"));
-    const FrameBench::Result f = results.value(QStringLiteral("flick_5000"));
-    const FrameBench::Result m = results.value(QStringLiteral("menu_fade"));
-    const FrameBench::Result g = results.value(QStringLiteral("game_idle"));
-    std::printf("bench_history_render: %dx%d, Mesa software OpenGL, no vsync\n", FrameBench::phone_width,
-                FrameBench::phone_height);
-    std::printf("  opening the history screen to its first frame (median of %d, max):\n", openings);
+    const QString empty = QStringLiteral("empty");
+    const QString flick = QStringLiteral("flick_5000");
+    const QString menu = QStringLiteral("menu_fade");
+    const QString game = QStringLiteral("game_idle");
+    const FrameBench::Result o10 = runs.median(QStringLiteral("open_10"));
+    const FrameBench::Result o5k = runs.median(QStringLiteral("open_5000"));
+    FrameBench::print_header("bench_history_render", runs,
+                             QStringLiteral("%1x%2, Mesa software OpenGL, no vsync")
+                                 .arg(FrameBench::phone_width)
+                                 .arg(FrameBench::phone_height));
+    std::printf("  opening the history screen to its first frame (median of %d openings, max; medians of the"
+                " rounds):\n", openings);
     std::printf("    over 10 games      %8.2f ms  %8.2f ms\n", o10.extra.value(0), o10.extra.value(1));
     std::printf("    over 5,000 games   %8.2f ms  %8.2f ms\n", o5k.extra.value(0), o5k.extra.value(1));
-    std::printf("    ratio 5,000 / 10: %.2f   (aim: at most 1.2)\n", o5k.extra.value(0) / o10.extra.value(0));
-    FrameBench::print_header();
-    FrameBench::print_row("empty Qt Quick window", e);
-    FrameBench::print_row("history, 5,000 games, flicking", f);
-    FrameBench::print_row("game screen, 6 players, idle", g);
-    FrameBench::print_row("game menu fading, 6 players", m);
-    FrameBench::print_ratio("flick frame cost ratio (history / empty)", f, e, "   (aim: within 1.5, no frame over 16 ms)");
-    FrameBench::print_ratio("menu fade frame cost over the game screen alone", m, g);
-    std::printf("  CPU time per frame (median, max): empty %.3f / %.3f ms, flicking %.3f / %.3f ms; ratio of"
-                " medians %.2f\n",
-                e.extra.value(1), e.extra.value(2), f.extra.value(1), f.extra.value(2),
-                e.extra.value(1) > 0 ? f.extra.value(1) / e.extra.value(1) : 0.0);
-    std::printf("  cards alive while flicking: at most %.0f\n", f.extra.value(0));
+    const FrameBench::Spread open = runs.ratio(QStringLiteral("open_5000"), QStringLiteral("open_10"),
+                                               [](const FrameBench::Result& r) { return r.extra.value(0); });
+    std::printf("    ratio 5,000 / 10: %.2f (%.2f to %.2f)   (aim: at most 1.2)\n", open.median, open.min, open.max);
+    FrameBench::print_row("empty Qt Quick window", runs, empty);
+    FrameBench::print_row("history, 5,000 games, flicking", runs, flick);
+    FrameBench::print_row("game screen, 6 players, idle", runs, game);
+    FrameBench::print_row("game menu fading, 6 players", runs, menu);
+    FrameBench::print_ratio("flick frame cost ratio (history / empty)", runs, flick, empty,
+                            "   (aim: at most 1.5, no frame over 16 ms)");
+    FrameBench::print_ratio("menu fade frame cost ratio (menu / empty)", runs, menu, empty, "   (aim: at most 2)");
+    FrameBench::print_ratio("menu fade frame cost over the game screen alone", runs, menu, game);
+    std::printf("  cards alive while flicking: at most %.0f\n",
+                runs.spread(flick, [](const FrameBench::Result& r) { return r.extra.value(0); }).max);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ constexpr int measured_frames = 400;
 
 int run_scenario(const QString& scenario)
 {
-    FrameBench::AppScene app(scenario != QLatin1String("empty"));
+    FrameBench::AppScene app;
     auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;
@@ -65,32 +65,37 @@ int run_scenario(const QString& scenario)
         FrameBench::send_mouse(window, QEvent::MouseButtonPress, handle);
     }
     // The pointer sweeps from inside the top margin to inside the bottom one, 2 s each way.
-    const QList<double> times = FrameBench::measure(window, measured_frames, [&](int i) {
+    const FrameBench::Frames frames = FrameBench::measure(window, measured_frames, [&](int i) {
         if (!scene)
             return;
         const double phase = 0.5 - 0.5 * std::cos(2 * M_PI * i / 240.0);
         const double y = top + 20 + (bottom - top - 40) * phase;
         FrameBench::send_mouse(window, QEvent::MouseMove, QPointF(handle.x(), y));
-    }).wall_ms;
+    });
     const bool held = scene && scene->dragging();
     if (scene)
         FrameBench::send_mouse(window, QEvent::MouseButtonRelease, QPointF(handle.x(), bottom - 20));
-    FrameBench::print_fields(scenario, FrameBench::stats_of(times), {first_frame_ms, held ? 1.0 : 0.0});
+    FrameBench::print_fields(scenario, frames, {first_frame_ms, held ? 1.0 : 0.0});
     return 0;
 }
 
-void report(const QMap<QString, FrameBench::Result>& results)
+void report(const FrameBench::Runs& runs)
 {
-    const FrameBench::Result e = results.value(QStringLiteral("empty"));
-    const FrameBench::Result s = results.value(QStringLiteral("setup"));
-    std::printf("bench_setup_render: %d frames at %dx%d, Mesa software OpenGL, no vsync\n", measured_frames,
-                FrameBench::phone_width, FrameBench::phone_height);
-    FrameBench::print_header();
-    FrameBench::print_row("empty Qt Quick window", e);
-    FrameBench::print_row("setup screen, 6 rows, drag + scroll", s);
-    FrameBench::print_ratio("frame cost ratio (setup / empty)", s, e, "   (aim: within 1.5)");
-    std::printf("  first frame of the setup screen: %.1f ms; row held through the run: %s\n", s.extra.value(0),
-                s.extra.value(1) > 0 ? "yes" : "NO");
+    FrameBench::print_header("bench_setup_render", runs,
+                             QStringLiteral("%1 frames at %2x%3, Mesa software OpenGL, no vsync")
+                                 .arg(measured_frames)
+                                 .arg(FrameBench::phone_width)
+                                 .arg(FrameBench::phone_height));
+    FrameBench::print_row("empty Qt Quick window", runs, QStringLiteral("empty"));
+    FrameBench::print_row("setup screen, 6 rows, drag + scroll", runs, QStringLiteral("setup"));
+    FrameBench::print_ratio("frame cost ratio (setup / empty)", runs, QStringLiteral("setup"), QStringLiteral("empty"),
+                            "   (aim: at most 1.5)");
+    const FrameBench::Result s = runs.median(QStringLiteral("setup"));
+    const FrameBench::Spread held = runs.spread(QStringLiteral("setup"), [](const FrameBench::Result& r) {
+        return r.extra.value(1);
+    });
+    std::printf("  first frame of the setup screen: %.1f ms; row held through every run: %s\n", s.extra.value(0),
+                held.min > 0 ? "yes" : "NO");
 }
 
 } // namespace

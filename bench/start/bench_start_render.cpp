@@ -1,7 +1,8 @@
 // Frame cost of the start screen (1080 x 2340) from the moment it is shown, through its
 // entrance, the preview's deal-in and the first-player hops (6 players, random order, taken
-// from the last saved game), beside an empty Qt Quick window of the same size. Each scenario
-// runs in its own process. Run under Xvfb with Mesa (./dev bench).
+// from the last saved game), then the breathing alone, beside an empty Qt Quick window set up
+// as the app's. Each scenario runs in its own process, interleaved over rounds. Run under Xvfb
+// with Mesa (./dev bench).
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,7 +28,7 @@ constexpr int measured_frames = 300;
 
 int run_scenario(const QString& scenario)
 {
-    FrameBench::AppScene app(scenario != QLatin1String("empty"));
+    FrameBench::AppScene app;
     auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;
@@ -40,22 +41,23 @@ int run_scenario(const QString& scenario)
     }
     window.show();
     // From the first frame on: the entrance (0.6 s), the deal-in from 0.25 s and the hops.
-    const QList<double> times = FrameBench::measure(window, measured_frames).wall_ms;
-    FrameBench::print_fields(scenario, FrameBench::stats_of(times));
+    const FrameBench::Frames frames = FrameBench::measure(window, measured_frames);
+    FrameBench::print_fields(scenario, frames);
     root.reset();
     return 0;
 }
 
-void report(const QMap<QString, FrameBench::Result>& results)
+void report(const FrameBench::Runs& runs)
 {
-    const FrameBench::Result e = results.value(QStringLiteral("empty"));
-    const FrameBench::Result s = results.value(QStringLiteral("start"));
-    std::printf("bench_start_render: first %d frames at %dx%d, Mesa software OpenGL, no vsync\n", measured_frames,
-                FrameBench::phone_width, FrameBench::phone_height);
-    FrameBench::print_header();
-    FrameBench::print_row("empty Qt Quick window", e);
-    FrameBench::print_row("start screen, entrance and preview", s);
-    FrameBench::print_ratio("frame cost ratio (start / empty)", s, e, "   (aim: within 1.5)");
+    FrameBench::print_header("bench_start_render", runs,
+                             QStringLiteral("first %1 frames at %2x%3, Mesa software OpenGL, no vsync")
+                                 .arg(measured_frames)
+                                 .arg(FrameBench::phone_width)
+                                 .arg(FrameBench::phone_height));
+    FrameBench::print_row("empty Qt Quick window", runs, QStringLiteral("empty"));
+    FrameBench::print_row("start screen, entrance and preview", runs, QStringLiteral("start"));
+    FrameBench::print_ratio("frame cost ratio (start / empty)", runs, QStringLiteral("start"), QStringLiteral("empty"),
+                            "   (aim: at most 1.5)");
 }
 
 } // namespace

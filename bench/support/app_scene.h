@@ -2,10 +2,13 @@
 
 // What each scenario of an app benchmark stands on: its own user data directory, the game
 // model, a QML engine and a phone-sized window, set up to draw as the app's own window does
-// (for the empty window to compare with: a plain Qt Quick window). The members are destroyed
-// in reverse order (the window before the engine before the game), as the screens need.
+// (the same surface format without depth and stencil buffers, size, colour and renderer). The
+// empty window to compare with is the same window with nothing in it: a reference with buffers
+// the app does not have would pay for them on every frame and flatter the app. The members are
+// destroyed in reverse order (the window before the engine before the game), as the screens
+// need.
 //
-//     FrameBench::AppScene app(scenario != "empty");
+//     FrameBench::AppScene app;
 //     auto& [user_data, game, engine, window] = app;
 
 #include <QQmlEngine>
@@ -28,11 +31,10 @@ struct AppScene
     QQmlEngine engine;
     QQuickWindow window;
 
-    explicit AppScene(bool app_window)
+    AppScene()
     {
         prepare_window(window);
-        if (app_window)
-            AppSetup::configure_window(window);
+        AppSetup::configure_window(window);
     }
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 
 // A small harness for frame-cost benchmarks: a window at phone size, frames rendered and timed
-// one by one, figures (mean, median, p95, max) beside an empty Qt Quick window, and the
-// resident memory of each. Every scenario runs in a process of its own so that the memory
-// figures do not mix. Run the benchmark under Xvfb with Mesa (./dev bench).
+// one by one on the wall clock and in CPU time over all threads, beside an empty Qt Quick
+// window set up exactly as the app's (AppScene), and the resident memory of each. Every
+// scenario runs in a process of its own so that the memory figures do not mix; the processes
+// are interleaved over several rounds, on all cores and on two, and the ratios are printed as
+// the median over the rounds with the lowest and highest. Run under Xvfb with Mesa
+// (./dev bench).
 //
 //     int scenario(const QString& name) { ... build the screen, FrameBench::measure(...),
 //                                         FrameBench::print_fields(...) ... }
+//     void report(const FrameBench::Runs& runs) { ... print_row, print_ratio ... }
 //     int main(int argc, char* argv[]) {
 //         return FrameBench::main(argc, argv, {"empty", "game"}, scenario, report);
 //     }
@@ -36,6 +40,9 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <sched.h>
+#include <stdlib.h>
+#include <vector>
 
 namespace FrameBench {
 
@@ -139,12 +146,19 @@ inline double process_cpu_ms()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Frame times on the wall clock, and the CPU time each frame took: on a machine shared with
-// other work the wall clock waits for the other work too, the CPU time does not.
+// Frame times on the wall clock, and the CPU time each frame took over all threads: on a
+// machine shared with other work the wall clock waits for the other work too, the CPU time
+// does not, and the CPU time is what a battery pays.
 struct Frames
 {
     QList<double> wall_ms;
     QList<double> cpu_ms;
+
+    void append(const Frames& more)
+    {
+        wall_ms.append(more.wall_ms);
+        cpu_ms.append(more.cpu_ms);
+    }
 };
 
 // Times `frames` frames; before_frame(i) runs before frame i is rendered (send a tap there).
@@ -171,13 +185,24 @@ inline Frames measure(QQuickWindow& window, int frames, const std::function<void
     return out;
 }
 
-// One line of fields on the standard output, for the parent process: mean median p95 max rss
-// and any extra figures. The resident memory is read now unless the scenario took it earlier
-// (before work that is not part of what it measures).
-inline void print_fields(const QString& scenario, const Stats& s, const QList<double>& extra = {},
+// The round this scenario process is in (0 first): work that needs doing once, such as the
+// tap-to-pixels timing, runs in round 0 only.
+inline int round_index()
+{
+    return qEnvironmentVariableIntValue("TABLESIDE_BENCH_ROUND");
+}
+
+// One line of fields on the standard output, for the parent process: the wall and the CPU
+// figures of the frames (mean median p95 max each), the resident memory and any extra figures.
+// The resident memory is read now unless the scenario took it earlier (before work that is not
+// part of what it measures).
+inline void print_fields(const QString& scenario, const Frames& frames, const QList<double>& extra = {},
                          long rss_kib = -1)
 {
-    std::printf("%s %.3f %.3f %.3f %.3f %ld", qPrintable(scenario), s.mean_ms, s.median_ms, s.p95_ms, s.max_ms,
+    const Stats w = stats_of(frames.wall_ms);
+    const Stats c = stats_of(frames.cpu_ms);
+    std::printf("%s %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld", qPrintable(scenario), w.mean_ms, w.median_ms,
+                w.p95_ms, w.max_ms, c.mean_ms, c.median_ms, c.p95_ms, c.max_ms,
                 rss_kib >= 0 ? rss_kib : resident_kib());
     for (double e : extra)
         std::printf(" %.3f", e);
@@ -188,21 +213,170 @@ inline void print_fields(const QString& scenario, const Stats& s, const QList<do
 // The fields a scenario printed, parsed back.
 struct Result
 {
-    Stats stats;
+    Stats wall;
+    Stats cpu;
     double rss_mib = 0;
     QList<double> extra;
 };
 
+constexpr qsizetype fixed_fields = 10;
+
 inline Result parse_fields(const QStringList& fields)
 {
     Result r;
-    if (fields.size() < 6)
+    if (fields.size() < fixed_fields)
         return r;
-    r.stats = {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble()};
-    r.rss_mib = fields[5].toDouble() / 1024;
-    for (qsizetype i = 6; i < fields.size(); ++i)
+    r.wall = {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble()};
+    r.cpu = {fields[5].toDouble(), fields[6].toDouble(), fields[7].toDouble(), fields[8].toDouble()};
+    r.rss_mib = fields[9].toDouble() / 1024;
+    for (qsizetype i = fixed_fields; i < fields.size(); ++i)
         r.extra.append(fields[i].toDouble());
     return r;
+}
+
+// The CPUs this process may run on (its affinity when it started), in order.
+inline const std::vector<int>& allowed_cpus()
+{
+    static const std::vector<int> cpus = [] {
+        std::vector<int> out;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+            for (int c = 0; c < CPU_SETSIZE; ++c) {
+                if (CPU_ISSET(c, &set))
+                    out.push_back(c);
+            }
+        }
+        return out;
+    }();
+    return cpus;
+}
+
+// Runs this process (and the children it starts from now on) on the given CPUs; empty: on all
+// it was allowed at the start.
+inline bool pin_to(const std::vector<int>& cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c : cpus.empty() ? allowed_cpus() : cpus)
+        CPU_SET(c, &set);
+    return sched_setaffinity(0, sizeof(set), &set) == 0;
+}
+
+struct CoreSetup
+{
+    QString label;          // "all 15 cores", "2 cores (CPUs 3, 4)"
+    std::vector<int> cpus;  // empty: all allowed
+};
+
+// All the CPUs this process may use, then two of them (the first two it may use, not a fixed
+// CPU 0 and 1 that a restricted process may not have).
+inline QList<CoreSetup> core_setups()
+{
+    const std::vector<int>& all = allowed_cpus();
+    QList<CoreSetup> out{{QStringLiteral("all %1 cores").arg(all.size()), {}}};
+    if (all.size() > 2)
+        out.append({QStringLiteral("2 cores (CPUs %1, %2)").arg(all[0]).arg(all[1]), {all[0], all[1]}});
+    return out;
+}
+
+// Rounds of interleaved runs: TABLESIDE_BENCH_ROUNDS, at least 1, else 7.
+inline int rounds()
+{
+    const int asked = qEnvironmentVariableIntValue("TABLESIDE_BENCH_ROUNDS");
+    return asked > 0 ? asked : 7;
+}
+
+inline double median_of(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Lowest, median and highest of one figure over the rounds.
+struct Spread
+{
+    double min = 0, median = 0, max = 0;
+    int count = 0;
+};
+
+inline Spread spread_of(const QList<double>& values)
+{
+    Spread s;
+    if (values.isEmpty())
+        return s;
+    s.min = *std::min_element(values.begin(), values.end());
+    s.max = *std::max_element(values.begin(), values.end());
+    s.median = median_of(values);
+    s.count = int(values.size());
+    return s;
+}
+
+using Field = std::function<double(const Result&)>;
+inline double wall_median(const Result& r) { return r.wall.median_ms; }
+inline double cpu_median(const Result& r) { return r.cpu.median_ms; }
+inline double resident(const Result& r) { return r.rss_mib; }
+
+// Every scenario's results, one per round, under one core setup.
+struct Runs
+{
+    CoreSetup setup;
+    QMap<QString, QList<Result>> results;
+
+    // Each field's median over the rounds (for the table of figures).
+    Result median(const QString& name) const
+    {
+        const QList<Result> list = results.value(name);
+        Result out;
+        if (list.isEmpty())
+            return out;
+        auto med = [&](const Field& f) {
+            QList<double> v;
+            for (const Result& r : list)
+                v.append(f(r));
+            return median_of(v);
+        };
+        out.wall = {med([](const Result& r) { return r.wall.mean_ms; }), med(wall_median),
+                    med([](const Result& r) { return r.wall.p95_ms; }), med([](const Result& r) { return r.wall.max_ms; })};
+        out.cpu = {med([](const Result& r) { return r.cpu.mean_ms; }), med(cpu_median),
+                   med([](const Result& r) { return r.cpu.p95_ms; }), med([](const Result& r) { return r.cpu.max_ms; })};
+        out.rss_mib = med(resident);
+        const qsizetype extras = list.first().extra.size();
+        for (qsizetype i = 0; i < extras; ++i)
+            out.extra.append(med([i](const Result& r) { return r.extra.value(i); }));
+        return out;
+    }
+
+    // One figure of a over the same of b, round by round (the runs of one round are neighbours
+    // in time, so a slow spell of the machine falls on both).
+    Spread ratio(const QString& a, const QString& b, const Field& field = wall_median) const
+    {
+        const QList<Result> ra = results.value(a);
+        const QList<Result> rb = results.value(b);
+        QList<double> values;
+        for (qsizetype i = 0; i < std::min(ra.size(), rb.size()); ++i) {
+            if (field(rb.at(i)) > 0)
+                values.append(field(ra.at(i)) / field(rb.at(i)));
+        }
+        return spread_of(values);
+    }
+
+    // Spread of one figure of one scenario over the rounds.
+    Spread spread(const QString& name, const Field& field) const
+    {
+        QList<double> values;
+        for (const Result& r : results.value(name))
+            values.append(field(r));
+        return spread_of(values);
+    }
+};
+
+inline double load_average()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 // A window of phone size, cleared in the app's background colour.
@@ -212,17 +386,31 @@ inline void prepare_window(QQuickWindow& window, int width = phone_width, int he
     window.setColor(QColor(0x0e, 0x0f, 0x11));
 }
 
-inline void print_row(const char* label, const Result& r)
+// One scenario's figures, each the median over the rounds.
+inline void print_row(const char* label, const Runs& runs, const QString& name)
 {
-    std::printf("  %-34s %9.3f %9.3f %9.3f %9.3f %10.1f\n", label, r.stats.mean_ms, r.stats.median_ms, r.stats.p95_ms,
-                r.stats.max_ms, r.rss_mib);
+    const Result r = runs.median(name);
+    std::printf("  %-36s %8.2f %8.2f %8.2f %8.2f | %8.2f %8.2f | %8.1f\n", label, r.wall.mean_ms, r.wall.median_ms,
+                r.wall.p95_ms, r.wall.max_ms, r.cpu.median_ms, r.cpu.max_ms, r.rss_mib);
 }
 
-// "  <what> frame cost ratio (a / b): mean …, median …, max …<aim>" on one line.
-inline void print_ratio(const char* what, const Result& a, const Result& b, const char* aim = "")
+// "  <what>: wall 2.31 (2.10 to 2.50), CPU 5.20 (4.90 to 6.00) over 7 rounds   (aim: ...)": the
+// ratio of the median frame of a to that of b, median over the rounds with the lowest and
+// highest, for wall time and for CPU time per frame.
+inline void print_ratio(const char* what, const Runs& runs, const QString& a, const QString& b, const char* aim = "")
 {
-    std::printf("  %s: mean %.2f, median %.2f, max %.2f%s\n", what, a.stats.mean_ms / b.stats.mean_ms,
-                a.stats.median_ms / b.stats.median_ms, a.stats.max_ms / b.stats.max_ms, aim);
+    const Spread w = runs.ratio(a, b, wall_median);
+    const Spread c = runs.ratio(a, b, cpu_median);
+    std::printf("  %s: wall %.2f (%.2f to %.2f), CPU %.2f (%.2f to %.2f) over %d rounds%s\n", what, w.median, w.min,
+                w.max, c.median, c.min, c.max, w.count, aim);
+}
+
+// The resident memory of a over that of b, median over the rounds with the lowest and highest.
+inline void print_memory_ratio(const char* what, const Runs& runs, const QString& a, const QString& b,
+                               const char* aim = "")
+{
+    const Spread m = runs.ratio(a, b, resident);
+    std::printf("  %s: %.2f (%.2f to %.2f)%s\n", what, m.median, m.min, m.max, aim);
 }
 
 // A left-button mouse press, move or release at a window point, as a finger or mouse gives it.
@@ -248,18 +436,25 @@ inline std::unique_ptr<QQuickItem> make_app_canvas(QQmlEngine& engine, QQuickWin
     return root;
 }
 
-inline void print_header()
+// The heading of a report under one core setup, with the load average the machine had.
+inline void print_header(const char* bench, const Runs& runs, const QString& what)
 {
-    std::printf("  %-34s %9s %9s %9s %9s %10s\n", "", "mean ms", "median ms", "p95 ms", "max ms", "RSS MiB");
+    std::printf("%s on %s, load average %.1f: %s\n", bench, qPrintable(runs.setup.label), load_average(),
+                qPrintable(what));
+    std::printf("  %-36s %8s %8s %8s %8s | %8s %8s | %8s\n", "median of the rounds", "wall", "median", "p95", "max",
+                "CPU", "CPU max", "RSS");
+    std::printf("  %-36s %8s %8s %8s %8s | %8s %8s | %8s\n", "", "mean ms", "ms", "ms", "ms", "med ms", "ms", "MiB");
 }
 
 // Runs every scenario in a child process of this executable (`--scenario NAME`, on a
-// QGuiApplication made by the child, after setup_child) and hands the parsed results to report.
-// Frames are measured, not paced: no vsync, rendering on the GUI thread, animations moved on once
-// per frame.
+// QGuiApplication made by the child, after setup_child), interleaved: round after round, every
+// scenario once in each round in the order given (the empty window and the screen in turn),
+// first on all the CPUs this process may use and then on two of them. Hands each core setup's
+// results to report. Frames are measured, not paced: no vsync, rendering on the GUI thread,
+// animations moved on once per frame.
 inline int main(int argc, char* argv[], const QStringList& scenarios,
                 const std::function<int(const QString&)>& scenario,
-                const std::function<void(const QMap<QString, Result>&)>& report,
+                const std::function<void(const Runs&)>& report,
                 const std::function<void(QGuiApplication&)>& setup_child = {})
 {
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -276,20 +471,33 @@ inline int main(int argc, char* argv[], const QStringList& scenarios,
     }
 
     QCoreApplication app(argc, argv);
-    QMap<QString, Result> results;
-    for (const QString& name : scenarios) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
-        child.waitForFinished(300000);
-        const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
-        if (child.exitCode() != 0 || fields.size() < 6) {
-            std::fprintf(stderr, "scenario %s failed\n", qPrintable(name));
-            return 1;
+    for (const CoreSetup& setup : core_setups()) {
+        if (!pin_to(setup.cpus)) {
+            std::fprintf(stderr, "cannot run on %s\n", qPrintable(setup.label));
+            continue;
         }
-        results.insert(name, parse_fields(fields));
+        Runs runs{setup, {}};
+        for (int round = 0; round < rounds(); ++round) {
+            for (const QString& name : scenarios) {
+                QProcess child;
+                child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("TABLESIDE_BENCH_ROUND"), QString::number(round));
+                child.setProcessEnvironment(env);
+                child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
+                child.waitForFinished(600000);
+                const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
+                if (child.exitCode() != 0 || fields.size() < fixed_fields) {
+                    std::fprintf(stderr, "scenario %s failed\n", qPrintable(name));
+                    return 1;
+                }
+                runs.results[name].append(parse_fields(fields));
+            }
+        }
+        report(runs);
+        std::fflush(stdout);
     }
-    report(results);
+    pin_to({});
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // Frame cost of the game screen (6 players, 1080 x 2340) while taps and ripples run, beside an
-// empty Qt Quick window of the same size; the resident memory of both; and the delay from a
+// empty Qt Quick window set up as the app's; the resident memory of both; and the delay from a
 // tap to the drawn frame (its pixels) that shows the new number. Each scenario runs in its own
-// process so the memory figures do not mix. Run under Xvfb with Mesa (./dev bench).
+// process so the memory figures do not mix, interleaved over rounds. Run under Xvfb with Mesa
+// (./dev bench).
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -67,7 +68,7 @@ constexpr int measured_frames = 400;
 
 int run_scenario(const QString& scenario)
 {
-    FrameBench::AppScene app(scenario != QLatin1String("empty"));
+    FrameBench::AppScene app;
     auto& [user_data, game, engine, window] = app;
 
     std::unique_ptr<QQuickItem> root;
@@ -117,8 +118,6 @@ int run_scenario(const QString& scenario)
         }
         down = !down;
     });
-    const FrameBench::Stats stats = FrameBench::stats_of(frames.wall_ms);
-    const FrameBench::Stats cpu = FrameBench::stats_of(frames.cpu_ms);
     // The screen's memory while it plays, before the grabs below add their images.
     const long rss_kib = FrameBench::resident_kib();
     double tap_to_frame_ms = 0;
@@ -127,7 +126,8 @@ int run_scenario(const QString& scenario)
     // Tap to screen, read off the drawn pixels: the panel's bright pixels (its digits and
     // labels; the glow stays below the threshold) are compared frame by frame with how they
     // look once the change has settled. Each grab renders the next frame and reads it back.
-    if (!panels.isEmpty()) {
+    // Once, in the first round: it takes long and does not vary with the machine's load.
+    if (!panels.isEmpty() && FrameBench::round_index() == 0) {
         double total_ms = 0;
         int total_frames = 0;
         const int taps = 12;
@@ -162,28 +162,29 @@ int run_scenario(const QString& scenario)
         tap_to_frame_ms = total_ms / taps;
         tap_frames = double(total_frames) / taps;
     }
-    FrameBench::print_fields(scenario, stats, {tap_to_frame_ms, tap_frames, cpu.median_ms, cpu.max_ms}, rss_kib);
+    FrameBench::print_fields(scenario, frames, {tap_to_frame_ms, tap_frames}, rss_kib);
     if (GameScene* scene = GameScene::active())
         scene->setVisible(false);
     return 0;
 }
 
-void report(const QMap<QString, FrameBench::Result>& results)
+void report(const FrameBench::Runs& runs)
 {
-    const FrameBench::Result e = results.value(QStringLiteral("empty"));
-    const FrameBench::Result g = results.value(QStringLiteral("game"));
-    std::printf("bench_table_render: %d frames at %dx%d, Mesa software OpenGL, no vsync\n", measured_frames, width,
-                height);
-    FrameBench::print_header();
-    FrameBench::print_row("empty Qt Quick window", e);
-    FrameBench::print_row("game screen, 6 players, taps", g);
-    FrameBench::print_ratio("frame cost ratio (game / empty)", g, e, "   (aim: within 2)");
-    std::printf("  CPU time per frame, median / max: empty %.3f / %.3f ms, game %.3f / %.3f ms; ratio median %.2f\n",
-                e.extra.value(2), e.extra.value(3), g.extra.value(2), g.extra.value(3),
-                g.extra.value(2) / std::max(1e-6, e.extra.value(2)));
-    std::printf("  resident memory ratio (game / empty): %.2f   (aim: within 1.5)\n", g.rss_mib / e.rss_mib);
-    std::printf("  tap to the drawn frame showing it (pixels): %.3f ms, on frame %.2f after the tap (aim: 1)\n",
-                g.extra.value(0), g.extra.value(1));
+    const QString empty = QStringLiteral("empty");
+    const QString game = QStringLiteral("game");
+    FrameBench::print_header("bench_table_render", runs,
+                             QStringLiteral("%1 frames at %2x%3, Mesa software OpenGL, no vsync")
+                                 .arg(measured_frames)
+                                 .arg(width)
+                                 .arg(height));
+    FrameBench::print_row("empty Qt Quick window", runs, empty);
+    FrameBench::print_row("game screen, 6 players, taps", runs, game);
+    FrameBench::print_ratio("frame cost ratio (game / empty)", runs, game, empty, "   (aim: at most 2)");
+    FrameBench::print_memory_ratio("resident memory ratio (game / empty)", runs, game, empty, "   (aim: at most 1.5)");
+    const FrameBench::Result first = runs.results.value(game).value(0);
+    std::printf("  tap to the drawn frame showing it (pixels, first round): %.3f ms, on frame %.2f after the tap"
+                "   (aim: 1)\n",
+                first.extra.value(0), first.extra.value(1));
 }
 
 } // namespace

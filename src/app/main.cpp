@@ -12,6 +12,7 @@
 #include "app_setup.h"
 #include "application_environment.h"
 #include "autoplay.h"
+#include "breath_clock.h"
 #include "config.h"
 #include "game.h"
 #include "game_launcher.h"
@@ -78,6 +79,10 @@ int main(int argc, char* argv[])
     AppSetup::configure_window(*window);
     environment.fit_window(window);
     window->show();
+
+    // Benchmark hook: the breathing glows rest after this many milliseconds without input.
+    if (qEnvironmentVariableIsSet("TABLESIDE_REST_AFTER_MS"))
+        BreathClock::instance()->set_rest_after_ms(qEnvironmentVariableIntValue("TABLESIDE_REST_AFTER_MS"));
 
     // Test hook: the app plays by itself (see Autoplay).
     std::unique_ptr<Autoplay> autoplay;

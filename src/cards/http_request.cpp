@@ -1,12 +1,162 @@
 #include "http_request.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+// The temporary file a download streams into. It is created new (never an existing file, never
+// through a link), every byte is checked as it is written, and it is synced before it may
+// replace the target, so a full disk shows here and not as a short file later.
+class DownloadSink
+{
+public:
+    explicit DownloadSink(const QString& target) : _target(target) {}
+    ~DownloadSink() { discard(); }
+
+    bool open()
+    {
+        const QString dir = QFileInfo(_target).absolutePath();
+        for (int attempt = 0; attempt < 16 && !is_open(); ++attempt) {
+            _path = QDir(dir).filePath(partial_download_name(QStringLiteral("partial")));
+#ifdef Q_OS_WIN
+            _file.setFileName(_path);
+            if (!_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) && !QFileInfo::exists(_path))
+                break;
+#else
+            _fd = ::open(QFile::encodeName(_path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (_fd < 0 && errno != EEXIST) {
+                _fail(errno);
+                break;
+            }
+#endif
+        }
+        if (!is_open()) {
+#ifdef Q_OS_WIN
+            _error = _file.errorString();
+#endif
+            if (_error.isEmpty())
+                _error = QStringLiteral("no temporary file could be made");
+            _path.clear();
+            return false;
+        }
+        return true;
+    }
+
+    bool write(const QByteArray& data)
+    {
+        if (!is_open() || !_error.isEmpty())
+            return false;
+#ifdef Q_OS_WIN
+        if (_file.write(data) != data.size()) {
+            _full = _file.error() == QFileDevice::ResourceError;
+            _error = _file.errorString();
+            return false;
+        }
+#else
+        const char* at = data.constData();
+        qsizetype left = data.size();
+        while (left > 0) {
+            const ssize_t n = ::write(_fd, at, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                _fail(n < 0 ? errno : EIO);
+                return false;
+            }
+            at += n;
+            left -= n;
+        }
+#endif
+        return true;
+    }
+
+    // Syncs and closes the file; false (with the reason) when any byte did not reach the disk.
+    bool finish()
+    {
+        if (!is_open())
+            return _error.isEmpty() && !_path.isEmpty();
+#ifdef Q_OS_WIN
+        if (_error.isEmpty() && (!_file.flush() || !FlushFileBuffers(HANDLE(_get_osfhandle(_file.handle())))))
+            _error = _file.errorString();
+        _file.close();
+#else
+        if (_error.isEmpty() && ::fsync(_fd) != 0)
+            _fail(errno);
+        if (::close(_fd) != 0 && _error.isEmpty())
+            _fail(errno);
+        _fd = -1;
+#endif
+        return _error.isEmpty();
+    }
+
+    // Moves the finished file over the target: a link there is replaced, never written through.
+    bool commit()
+    {
+        if (_path.isEmpty() || !_error.isEmpty())
+            return false;
+        const bool ok = replace_file(_path, _target, &_error);
+#ifndef Q_OS_WIN
+        _full = !ok && errno == ENOSPC;
+#endif
+        if (ok)
+            _path.clear();
+        return ok;
+    }
+
+    void discard()
+    {
+#ifdef Q_OS_WIN
+        if (_file.isOpen())
+            _file.close();
+#else
+        if (_fd >= 0)
+            ::close(_fd);
+        _fd = -1;
+#endif
+        if (!_path.isEmpty())
+            QFile::remove(_path);
+        _path.clear();
+    }
+
+    QString path() const { return _path; }
+    QString error() const { return _error; }
+    bool full() const { return _full; }
+
+private:
+#ifdef Q_OS_WIN
+    bool is_open() const { return _file.isOpen(); }
+    QFile _file;
+#else
+    bool is_open() const { return _fd >= 0; }
+    void _fail(int code)
+    {
+        _error = QString::fromLocal8Bit(std::strerror(code));
+        _full = code == ENOSPC || code == EDQUOT;
+    }
+    int _fd = -1;
+#endif
+    QString _target;
+    QString _path;
+    QString _error;
+    bool _full = false;
+};
 
 namespace {
 
@@ -44,8 +194,16 @@ HttpRequest::HttpRequest(const QString& url, QObject* parent) : QObject(parent),
 HttpRequest::~HttpRequest()
 {
     _release_reply();
-    if (_save_file)
-        _save_file->cancelWriting();
+}
+
+bool HttpRequest::can_fetch(const QString& url)
+{
+    if (url.isEmpty())
+        return false;
+    const QUrl parsed(url);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QByteArray HttpRequest::user_agent()
@@ -111,19 +269,19 @@ void HttpRequest::make_request()
                "HttpRequest fetches once.");
 
     const QUrl url(_url);
-    const QString scheme = url.scheme().toLower();
-    if (_url.isEmpty() || !url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!can_fetch(_url)) {
         qWarning("[HttpRequest] Error while making http request to url: '%s', error code '%d'.",
                  qPrintable(_url), int(QNetworkReply::ProtocolUnknownError));
         return;
     }
 
     if (!_download_file.isEmpty()) {
-        _save_file = std::make_unique<QSaveFile>(_download_file);
-        if (!_save_file->open(QIODevice::WriteOnly)) {
+        _sink = std::make_unique<DownloadSink>(_download_file);
+        if (!_sink->open()) {
             // Not a refused start: the caller still hears of it, at a later turn.
-            _save_file.reset();
+            _file_error = _sink->error();
+            _file_full = _sink->full();
+            _sink.reset();
             _result_code = result_download_file_error;
             QMetaObject::invokeMethod(this, &HttpRequest::_complete_without_answer, Qt::QueuedConnection);
             _pending_failure = true;
@@ -140,6 +298,9 @@ void HttpRequest::make_request()
     request.setMaximumRedirectsAllowed(max_redirects);
 
     _reply = _request->get(request);
+    // The client holds at most this much that we have not taken yet: a fast server waits for
+    // us instead of filling memory.
+    _reply->setReadBufferSize(256 * 1024);
     connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpRequest::_on_meta_data_changed);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpRequest::_on_ready_read);
     connect(_reply, &QNetworkReply::finished, this, &HttpRequest::_on_finished);
@@ -156,10 +317,7 @@ void HttpRequest::cancel_request()
     Q_ASSERT_X(is_set_up(), "HttpRequest::cancel_request", "HttpRequest not set up.");
     _pending_failure = false;
     _release_reply();
-    if (_save_file) {
-        _save_file->cancelWriting();
-        _save_file.reset();
-    }
+    _sink.reset();
 }
 
 void HttpRequest::_complete_without_answer()
@@ -168,7 +326,7 @@ void HttpRequest::_complete_without_answer()
         return;
     _pending_failure = false;
     qInfo("[HttpRequest] Request url: '%s', responded with result: '%d' and response code: '%d'.",
-          qPrintable(_url), _result_code, 0);
+          qPrintable(_url), _result_code, _response_code);
     _completed = true;
     Q_EMIT request_complete();
 }
@@ -184,12 +342,47 @@ void HttpRequest::_release_reply()
     reply->deleteLater();
 }
 
+void HttpRequest::_stop_with(int result_code)
+{
+    // The transfer ends here; the caller hears of it at a later turn, as of any completion.
+    const QVariant status = _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+    _response_code = status.isValid() ? status.toInt() : 0;
+    _release_reply();
+    _close_download(false);
+    _body.clear();
+    _result_code = result_code;
+    _pending_failure = true;
+    QMetaObject::invokeMethod(this, &HttpRequest::_complete_without_answer, Qt::QueuedConnection);
+}
+
+void HttpRequest::_close_download(bool keep)
+{
+    if (!_sink)
+        return;
+    if (keep) {
+        if (!_sink->finish() || !_sink->commit()) {
+            _file_error = _sink->error();
+            _file_full = _sink->full();
+            _result_code = result_download_file_error;
+        }
+    } else if (!_sink->error().isEmpty()) {
+        _file_error = _sink->error();
+        _file_full = _sink->full();
+    }
+    _sink.reset();
+}
+
 void HttpRequest::_on_meta_data_changed()
 {
     if (!_reply)
         return;
     const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
     _body_size = length.isValid() ? length.toLongLong() : -1;
+    // A redirect's own headers say nothing about the body that was asked for.
+    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirect = status >= 300 && status < 400 && !_reply->header(QNetworkRequest::LocationHeader).isNull();
+    if (_max_body_bytes > 0 && _body_size > _max_body_bytes && !redirect)
+        _stop_with(result_body_too_large);
 }
 
 void HttpRequest::_on_ready_read()
@@ -198,9 +391,15 @@ void HttpRequest::_on_ready_read()
         return;
     const QByteArray chunk = _reply->readAll();
     _downloaded_bytes += chunk.size();
-    if (_save_file) {
-        if (!_file_failed && _save_file->write(chunk) != chunk.size())
-            _file_failed = true;
+    // Looked at with every chunk, so a body without a declared length stops at the cap too.
+    if (_max_body_bytes > 0 && _downloaded_bytes > _max_body_bytes) {
+        _stop_with(result_body_too_large);
+        return;
+    }
+    if (_sink) {
+        // A full disk will not take the rest either.
+        if (!_sink->write(chunk))
+            _stop_with(result_download_file_error);
     } else {
         _body.append(chunk);
     }
@@ -211,6 +410,8 @@ void HttpRequest::_on_finished()
     if (!_reply)
         return;
     _on_ready_read();
+    if (!_reply) // the last bytes stopped it
+        return;
     QNetworkReply* reply = _reply;
     _reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
@@ -234,16 +435,19 @@ void HttpRequest::_on_finished()
     for (const auto& pair : reply->rawHeaderPairs())
         _response_headers.append(pair);
 
-    if (_save_file) {
-        if (_file_failed && _result_code == result_success)
+    if (_sink) {
+        bool keep = _result_code == result_success && status_code == 200;
+        if (keep && !_sink->finish()) {
+            _file_error = _sink->error();
+            _file_full = _sink->full();
             _result_code = result_download_file_error;
-        if (_result_code == result_success && status_code == 200) {
-            if (!_save_file->commit())
-                _result_code = result_download_file_error;
-        } else {
-            _save_file->cancelWriting();
+            keep = false;
         }
-        _save_file.reset();
+        if (keep && _download_check && !_download_check(_sink->path())) {
+            _result_code = result_download_rejected;
+            keep = false;
+        }
+        _close_download(keep);
     }
 
     qInfo("[HttpRequest] Request url: '%s', responded with result: '%d' and response code: '%d'.",
@@ -253,6 +457,50 @@ void HttpRequest::_on_finished()
     _body = QByteArray();
     _completed = true;
     Q_EMIT request_complete();
+}
+
+bool replace_file(const QString& from, const QString& to, QString* error)
+{
+#ifdef Q_OS_WIN
+    const bool ok = MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                                reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok && error)
+        *error = QStringLiteral("Couldn't replace the file");
+#else
+    const bool ok = ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!ok && error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+#endif
+    return ok;
+}
+
+QString partial_download_name(const QString& extension)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = QStringLiteral(".tableside-download-");
+    for (int i = 0; i < 12; ++i)
+        name += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(62)]);
+    return name + QLatin1Char('.') + extension;
+}
+
+bool is_partial_download(const QString& file_name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.tableside-download-[A-Za-z0-9]{12}\\.[A-Za-z0-9]{1,8}$"));
+    return pattern.match(file_name).hasMatch();
+}
+
+int remove_partial_downloads(const QString& dir)
+{
+    int removed = 0;
+    const QDir directory(dir);
+    const QStringList names = directory.entryList({QStringLiteral(".tableside-download-*")},
+                                                  QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (is_partial_download(name) && QFile::remove(directory.filePath(name)))
+            ++removed;
+    }
+    return removed;
 }
 
 QDateTime parse_http_date(const QByteArray& text)

@@ -6,12 +6,13 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QDateTime;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
+class DownloadSink;
 
 // One HTTP GET of one URL, into memory or into a file. It judges nothing: whoever waits reads
 // the status code and the body and decides what counts as success.
@@ -29,8 +30,16 @@ public:
     // transfer); otherwise QNetworkReply::NetworkError values, plus the two below.
     static constexpr int result_success = 0;
     static constexpr int result_download_file_error = 1000;
+    // The body ran past set_max_body_bytes (announced or as it arrived); the transfer stopped.
+    static constexpr int result_body_too_large = 1001;
+    // A whole 200 answer into a file that the download check refused; the target is untouched.
+    static constexpr int result_download_rejected = 1002;
 
     explicit HttpRequest(const QString& url, QObject* parent = nullptr);
+
+    // Whether make_request would start at all: a valid http or https URL with a host. Any
+    // other (file:, an empty or malformed URL) is refused without a completion.
+    static bool can_fetch(const QString& url);
     ~HttpRequest() override;
 
     // Puts the wrapper under its owner and sets it up. The inner client is the given manager
@@ -44,10 +53,22 @@ public:
     void make_request();
     void cancel_request();
 
-    // The body goes to this file instead of memory: streamed into a temporary file beside
-    // it, which replaces the target only when the transfer completed with status 200.
+    // The body goes to this file instead of memory: streamed into a new temporary file beside
+    // it (never through a link), which replaces the target (the link itself, if it is one) only
+    // when the transfer completed with status 200 and the check, if any, accepts the temporary
+    // file. Anything else removes the temporary file and leaves the target as it was.
     void set_download_file(const QString& path);
     QString get_download_file() const;
+    void set_download_check(std::function<bool(const QString& partial_path)> check) { _download_check = std::move(check); }
+    // Why the download file failed (result_download_file_error): the system's text, and
+    // whether the disk was full.
+    QString download_file_error() const { return _file_error; }
+    bool download_file_full() const { return _file_full; }
+
+    // The transfer stops with result_body_too_large as soon as the announced length or the
+    // bytes that arrived pass this (0: no limit). Bytes are taken off the connection as they
+    // come, so memory stays flat whatever the server sends.
+    void set_max_body_bytes(qint64 bytes) { _max_body_bytes = bytes; }
 
     // Length announced by the server; -1 while none is known.
     double get_body_size() const;
@@ -76,6 +97,8 @@ private:
     void _on_finished();
     void _release_reply();
     void _complete_without_answer();
+    void _stop_with(int result_code);
+    void _close_download(bool keep);
 
     QString _url;
     QNetworkAccessManager* _request = nullptr;
@@ -84,8 +107,11 @@ private:
     QList<QPair<QByteArray, QByteArray>> _headers;
     QList<QPair<QByteArray, QByteArray>> _response_headers;
     QString _download_file;
-    std::unique_ptr<QSaveFile> _save_file;
-    bool _file_failed = false;
+    std::unique_ptr<DownloadSink> _sink;
+    std::function<bool(const QString&)> _download_check;
+    QString _file_error;
+    bool _file_full = false;
+    qint64 _max_body_bytes = 0;
     bool _pending_failure = false;
     QByteArray _body;
     qint64 _body_size = -1;
@@ -95,6 +121,17 @@ private:
     int _result_code = result_success;
     bool _completed = false;
 };
+
+// Temporary files of downloads are named ".tableside-download-" and 12 random letters or
+// digits, then the extension given ("partial" for the wrapper's own). No user picks such a
+// name, so a leftover of a killed run can be removed without asking.
+QString partial_download_name(const QString& extension);
+bool is_partial_download(const QString& file_name);
+// Removes such leftovers from dir; returns how many.
+int remove_partial_downloads(const QString& dir);
+// Moves a file over another in the same directory, replacing it (a link there is replaced,
+// never written through); false with the system's reason in *error.
+bool replace_file(const QString& from, const QString& to, QString* error = nullptr);
 
 // An HTTP date in any of the three forms HTTP allows (RFC 9110, 5.6.7): the preferred
 // "Wed, 30 Dec 2026 06:15:44 GMT", the obsolete RFC 850 "Wednesday, 30-Dec-26 06:15:44 GMT"

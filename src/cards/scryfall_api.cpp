@@ -105,6 +105,14 @@ bool ScryfallApi::is_rate_limited() const
     return _clock.elapsed() < _locked_until_ms;
 }
 
+int ScryfallApi::rate_limit_seconds_left() const
+{
+    const qint64 left = _locked_until_ms - _clock.elapsed();
+    if (left <= 0 || _retry_after_second_ms <= 0)
+        return 0;
+    return int((left + _retry_after_second_ms - 1) / _retry_after_second_ms);
+}
+
 // --- URLs
 
 void ScryfallApi::_apply_language_parameter(const QString& subcategory, Parameters& parameters) const
@@ -167,10 +175,11 @@ ScryfallApi::RequestKind ScryfallApi::_kind_of(const QString& url) const
 // --- the queue
 
 HttpRequest* ScryfallApi::_create_request(const QString& url, std::function<void(const HttpRequest&)> on_complete,
-                                          AbandonedCallback on_abandoned)
+                                          AbandonedCallback on_abandoned, qint64 max_body_bytes)
 {
     auto entry = std::make_shared<PendingRequest>();
     entry->request = new HttpRequest(url);
+    entry->request->set_max_body_bytes(max_body_bytes);
     entry->kind = _kind_of(url);
     entry->on_complete = std::move(on_complete);
     entry->on_abandoned = std::move(on_abandoned);
@@ -401,6 +410,7 @@ std::optional<ScryfallMultiCardResponse> ScryfallApi::parse_multi_card_answer(in
                    + QString::fromUtf8(QJsonDocument(element.toObject()).toJson()));
     }
     ScryfallMultiCardResponse response;
+    response.status = status;
     if (status != 200) {
         response.error = _create_error(json);
         return response;
@@ -587,6 +597,12 @@ void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObj
                                     AbandonedCallback abandoned)
 {
     const Waiter<const QImage&> deliver(std::move(done), context);
+    if (!HttpRequest::can_fetch(url)) {
+        // Nothing could ever come: this picture fails now, and holds up no other request.
+        qWarning("[ScryfallApi] Picture URL cannot be fetched: '%s'.", qPrintable(url));
+        QTimer::singleShot(0, this, [deliver] { deliver(QImage()); });
+        return;
+    }
     _create_request(
         url,
         [this, deliver](const HttpRequest& request) {
@@ -609,7 +625,7 @@ void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObj
                     }
                 });
         },
-        std::move(abandoned));
+        std::move(abandoned), max_picture_bytes);
 }
 
 void ScryfallApi::card_image_by_card(const ScryfallSingleCardObject* card, ImageCallback done, QObject* context,

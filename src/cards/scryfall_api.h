@@ -60,6 +60,9 @@ public:
     // an HTTP 429 (for 30 s when the answer gives no Retry-After).
     static constexpr double search_spacing_time_in_seconds = 0.5;
     static constexpr double rate_limit_lockout_time_in_seconds = 30.0;
+    // A card picture is a few hundred KB; a body past this is no card picture, and the
+    // transfer stops as the bytes arrive.
+    static constexpr qint64 max_picture_bytes = 16LL * 1024 * 1024;
     // A Retry-After beyond this is not believed.
     static constexpr int max_retry_after_seconds = 600;
     static constexpr const char* default_url_scryfall_api = "https://api.scryfall.com";
@@ -169,6 +172,9 @@ public:
     int queued_request_count() const { return int(_request_queue.size()); }
     int requests_started() const { return _requests_started; }
     bool is_rate_limited() const;
+    // How long API requests are still held after a 429, in the service's seconds (rounded up;
+    // 0 when they are not held).
+    int rate_limit_seconds_left() const;
 
 Q_SIGNALS:
     // A request in flight was abandoned on the time-out.
@@ -194,7 +200,7 @@ private:
                                 Parameters parameters) const;
     void _apply_language_parameter(const QString& subcategory, Parameters& parameters) const;
     HttpRequest* _create_request(const QString& url, std::function<void(const HttpRequest&)> on_complete,
-                                 AbandonedCallback on_abandoned = {});
+                                 AbandonedCallback on_abandoned = {}, qint64 max_body_bytes = 0);
     RequestKind _kind_of(const QString& url) const;
     qint64 _ready_at(RequestKind kind) const;
     void _try_start_queue();

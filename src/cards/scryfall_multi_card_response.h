@@ -12,4 +12,6 @@ struct ScryfallMultiCardResponse
 {
     QList<ScryfallSingleCardObject*> cards;
     std::optional<ScryfallErrorResponse> error;
+    // The answer's HTTP status; 0 when no answer came.
+    int status = 0;
 };

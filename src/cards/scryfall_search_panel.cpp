@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app_strings.h"
+#include "config.h"
 #include "mtg_symbols.h"
 #include "scryfall_api.h"
 #include "scryfall_multi_card_response.h"
@@ -192,6 +193,28 @@ void ScryfallSearchPanel::_show_timeout_error()
     _show_error(translated(AppStrings::scryfall_panel_timeout), translated(AppStrings::scryfall_panel_timeout_copy));
 }
 
+void ScryfallSearchPanel::_show_server_error()
+{
+    _show_error(translated(AppStrings::scryfall_panel_server_error),
+                translated(AppStrings::scryfall_panel_server_error_copy));
+}
+
+void ScryfallSearchPanel::_show_rate_limited()
+{
+    const int seconds = _api ? std::max(1, _api->rate_limit_seconds_left()) : 1;
+    _show_error(translated(AppStrings::scryfall_panel_rate_limited),
+                Config::fill(translated(AppStrings::scryfall_panel_rate_limited_copy), {wait_in_words(seconds)}));
+}
+
+QString ScryfallSearchPanel::wait_in_words(int seconds)
+{
+    if (seconds <= 1)
+        return translated(AppStrings::scryfall_panel_wait_second);
+    if (seconds < 120)
+        return Config::fill(translated(AppStrings::scryfall_panel_wait_seconds), {QString::number(seconds)});
+    return Config::fill(translated(AppStrings::scryfall_panel_wait_minutes), {QString::number((seconds + 59) / 60)});
+}
+
 // --- search
 
 void ScryfallSearchPanel::search(const QString& text)
@@ -212,6 +235,12 @@ void ScryfallSearchPanel::search(const QString& text)
     }
     if (!_ensure_api()) {
         _show_error(translated(AppStrings::scryfall_panel_offline), translated(AppStrings::scryfall_panel_offline_copy));
+        return;
+    }
+    if (_api->is_rate_limited()) {
+        // Sent now it would only wait in the queue behind a spinner: say how long instead.
+        _set_loading(false);
+        _show_rate_limited();
         return;
     }
     _set_loading(true);
@@ -235,12 +264,17 @@ void ScryfallSearchPanel::_on_search_answer(int generation, const std::optional<
         return;
     _waiting = Waiting::Nothing;
     if (!response) {
-        // An answer the client could not read at all.
-        _show_error(translated(AppStrings::scryfall_panel_error), QString());
+        // An answer, but not one a search gets: the trouble is on the service's side.
+        _show_server_error();
     } else if (!response->cards.isEmpty()) {
         _fill_results(response->cards);
+    } else if (response->status == 429) {
+        _show_rate_limited();
     } else if (response->error) {
         _show_error_record(*response->error);
+    } else if (response->status != 0) {
+        // An answer without its error object (a 500 page, say).
+        _show_server_error();
     } else {
         // No answer at all: no connection, name not resolved, connection refused.
         _show_error(translated(AppStrings::scryfall_panel_offline), translated(AppStrings::scryfall_panel_offline_copy));
@@ -292,10 +326,9 @@ void ScryfallSearchPanel::_on_card_image(int generation, bool fetched)
 {
     if (generation != _generation || !_card)
         return;
-    // A fetch that this view did and that brought nothing; a fetch under way elsewhere (a
-    // tile's) is no error, and its picture shows when it comes.
-    if (fetched && _card->image().isNull())
-        _show_timeout_error();
+    // A picture that did not come fails alone: the card shows without it. (A fetch under way
+    // elsewhere, a tile's, brings its picture when it comes.)
+    Q_UNUSED(fetched);
     _waiting = Waiting::CardRulings;
     _card->retrieve_rulings([this, generation](bool) { _on_card_rulings(generation); }, this);
 }
@@ -322,28 +355,32 @@ void ScryfallSearchPanel::back()
 
 void ScryfallSearchPanel::_on_request_timeout()
 {
-    _show_timeout_error();
-    // The request this page waited for may be the one given up: then nothing will come, and
-    // the spinner goes. Tiles follow their records on their own.
-    bool abandoned = false;
+    // Only a time-out of what this page waits for is told. A picture given up on fails alone:
+    // its tile shows the broken-picture mark, and the single-card view goes on without it.
     switch (_waiting) {
     case Waiting::Nothing:
-        break;
+        return;
     case Waiting::Search:
-        abandoned = _search_abandoned;
+        if (!_search_abandoned)
+            return;
         break;
     case Waiting::CardImage:
-        abandoned = !_card || (!_card->is_image_dowloading() && !_card->is_image_downloaded());
+        if (_card && (_card->is_image_dowloading() || _card->is_image_downloaded()))
+            return;
+        if (_card) {
+            _on_card_image(_generation, true);
+            return;
+        }
         break;
     case Waiting::CardRulings:
-        abandoned = !_card || (!_card->are_rulings_downloading() && !_card->are_rulings_downloaded());
+        if (_card && (_card->are_rulings_downloading() || _card->are_rulings_downloaded()))
+            return;
         break;
     }
-    if (abandoned) {
-        _waiting = Waiting::Nothing;
-        ++_generation;
-        _set_loading(false);
-    }
+    _show_timeout_error();
+    _waiting = Waiting::Nothing;
+    ++_generation;
+    _set_loading(false);
 }
 
 // --- rich text

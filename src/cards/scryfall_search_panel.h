@@ -104,6 +104,8 @@ public:
     // The single-card view's text of a card.
     static QString card_rich_text(const QString& oracle_text, const QString& flavor_text, const QStringList& rulings);
     static QString escape(const QString& text);
+    // A wait in the service's seconds as words: "1 second", "45 seconds", "10 minutes".
+    static QString wait_in_words(int seconds);
 
 Q_SIGNALS:
     void view_changed();
@@ -133,6 +135,9 @@ private:
     void _hide_error();
     void _show_error_record(const ScryfallErrorResponse& error);
     void _show_timeout_error();
+    void _show_server_error();
+    // The service asked us to wait (a 429): how long is left, in words.
+    void _show_rate_limited();
     void _on_search_answer(int generation, const std::optional<ScryfallMultiCardResponse>& response);
     void _fill_results(const QList<ScryfallSingleCardObject*>& cards);
     void _on_card_image(int generation, bool fetched);

@@ -1,5 +1,6 @@
 list(APPEND TABLESIDE_SOURCES
     src/controls/frame_ticker.h src/controls/frame_ticker.cpp
+    src/controls/breath_clock.h src/controls/breath_clock.cpp
     src/controls/generic_popup.h src/controls/generic_popup.cpp
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
     src/controls/rounded_box.h src/controls/rounded_box.cpp

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame_ticker.h"
+#include "breath_clock.h"
 
 namespace {
 
@@ -45,9 +45,11 @@ void MenuTile::setup(bool checked)
     _set_up = true;
     _set_selection(checked || _always_lit ? 1.0 : 0.0);
     if (_breathing) {
-        _ticker = new FrameTicker(this);
-        connect(_ticker, &FrameTicker::frame, this, &MenuTile::_breathe);
-        _ticker->set_running(true);
+        // On the shared breath clock, in its steps.
+        BreathClock* breath = BreathClock::instance();
+        _breath_start = breath->time();
+        breath->join(this);
+        connect(breath, &BreathClock::stepped, this, &MenuTile::look_changed);
     }
 }
 
@@ -140,17 +142,19 @@ void MenuTile::_set_scale(qreal scale)
     Q_EMIT scale_changed();
 }
 
-void MenuTile::_breathe(double dt)
+double MenuTile::breath_time() const
 {
-    _breath_time += dt;
-    Q_EMIT look_changed();
+    return _breathing && _set_up ? BreathClock::instance()->time() - _breath_start : 0.0;
 }
 
 double MenuTile::get_glow_strength() const
 {
     if (!_breathing)
         return 1.0;
-    return 0.7 + 0.5 * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * _breath_time / _breath_period));
+    // At rest: lit, still.
+    if (_set_up && BreathClock::instance()->resting())
+        return 1.2;
+    return 0.7 + 0.5 * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * breath_time() / _breath_period));
 }
 
 QColor MenuTile::content_color() const

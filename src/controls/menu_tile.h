@@ -7,7 +7,6 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
-class FrameTicker;
 
 // The state behind the one selectable tile (MenuTileView.qml): a selection level from 0 (idle)
 // to 1 (selected) that drives glow, fill, border and content colour, the pop on selecting, the
@@ -131,7 +130,7 @@ public:
     double get_glow_strength() const;
     int spacing() const { return _horizontal ? 20 : 8; }
     bool trims_caption() const { return !_horizontal; }
-    double breath_time() const { return _breath_time; }
+    double breath_time() const;
     bool is_animating() const;
 
 Q_SIGNALS:
@@ -145,7 +144,6 @@ private:
     void _animate_selection(bool selected, bool animated);
     void _set_selection(qreal level);
     void _set_scale(qreal scale);
-    void _breathe(double dt);
 
     QUrl _icon;
     QString _value_text;
@@ -169,9 +167,8 @@ private:
 
     qreal _selection = 0.0;
     qreal _scale = 1.0;
-    double _breath_time = 0.0;
+    double _breath_start = 0.0;
     QPointer<QVariantAnimation> _selection_animation;
     QPointer<QVariantAnimation> _pop_animation;
     QPointer<QVariantAnimation> _press_animation;
-    FrameTicker* _ticker = nullptr;
 };

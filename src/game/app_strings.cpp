@@ -113,6 +113,20 @@ const char* const* AppStrings::all_keys()
         history_turns,
         history_winner,
         history_out,
+        // Downloads, the sound list and the card database: what went wrong
+        add_sound_popup_download_no_space,
+        add_sound_popup_download_redirect_refused,
+        add_sound_popup_download_redirect_loop,
+        add_sound_popup_download_secure_failed,
+        soundboard_panel_save_failed,
+        soundboard_panel_no_space,
+        scryfall_panel_server_error,
+        scryfall_panel_server_error_copy,
+        scryfall_panel_rate_limited,
+        scryfall_panel_rate_limited_copy,
+        scryfall_panel_wait_second,
+        scryfall_panel_wait_seconds,
+        scryfall_panel_wait_minutes,
     };
     static_assert(sizeof(keys) / sizeof(keys[0]) == key_count, "key_count must count the table");
     return keys;

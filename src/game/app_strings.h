@@ -114,6 +114,17 @@ class AppStrings : public QObject
     Q_PROPERTY(QString history_turns READ get_history_turns CONSTANT)
     Q_PROPERTY(QString history_winner READ get_history_winner CONSTANT)
     Q_PROPERTY(QString history_out READ get_history_out CONSTANT)
+    // Downloads, the sound list and the card database: what went wrong.
+    Q_PROPERTY(QString add_sound_popup_download_no_space READ get_add_sound_popup_download_no_space CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_redirect_refused READ get_add_sound_popup_download_redirect_refused CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_redirect_loop READ get_add_sound_popup_download_redirect_loop CONSTANT)
+    Q_PROPERTY(QString add_sound_popup_download_secure_failed READ get_add_sound_popup_download_secure_failed CONSTANT)
+    Q_PROPERTY(QString soundboard_panel_save_failed READ get_soundboard_panel_save_failed CONSTANT)
+    Q_PROPERTY(QString soundboard_panel_no_space READ get_soundboard_panel_no_space CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_server_error READ get_scryfall_panel_server_error CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_server_error_copy READ get_scryfall_panel_server_error_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -230,7 +241,23 @@ public:
     static constexpr const char* history_winner = "history.winner";
     static constexpr const char* history_out = "history.out";
 
-    static constexpr int key_count = 105;
+    // Downloads, the sound list and the card database: what went wrong.
+    static constexpr const char* add_sound_popup_download_no_space = "add_sound_popup.download_no_space";
+    static constexpr const char* add_sound_popup_download_redirect_refused = "add_sound_popup.download_redirect_refused";
+    static constexpr const char* add_sound_popup_download_redirect_loop = "add_sound_popup.download_redirect_loop";
+    static constexpr const char* add_sound_popup_download_secure_failed = "add_sound_popup.download_secure_failed";
+    static constexpr const char* soundboard_panel_save_failed = "soundboard_panel.save_failed";
+    static constexpr const char* soundboard_panel_no_space = "soundboard_panel.no_space";
+    static constexpr const char* scryfall_panel_server_error = "scryfall_panel.server_error";
+    static constexpr const char* scryfall_panel_server_error_copy = "scryfall_panel.server_error_copy";
+    static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
+    static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
+    // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
+    static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
+    static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
+    static constexpr const char* scryfall_panel_wait_minutes = "scryfall_panel.wait_minutes";
+
+    static constexpr int key_count = 118;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -333,4 +360,14 @@ private:
     static QString get_history_turns() { return QString::fromLatin1(history_turns); }
     static QString get_history_winner() { return QString::fromLatin1(history_winner); }
     static QString get_history_out() { return QString::fromLatin1(history_out); }
+    static QString get_add_sound_popup_download_no_space() { return QString::fromLatin1(add_sound_popup_download_no_space); }
+    static QString get_add_sound_popup_download_redirect_refused() { return QString::fromLatin1(add_sound_popup_download_redirect_refused); }
+    static QString get_add_sound_popup_download_redirect_loop() { return QString::fromLatin1(add_sound_popup_download_redirect_loop); }
+    static QString get_add_sound_popup_download_secure_failed() { return QString::fromLatin1(add_sound_popup_download_secure_failed); }
+    static QString get_soundboard_panel_save_failed() { return QString::fromLatin1(soundboard_panel_save_failed); }
+    static QString get_soundboard_panel_no_space() { return QString::fromLatin1(soundboard_panel_no_space); }
+    static QString get_scryfall_panel_server_error() { return QString::fromLatin1(scryfall_panel_server_error); }
+    static QString get_scryfall_panel_server_error_copy() { return QString::fromLatin1(scryfall_panel_server_error_copy); }
+    static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
+    static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
 };

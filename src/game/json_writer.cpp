@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <charconv>
 
@@ -83,6 +84,24 @@ void JsonWriter::key(std::string_view name)
     _out.append(name.data(), name.size());
     _out.append("\": ", 3);
     _after_key = true;
+}
+
+void JsonWriter::key_escaped(const QString& name)
+{
+    if (!_first)
+        _out.push_back(',');
+    newline_indent();
+    _first = false;
+    append_escaped(_out, name);
+    _out.append(": ", 2);
+    _after_key = true;
+}
+
+void JsonWriter::value_real(double number)
+{
+    before_value();
+    const QByteArray text = QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+    _out.append(text.constData(), size_t(text.size()));
 }
 
 void JsonWriter::value(long long number)

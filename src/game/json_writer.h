@@ -37,11 +37,13 @@ public:
     void begin_array();
     void end_array();
     void key(std::string_view name);
+    void key_escaped(const QString& name); // for names that come from a file
     void value(long long number);
     void value(const QString& text);
     void value(bool flag);
     void value_null();
     void value(const QJsonValue& value); // numbers truncated to integers
+    void value_real(double number);      // shortest form that reads back the same
     void int_array(const QList<int>& values);
 
     static void append_escaped(std::string& out, const QString& text);

@@ -11,7 +11,12 @@ SoundboardPanel {
     property alias add_button: add_button
     property alias remove_button: remove_button
     property alias popup_view: popup
-    function tile_item(index) { return tiles.itemAt(index) }
+    property alias save_error_label: save_error_label
+    property alias grid: grid_area
+    function tile_item(index) {
+        const cell = grid_area.itemAtIndex(index)
+        return cell ? cell.children[0] : null
+    }
 
     readonly property int columns: width > 1100 ? 4 : 3
     readonly property real spacing: 20
@@ -45,34 +50,52 @@ SoundboardPanel {
         }
     }
 
-    Flickable {
+    // Tiles are made only as they come into view: a library of thousands stays quick.
+    GridView {
         id: grid_area
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: buttons.top
+        anchors.bottom: save_error_label.visible ? save_error_label.top : buttons.top
         anchors.margins: 24
+        // Room for the playing tile's glow.
+        topMargin: 20
+        bottomMargin: 20
         clip: true
-        contentHeight: sounds_grid.height + 40
         boundsBehavior: Flickable.StopAtBounds
-
-        Grid {
-            id: sounds_grid
-            // Room for the playing tile's glow.
-            y: 20
-            columns: panel.columns
-            spacing: panel.spacing
-            Repeater {
-                id: tiles
-                model: panel.sounds
-                SoundboardSoundView {
-                    required property var modelData
-                    sound: modelData
-                    width: panel.tile_width
-                    height: 190
-                }
+        cellWidth: panel.tile_width + panel.spacing
+        cellHeight: 190 + panel.spacing
+        // One cell's spacing hangs past the right edge, so that the columns fill the width.
+        rightMargin: -panel.spacing
+        model: panel.sounds
+        delegate: Item {
+            id: cell
+            required property var modelData
+            width: grid_area.cellWidth
+            height: grid_area.cellHeight
+            SoundboardSoundView {
+                objectName: "sound_tile"
+                sound: cell.modelData
+                width: panel.tile_width
+                height: 190
             }
         }
+    }
+
+    Text {
+        id: save_error_label
+        visible: panel.save_error !== ""
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
+        anchors.margins: 24
+        text: panel.save_error
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Theme.font_family
+        font.pixelSize: 28
+        color: Theme.sound_error
     }
 
     Row {

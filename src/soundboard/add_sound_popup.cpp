@@ -1,7 +1,11 @@
 #include "add_sound_popup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QNetworkReply>
+#include <QUrl>
+#include <utility>
 
 #include "app_strings.h"
 #include "application_environment.h"
@@ -32,6 +36,7 @@ DownloadProgressPopupScreen::DownloadProgressPopupScreen(QQuickItem* parent) : Q
 DownloadProgressPopupScreen::~DownloadProgressPopupScreen()
 {
     _drop_request();
+    discard_download();
 }
 
 QRegularExpression DownloadProgressPopupScreen::build_sound_url_validator()
@@ -82,6 +87,28 @@ void DownloadProgressPopupScreen::reset()
     _progress_text.clear();
     Q_EMIT progress_changed();
     _drop_request();
+    discard_download();
+}
+
+QString DownloadProgressPopupScreen::keep_download()
+{
+    if (_pending_file.isEmpty())
+        return {};
+    const QString pending = std::exchange(_pending_file, QString());
+    QString error;
+    if (!replace_file(pending, _target_file, &error)) {
+        qWarning("[AddSoundPopup] Failed to keep the download as '%s': %s", qUtf8Printable(_target_file),
+                 qUtf8Printable(error));
+        QFile::remove(pending);
+        return {};
+    }
+    return _target_file;
+}
+
+void DownloadProgressPopupScreen::discard_download()
+{
+    if (!_pending_file.isEmpty())
+        QFile::remove(std::exchange(_pending_file, QString()));
 }
 
 void DownloadProgressPopupScreen::_drop_request()
@@ -147,12 +174,24 @@ void DownloadProgressPopupScreen::download_pressed()
         return;
     }
     _set_download_enabled(false);
+    discard_download();
     SoundboardManager::create_sounds_directory_if_does_not_exist();
-    const QString target = SoundboardManager::sounds_directory_path() + QLatin1Char('/') + download_file_name(url);
+    const QString directory = SoundboardManager::sounds_directory_path();
+    // What a killed run left unfinished goes first.
+    remove_partial_downloads(directory);
+    const QString name = download_file_name(url);
+    _target_file = directory + QLatin1Char('/') + name;
+    // The download lands under a temporary name with the sound's extension, so that it can be
+    // checked and previewed; an older sound of the same name stays until the new one is saved.
+    const QString pending = directory + QLatin1Char('/') + partial_download_name(QFileInfo(name).suffix());
     _request = new HttpRequest(url);
     _request->attach(this, _network);
-    // Streamed beside the target; it replaces an older file of that name only when complete.
-    _request->set_download_file(target);
+    _request->set_download_file(pending);
+    _request->set_max_body_bytes(max_download_bytes);
+    const bool mp3 = name.endsWith(QLatin1String(".mp3"));
+    _request->set_download_check([mp3](const QString& path) {
+        return mp3 ? SoundboardManager::load_mp3(path).has_value() : SoundboardManager::load_ogg_vorbis(path).has_value();
+    });
     connect(_request, &HttpRequest::request_complete, this, &DownloadProgressPopupScreen::_on_request_complete);
     _running = true;
     _request->make_request();
@@ -164,15 +203,8 @@ void DownloadProgressPopupScreen::_on_frame()
 {
     if (!_request || !_running)
         return;
-    const double size = _request->get_body_size();
-    const double bytes = _request->get_downloaded_bytes();
-    if (size > double(max_download_bytes) || bytes > double(max_download_bytes)) {
-        const QString reason = qtTrId(AppStrings::add_sound_popup_download_too_large);
-        qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
-        show_download_error(reason);
-        return;
-    }
-    show_download_progress(bytes, size);
+    // The request itself stops at the size cap, as the bytes arrive; this only shows progress.
+    show_download_progress(_request->get_downloaded_bytes(), _request->get_body_size());
 }
 
 void DownloadProgressPopupScreen::show_download_progress(double bytes, double size)
@@ -199,28 +231,43 @@ void DownloadProgressPopupScreen::_on_request_complete()
         return;
     _running = false;
     _ticker.set_running(false);
-    const int status = _request->response_code();
-    const QString path = _request->get_download_file();
-    const bool complete = _request->transfer_complete() && status == 200;
-    // The settings screen that follows expects a sound it can play.
-    if (complete && SoundboardManager::load_sound_file(path)) {
+    // The request kept the file only for a whole 200 answer that is a sound (its check).
+    if (_request->result_code() == HttpRequest::result_success && _request->response_code() == 200) {
+        _pending_file = _request->get_download_file();
         _show_progress(QStringLiteral("Download finished"), true, 1.0);
-        Q_EMIT download_succeeded(path);
+        Q_EMIT download_succeeded(_pending_file);
         return;
     }
-    QString reason;
-    if (complete)
-        reason = qtTrId(AppStrings::add_sound_popup_download_not_sound);
-    else if (_request->result_code() == HttpRequest::result_download_file_error)
-        reason = qtTrId(AppStrings::add_sound_popup_download_file_error);
-    else if (status == 0)
-        reason = qtTrId(AppStrings::add_sound_popup_download_no_answer);
-    else if (!_request->transfer_complete())
-        reason = qtTrId(AppStrings::add_sound_popup_download_cut);
-    else
-        reason = Config::fill(qtTrId(AppStrings::add_sound_popup_download_status), {QString::number(status)});
+    const QString reason = _failure_reason();
     qWarning("[AddSoundPopup] Download of '%s' failed: %s", qUtf8Printable(_request->url()), qUtf8Printable(reason));
     show_download_error(reason);
+}
+
+QString DownloadProgressPopupScreen::_failure_reason() const
+{
+    const int status = _request->response_code();
+    switch (_request->result_code()) {
+    case HttpRequest::result_body_too_large: return qtTrId(AppStrings::add_sound_popup_download_too_large);
+    case HttpRequest::result_download_rejected: return qtTrId(AppStrings::add_sound_popup_download_not_sound);
+    case HttpRequest::result_download_file_error:
+        return qtTrId(_request->download_file_full() ? AppStrings::add_sound_popup_download_no_space
+                                                     : AppStrings::add_sound_popup_download_file_error);
+    case QNetworkReply::TooManyRedirectsError: return qtTrId(AppStrings::add_sound_popup_download_redirect_loop);
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProtocolUnknownError: return qtTrId(AppStrings::add_sound_popup_download_redirect_refused);
+    case QNetworkReply::SslHandshakeFailedError: return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
+    case QNetworkReply::UnknownNetworkError:
+        // What a secure connection gets from a server that does not speak it.
+        if (QUrl(_request->url()).scheme() == QLatin1String("https"))
+            return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
+        break;
+    default: break;
+    }
+    if (status == 0)
+        return qtTrId(AppStrings::add_sound_popup_download_no_answer);
+    if (!_request->transfer_complete())
+        return qtTrId(AppStrings::add_sound_popup_download_cut);
+    return Config::fill(qtTrId(AppStrings::add_sound_popup_download_status), {QString::number(status)});
 }
 
 void DownloadProgressPopupScreen::cancel_pressed()
@@ -343,6 +390,10 @@ void AddSoundPopup::set_settings_screen(SoundSettingsPopupScreen* screen)
         connect(screen, &SoundSettingsPopupScreen::cancelled, this, [this] {
             _preview_on = false;
             _audio_player.stop();
+            // A download that is not saved as a sound leaves nothing behind.
+            _audio_player.clear();
+            if (_download_progress_screen)
+                _download_progress_screen->discard_download();
             Q_EMIT cancel_button_pressed();
         });
         connect(screen, &SoundSettingsPopupScreen::sound_set, this, &AddSoundPopup::_on_sound_set);
@@ -404,5 +455,15 @@ void AddSoundPopup::_on_sound_set(const QString& name, double volume)
     const int count = _soundboard_panel ? _soundboard_panel->sounds_count() : 0;
     _sound_data.name = name.isEmpty() ? Config::fill(QStringLiteral("Sound %s"), {QString::number(count + 1)}) : name;
     _sound_data.volume = volume;
+    if (_download_progress_screen && !_download_progress_screen->pending_download().isEmpty()
+        && _sound_data.path == _download_progress_screen->pending_download()) {
+        _audio_player.clear();
+        _sound_data.path = _download_progress_screen->keep_download();
+        if (_sound_data.path.isEmpty()) {
+            _show(Screen::Download);
+            _download_progress_screen->show_download_error(qtTrId(AppStrings::add_sound_popup_download_file_error));
+            return;
+        }
+    }
     Q_EMIT confirm_button_pressed();
 }

@@ -82,6 +82,14 @@ public:
     // Tests and the card client share one network manager; null makes one per request.
     void set_network(QNetworkAccessManager* network) { _network = network; }
 
+    // A finished download waits, under a temporary name in the sound folder, until the sound is
+    // saved: keep_download() moves it to its own name (replacing an older file of that name,
+    // never writing through a link there) and returns that path, empty when it could not;
+    // discard_download() removes it. Reset and destruction discard it too.
+    QString keep_download();
+    void discard_download();
+    QString pending_download() const { return _pending_file; }
+
     Q_INVOKABLE void reset();
     Q_INVOKABLE void download_pressed();
     Q_INVOKABLE void cancel_pressed();
@@ -103,8 +111,11 @@ private:
     void _show_progress(const QString& text, bool bar, double fraction);
     void _set_download_enabled(bool enabled);
     void _drop_request();
+    QString _failure_reason() const;
 
     QPointer<HttpRequest> _request;
+    QString _pending_file; // the finished download, not yet saved as a sound
+    QString _target_file;  // where it goes when it is
     QPointer<QNetworkAccessManager> _network;
     QString _sound_url;
     QRegularExpression _sound_url_validator;

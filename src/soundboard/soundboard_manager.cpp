@@ -7,9 +7,12 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <cmath>
 
 #include "atomic_file.h"
 #include "game.h"
+#include "json_writer.h"
 
 namespace {
 
@@ -21,43 +24,48 @@ QByteArray read_head(const QString& path, qint64 size)
     return file.read(size);
 }
 
-// JSON text of a string, escaped the way QJsonDocument writes it.
-QByteArray json_string(const QString& text)
+// Values of an entry, as they came: reals as reals (volumes), nested values member by member.
+void write_value(JsonWriter& out, const QJsonValue& value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-QByteArray json_number(double value)
-{
-    if (!std::isfinite(value))
-        value = 1.0;
-    return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    switch (value.type()) {
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        out.value_real(std::isfinite(number) ? number : 1.0);
+        break;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        out.begin_object();
+        for (auto it = object.begin(); it != object.end(); ++it) { // sorted keys
+            out.key_escaped(it.key());
+            write_value(out, it.value());
+        }
+        out.end_object();
+        break;
+    }
+    case QJsonValue::Array:
+        out.begin_array();
+        for (const QJsonValue& element : value.toArray())
+            write_value(out, element);
+        out.end_array();
+        break;
+    default: out.value(value); break;
+    }
 }
 
 // The library format: tabs, sorted keys, ": " after each key, a line break at the end.
 QByteArray write_library(const QList<QJsonObject>& sounds)
 {
-    QByteArray out = "{\n\t\"soundboard\": [";
-    for (qsizetype i = 0; i < sounds.size(); ++i) {
-        const QJsonObject& sound = sounds[i];
-        out += i ? ",\n\t\t{\n" : "\n\t\t{\n";
-        const QStringList keys = sound.keys(); // sorted
-        for (qsizetype k = 0; k < keys.size(); ++k) {
-            const QJsonValue value = sound.value(keys[k]);
-            out += "\t\t\t" + json_string(keys[k]) + ": ";
-            if (value.isDouble())
-                out += json_number(value.toDouble());
-            else if (value.isString())
-                out += json_string(value.toString());
-            else
-                out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
-            out += k + 1 < keys.size() ? ",\n" : "\n";
-        }
-        out += "\t\t}";
-    }
-    out += sounds.isEmpty() ? "]\n}\n" : "\n\t]\n}\n";
-    return out;
+    JsonWriter out;
+    out.begin_object();
+    out.key("soundboard");
+    out.begin_array();
+    for (const QJsonObject& sound : sounds)
+        write_value(out, sound);
+    out.end_array();
+    out.end_object();
+    out.end_line();
+    return out.take();
 }
 
 } // namespace
@@ -97,9 +105,14 @@ QString SoundboardManager::path_for_file(const QString& path)
 
 QString SoundboardManager::path_from_file(const QString& stored)
 {
+    return path_from_file(stored, sounds_directory_path());
+}
+
+QString SoundboardManager::path_from_file(const QString& stored, const QString& sounds_dir)
+{
     if (stored.isEmpty() || QDir::isAbsolutePath(stored))
         return stored;
-    return QDir(sounds_directory_path()).filePath(stored);
+    return QDir(sounds_dir).filePath(stored);
 }
 
 std::optional<SoundboardAudio> SoundboardManager::load_sound_file(const QString& path)
@@ -137,12 +150,23 @@ std::optional<SoundboardAudio> SoundboardManager::load_ogg_vorbis(const QString&
 
 QList<SoundboardSoundData> SoundboardManager::find_all_soundboard_sounds()
 {
-    _hidden.clear();
     create_sounds_directory_if_does_not_exist();
-    QFile file(library_file_path());
+    return adopt(read_library(library_file_path(), sounds_directory_path()));
+}
+
+QList<SoundboardSoundData> SoundboardManager::adopt(Library library)
+{
+    _hidden = std::move(library.hidden);
+    return std::move(library.sounds);
+}
+
+SoundboardManager::Library SoundboardManager::read_library(const QString& file_path, const QString& sounds_dir)
+{
+    Library library;
+    QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
-        return {};
+        return library;
     }
     const QByteArray text = file.readAll();
     file.close();
@@ -151,11 +175,16 @@ QList<SoundboardSoundData> SoundboardManager::find_all_soundboard_sounds()
     const bool empty = document.isNull() || (document.isObject() && document.object().isEmpty())
         || (document.isArray() && document.array().isEmpty());
     if (error.error != QJsonParseError::NoError || empty) {
-        qWarning("[Soundboard] Failed to parse json file:\n%s", text.constData());
-        _move_broken_file_aside();
-        return {};
+        // What the file holds stays out of the log: it may be anything, even another file's
+        // text through a link.
+        const QString reason = error.error != QJsonParseError::NoError
+            ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
+            : QStringLiteral("no sounds in it");
+        qWarning("[Soundboard] Failed to parse json file '%s' (%lld bytes): %s.", qUtf8Printable(file_path),
+                 static_cast<long long>(text.size()), qUtf8Printable(reason));
+        move_broken_file_aside(file_path);
+        return library;
     }
-    QList<SoundboardSoundData> sounds;
     qsizetype unanchored = 0; // hidden entries still waiting for the next shown entry
     const QJsonArray entries = document.object().value(QLatin1String(soundboard_root)).toArray();
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -165,24 +194,23 @@ QList<SoundboardSoundData> SoundboardManager::find_all_soundboard_sounds()
         std::optional<SoundboardSoundData> data = SoundboardSoundData::parse_from_json(json);
         if (!data)
             continue;
-        data->path = path_from_file(data->path);
+        data->path = path_from_file(data->path, sounds_dir);
         if (QFileInfo(data->path).isFile()) {
-            for (qsizetype h = _hidden.size() - unanchored; h < _hidden.size(); ++h)
-                _hidden[h].next_path = json.value(QLatin1String(SoundboardSoundData::path_name)).toString();
+            for (qsizetype h = library.hidden.size() - unanchored; h < library.hidden.size(); ++h)
+                library.hidden[h].next_path = json.value(QLatin1String(SoundboardSoundData::path_name)).toString();
             unanchored = 0;
-            sounds.append(*data);
+            library.sounds.append(*data);
         } else {
-            _hidden.append({json, QString()});
+            library.hidden.append({json, QString()});
             ++unanchored;
         }
     }
-    return sounds;
+    return library;
 }
 
-void SoundboardManager::_move_broken_file_aside()
+void SoundboardManager::move_broken_file_aside(const QString& path)
 {
     // A damaged file is kept for the user to recover; the next save starts a new one.
-    const QString path = library_file_path();
     QString target = path + QLatin1String(broken_suffix);
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = path + QLatin1String(broken_suffix) + QLatin1Char('.') + QString::number(n);
@@ -216,8 +244,14 @@ bool SoundboardManager::save_sounds(const QList<SoundboardSoundData>& sounds)
     }
 
     QString error;
-    if (!write_file_atomically(library_file_path(), write_library(entries), &error)) {
+    const QByteArray text = write_library(entries);
+    _last_save_no_space = false;
+    if (!write_file_atomically(library_file_path(), text, &error)) {
         qWarning("[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(error));
+        // The reason as the system gave it is not one to show; a disk without room for the
+        // file is.
+        const QStorageInfo disk(sounds_directory_path());
+        _last_save_no_space = disk.isValid() && disk.bytesAvailable() < text.size() + 64 * 1024;
         return false;
     }
     return true;

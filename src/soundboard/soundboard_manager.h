@@ -51,19 +51,35 @@ public:
     // away comes back with it.
     QList<SoundboardSoundData> find_all_soundboard_sounds();
     bool save_sounds(const QList<SoundboardSoundData>& sounds);
+    // Whether the last failed save failed for want of space on the disk.
+    bool last_save_no_space() const { return _last_save_no_space; }
 
-    // How a path is written in the file and read back: files in the soundboard directory by
-    // their name alone, so the library survives a move of the user data directory.
-    static QString path_for_file(const QString& path);
-    static QString path_from_file(const QString& stored);
-
-private:
+    // An entry left out on loading (its file was away), to be written back by the next save.
     struct HiddenEntry
     {
         QJsonObject json;
         QString next_path; // as stored: the entry it stood before ("" for the end)
     };
-    void _move_broken_file_aside();
+    struct Library
+    {
+        QList<SoundboardSoundData> sounds;
+        QList<HiddenEntry> hidden;
+    };
+    // The loading of find_all_soundboard_sounds() in two steps: reading touches nothing but
+    // the files named (any thread may do it); adopt() takes the result on the owner's thread
+    // and returns the sounds.
+    static Library read_library(const QString& file_path, const QString& sounds_dir);
+    QList<SoundboardSoundData> adopt(Library library);
+
+    // How a path is written in the file and read back: files in the soundboard directory by
+    // their name alone, so the library survives a move of the user data directory.
+    static QString path_for_file(const QString& path);
+    static QString path_from_file(const QString& stored);
+    static QString path_from_file(const QString& stored, const QString& sounds_dir);
+
+private:
+    static void move_broken_file_aside(const QString& path);
 
     QList<HiddenEntry> _hidden;
+    bool _last_save_no_space = false;
 };

@@ -1,6 +1,10 @@
 #include "soundboard_panel.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QThreadPool>
+
+#include "app_strings.h"
 
 #include "add_sound_popup.h"
 #include "config.h"
@@ -43,10 +47,37 @@ void SoundboardPanel::set_add_sound_popup(AddSoundPopup* popup)
 
 void SoundboardPanel::refresh_sounds()
 {
+    // Paths are taken here, on the UI thread; the worker reads only the files.
+    SoundboardManager::create_sounds_directory_if_does_not_exist();
+    const QString file = SoundboardManager::library_file_path();
+    const QString dir = SoundboardManager::sounds_directory_path();
+    const quint64 generation = ++_load_generation;
+    if (!_loading) {
+        _loading = true;
+        Q_EMIT sounds_changed();
+    }
+    QPointer<SoundboardPanel> self(this);
+    QThreadPool::globalInstance()->start([self, file, dir, generation] {
+        SoundboardManager::Library library = SoundboardManager::read_library(file, dir);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, library = std::move(library)]() mutable {
+                if (!self || generation != self->_load_generation)
+                    return;
+                self->_loading = false;
+                self->_show_sounds(self->_soundboard_manager.adopt(std::move(library)));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SoundboardPanel::_show_sounds(const QList<SoundboardSoundData>& sounds)
+{
     const QList<SoundboardSound*> old = _sounds;
     _sounds.clear();
     const QList<QColor> colors = Config::player_colors(); // Gray, Green, Orange, Pink, Purple, Teal, Yellow
-    _sound_data = _soundboard_manager.find_all_soundboard_sounds();
+    _sound_data = sounds;
+    _sounds.reserve(_sound_data.size());
     for (const SoundboardSoundData& data : std::as_const(_sound_data)) {
         auto* tile = new SoundboardSound(this);
         tile->set_data(data);
@@ -60,6 +91,23 @@ void SoundboardPanel::refresh_sounds()
     // The view lets go of the old tiles first.
     for (SoundboardSound* tile : old)
         tile->deleteLater();
+}
+
+bool SoundboardPanel::_save(const QList<SoundboardSoundData>& sounds)
+{
+    const bool saved = _soundboard_manager.save_sounds(sounds);
+    QString error;
+    if (!saved) {
+        const QString reason = _soundboard_manager.last_save_no_space()
+            ? qtTrId(AppStrings::soundboard_panel_no_space)
+            : qtTrId(AppStrings::add_sound_popup_download_file_error);
+        error = Config::fill(qtTrId(AppStrings::soundboard_panel_save_failed), {reason});
+    }
+    if (error != _save_error) {
+        _save_error = error;
+        Q_EMIT save_error_changed();
+    }
+    return saved;
 }
 
 void SoundboardPanel::_refresh_state()
@@ -97,9 +145,11 @@ void SoundboardPanel::_on_remove_sound(SoundboardSound* tile)
     const qsizetype index = _sounds.indexOf(tile);
     if (index < 0 || index >= _sound_data.size())
         return;
-    _sound_data.removeAt(index);
-    _soundboard_manager.save_sounds(_sound_data);
-    refresh_sounds();
+    // The page shows what the file holds: a removal that could not be saved did not happen.
+    QList<SoundboardSoundData> sounds = _sound_data;
+    sounds.removeAt(index);
+    if (_save(sounds))
+        _show_sounds(sounds);
 }
 
 void SoundboardPanel::add_button_pressed()
@@ -119,9 +169,10 @@ void SoundboardPanel::remove_button_pressed()
 void SoundboardPanel::_on_popup_confirmed()
 {
     _add_sound_popup->setVisible(false);
-    _sound_data.append(_add_sound_popup->sound_data());
-    _soundboard_manager.save_sounds(_sound_data);
-    refresh_sounds();
+    QList<SoundboardSoundData> sounds = _sound_data;
+    sounds.append(_add_sound_popup->sound_data());
+    if (_save(sounds))
+        _show_sounds(sounds);
 }
 
 void SoundboardPanel::_on_popup_cancelled()

@@ -24,6 +24,8 @@ class SoundboardPanel : public QQuickItem
     Q_PROPERTY(bool is_remove_mode READ is_remove_mode NOTIFY state_changed)
     Q_PROPERTY(bool remove_button_visible READ remove_button_visible NOTIFY state_changed)
     Q_PROPERTY(bool tutorial_visible READ tutorial_visible NOTIFY sounds_changed)
+    Q_PROPERTY(bool loading READ is_loading NOTIFY sounds_changed)
+    Q_PROPERTY(QString save_error READ save_error NOTIFY save_error_changed)
     Q_PROPERTY(AddSoundPopup* add_sound_popup READ add_sound_popup WRITE set_add_sound_popup NOTIFY add_sound_popup_changed)
     Q_PROPERTY(SoundPlayer* audio_player READ audio_player CONSTANT)
 
@@ -35,7 +37,11 @@ public:
     Q_INVOKABLE int sounds_count() const { return int(_sounds.size()); }
     bool is_remove_mode() const { return _is_remove_mode; }
     bool remove_button_visible() const { return !_sounds.isEmpty(); }
-    bool tutorial_visible() const { return _sounds.isEmpty(); }
+    bool tutorial_visible() const { return _sounds.isEmpty() && !_loading; }
+    // The library file is read off the UI thread; until it is in, the page shows no tiles.
+    bool is_loading() const { return _loading; }
+    // Why the last change to the list could not be saved; empty after one that was.
+    QString save_error() const { return _save_error; }
     const QList<SoundboardSoundData>& sound_data() const { return _sound_data; }
     SoundboardManager& soundboard_manager() { return _soundboard_manager; }
     SoundPlayer* audio_player() { return &_audio_player; }
@@ -47,18 +53,21 @@ public:
     // The layout's buttons.
     Q_INVOKABLE void add_button_pressed();
     Q_INVOKABLE void remove_button_pressed();
-    // Loads the library again and rebuilds the tiles.
+    // Loads the library again (off the UI thread) and then rebuilds the tiles.
     Q_INVOKABLE void refresh_sounds();
 
 Q_SIGNALS:
     void sounds_changed();
     void state_changed();
     void add_sound_popup_changed();
+    void save_error_changed();
 
 protected:
     void componentComplete() override;
 
 private:
+    void _show_sounds(const QList<SoundboardSoundData>& sounds);
+    bool _save(const QList<SoundboardSoundData>& sounds);
     void _refresh_state();
     void _update_playing_looks();
     void _on_play_sound(SoundboardSound* tile);
@@ -73,4 +82,7 @@ private:
     QPointer<SoundboardSound> _current_sound;
     QList<SoundboardSound*> _sounds;
     QList<SoundboardSoundData> _sound_data;
+    bool _loading = false;
+    quint64 _load_generation = 0; // only the newest load is shown
+    QString _save_error;
 };

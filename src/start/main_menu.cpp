@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame_ticker.h"
+#include "breath_clock.h"
 #include "game.h"
 #include "menu_tile.h"
 #include "scene_switcher.h"
@@ -35,11 +35,7 @@ PendingChoice& pending_choice()
 
 } // namespace
 
-MainMenu::MainMenu(QObject* parent) : QObject(parent), _game_name(Config::default_game_name())
-{
-    _ticker = new FrameTicker(this);
-    connect(_ticker, &FrameTicker::frame, this, &MainMenu::_tick);
-}
+MainMenu::MainMenu(QObject* parent) : QObject(parent), _game_name(Config::default_game_name()) {}
 
 MainMenu::~MainMenu()
 {
@@ -85,7 +81,11 @@ void MainMenu::setup()
         pending = {};
     }
     _take_previous_choices(came_back);
-    _ticker->set_running(true);
+    // The count glow breathes on the shared clock, in its steps.
+    BreathClock* breath = BreathClock::instance();
+    _breath_start = breath->time();
+    breath->join(this);
+    connect(breath, &BreathClock::stepped, this, &MainMenu::glow_opacity_changed);
     _play_entrance();
 }
 
@@ -267,15 +267,17 @@ void MainMenu::set_screen_height(qreal height)
     Q_EMIT text_scale_changed();
 }
 
-qreal MainMenu::glow_opacity() const
+double MainMenu::time() const
 {
-    return 0.65 + 0.35 * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * _time / _glow_breath_period));
+    return _set_up ? BreathClock::instance()->time() - _breath_start : 0.0;
 }
 
-void MainMenu::_tick(double dt)
+qreal MainMenu::glow_opacity() const
 {
-    _time += dt;
-    Q_EMIT glow_opacity_changed();
+    // At rest: lit, still.
+    if (_set_up && BreathClock::instance()->resting())
+        return 1.0;
+    return 0.65 + 0.35 * (0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * time() / _glow_breath_period));
 }
 
 QList<MenuTile*> MainMenu::player_buttons() const

@@ -10,7 +10,6 @@
 
 #include "config.h"
 
-class FrameTicker;
 class MenuTile;
 class TablePreview;
 
@@ -116,7 +115,8 @@ public:
     void set_footer(QQuickItem* value) { _footer = value; }
     QQuickItem* game_settings() const { return _game_settings; }
     void set_game_settings(QQuickItem* value) { _game_settings = value; }
-    double time() const { return _time; }
+    // Seconds the count glow has breathed (on the shared breath clock).
+    double time() const;
     bool entrance_running() const;
 
 Q_SIGNALS:
@@ -137,7 +137,6 @@ private:
     QList<MenuTile*> _order_tiles() const;
     void _play_entrance();
     void _play_count_pop();
-    void _tick(double dt);
 
     QString _game_name;
     QString _typed_title;
@@ -147,7 +146,7 @@ private:
     bool _touched = false;
     bool _set_up = false;
 
-    double _time = 0.0;
+    double _breath_start = 0.0;
     qreal _count_label_scale = 1.0;
     qreal _count_glow_scale = 1.0;
     qreal _order_label_opacity = 1.0;
@@ -169,5 +168,4 @@ private:
     QPointer<QVariantAnimation> _pop_animation;
     QPointer<QVariantAnimation> _order_fade;
     QPointer<QVariantAnimation> _entrance;
-    FrameTicker* _ticker = nullptr;
 };

@@ -505,17 +505,60 @@ private Q_SLOTS:
         QVERIFY(works && works->cards.size() == 24);
     }
 
-    void refused_start_is_abandoned_on_the_time_out()
+    // A picture URL that no request could fetch fails at once, alone: no request, no time-out.
+    void unfetchable_pictures_fail_at_once_data()
     {
-        _api->set_request_timeout_ms(100);
+        QTest::addColumn<QString>("url");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a file") << "file:///etc/passwd.jpg";
+        QTest::newRow("another scheme") << "ftp://127.0.0.1/card.jpg";
+        QTest::newRow("no host") << "http:///card.jpg";
+    }
+    void unfetchable_pictures_fail_at_once()
+    {
+        QFETCH(QString, url);
+        _api->set_request_timeout_ms(2000);
         QSignalSpy timeouts(_api.get(), &ScryfallApi::request_timeout);
-        Result<QImage> picture;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[HttpRequest\\] Error while making http "
-                                                                             "request to url: '', error code '\\d+'\\.$")));
-        _api->card_image_by_url(QString(), picture.callback());
-        QVERIFY(timeouts.wait(5000));
-        settle(50);
-        QCOMPARE(picture.calls, 0);
+        QSignalSpy starts(_api.get(), &ScryfallApi::request_started);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[ScryfallApi] Picture URL cannot be fetched: '%1'.").arg(url)));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(fetch_image(url).isNull());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(starts.count(), 0);
+        // The queue is free for the next request at once.
+        QVERIFY(search(QStringLiteral("still works")));
+        QCOMPARE(timeouts.count(), 0);
+    }
+
+    // A body past the picture cap stops as it arrives, whether its length was announced or not.
+    void oversized_pictures_stop_at_the_cap_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("announced 1.1 GB") << true;
+        QTest::newRow("no length") << false;
+    }
+    void oversized_pictures_stop_at_the_cap()
+    {
+        QFETCH(bool, announced);
+        _api->set_request_timeout_ms(20000);
+        HttpTestResponse huge;
+        huge.body = CardTestServer::picture("/huge/a.jpg", "JPEG");
+        huge.send_length = false;
+        huge.filler_bytes = 200LL * 1000 * 1000;
+        if (announced)
+            huge.with_header("Content-Length", "1100000000");
+        _server->images().add_rule("/huge/", huge);
+        const qint64 sent_before = _server->images().body_bytes_sent();
+        QVERIFY(fetch_image(image("/huge/a.jpg")).isNull());
+        const qint64 sent = _server->images().body_bytes_sent() - sent_before;
+        // The cap and what the sockets hold, not the server's 200 MB.
+        QVERIFY2(sent < ScryfallApi::max_picture_bytes + 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+        if (announced)
+            QVERIFY2(sent < 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+        QVERIFY(!_api->has_request_in_flight());
+        // The next picture comes as ever.
+        QVERIFY(!fetch_image(image("/c1/fine.jpg")).isNull());
     }
 
     // --- the service's rate limits

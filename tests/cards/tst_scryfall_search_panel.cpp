@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -286,6 +287,11 @@ private Q_SLOTS:
             << "<b>weird</b>" << "<i>no</i> &amp;";
         QTest::newRow("no answer at all") << "lonely" << QByteArray("close") << qtTrId("scryfall_panel.offline")
                                           << qtTrId("scryfall_panel.offline_copy");
+        // An answer came, so the device is online: the trouble is the service's.
+        QTest::newRow("HTTP 500 without an error object") << "broken" << QByteArray("500") << qtTrId("scryfall_panel.server_error")
+                                                          << qtTrId("scryfall_panel.server_error_copy");
+        QTest::newRow("200 that is no search answer") << "junk" << QByteArray("junk") << qtTrId("scryfall_panel.server_error")
+                                                      << qtTrId("scryfall_panel.server_error_copy");
     }
     void errors()
     {
@@ -295,6 +301,10 @@ private Q_SLOTS:
         QFETCH(QString, details);
         if (rule == "close")
             _server->api().add_rule("/cards/search", HttpTestResponse::close());
+        else if (rule == "500")
+            _server->api().add_rule("/cards/search", HttpTestResponse::json("<html><h1>Internal Server Error</h1></html>", 500));
+        else if (rule == "junk")
+            _server->api().add_rule("/cards/search", HttpTestResponse::json("<html>maintenance</html>"));
         else if (!rule.isEmpty())
             _server->api().add_rule("/cards/search", HttpTestResponse::json(rule, 400));
         search_for(query);
@@ -318,18 +328,35 @@ private Q_SLOTS:
         QCOMPARE(item("error_details")->property("text").toString(), qtTrId("scryfall_panel.timeout_copy"));
         QVERIFY(!_panel->loading() && !shown("loading_animation"));
 
-        // A tile's picture.
+        // A tile's picture fails alone: the search worked, so no error for the page.
         _server->images().add_rule("/", HttpTestResponse::hang(), 1);
+        QSignalSpy timeouts(ScryfallApi::instance(), &ScryfallApi::request_timeout);
         tap("search_button");
         QTRY_COMPARE(_panel->tiles().size(), 24);
+        QVERIFY(!shown("error_content"));
         ScryfallCardGridElement* first = _panel->tiles().first();
         QTRY_VERIFY(first->loading_visible());
-        QTRY_VERIFY(shown("error_content"));
+        QTRY_COMPARE(timeouts.count(), 1);
         // The tile given up on shows the indicator with the card's name and asks no more.
         QVERIFY(!first->loading_visible() && first->broken_download_visible() && !first->image_visible());
         QTRY_VERIFY(_panel->tiles()[1]->image_visible());
         settle(60);
         QVERIFY(first->broken_download_visible());
+        QVERIFY(!shown("error_content"));
+
+        // The single-card view's picture: the card shows without it, and no error.
+        for (ScryfallCardGridElement* tile : _panel->tiles())
+            QTRY_VERIFY(!tile->loading_visible());
+        ScryfallCardGridElement* last = _panel->tiles().last();
+        QVERIFY(!last->asked());
+        _server->images().add_rule("/", HttpTestResponse::hang(), 1);
+        last->click();
+        QVERIFY(_panel->loading());
+        QTRY_COMPARE(timeouts.count(), 2);
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(!_panel->loading() && !shown("error_content") && !shown("picture_box"));
+        QCOMPARE(_panel->card(), last->data());
+        tap("back_button");
 
         // The single-card view's rulings.
         _server->api().add_rule("/cards/", HttpTestResponse::hang(), 1);
@@ -340,6 +367,59 @@ private Q_SLOTS:
         QTRY_VERIFY(!_panel->loading());
         QVERIFY(shown("error_content") && !shown("card_content") && shown("back_button"));
         QCOMPARE(_panel->card(), card);
+    }
+
+    // A 429: the page says that the card database asked us to wait, and for how long; a search
+    // meanwhile says so at once, with no spinner and no request.
+    void rate_limited_search_says_how_long_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("with its error object")
+            << QByteArray(R"({"object":"error","code":"rate_limited","status":429,"details":"Too many requests."})");
+        QTest::newRow("without one") << QByteArray();
+    }
+    void rate_limited_search_says_how_long()
+    {
+        QFETCH(QByteArray, body);
+        HttpTestResponse limited = HttpTestResponse::json(body, 429);
+        limited.with_header("Retry-After", "60"); // 2.4 s here
+        _server->api().add_rule("/cards/search", limited, 1);
+        search_for("busy");
+        QTRY_VERIFY(shown("error_content"));
+        QCOMPARE(item("error_title")->property("text").toString(), qtTrId("scryfall_panel.rate_limited"));
+        QCOMPARE(item("error_details")->property("text").toString(), QStringLiteral("It takes searches again in 60 seconds. Search then."));
+        QVERIFY(!_panel->loading());
+
+        const qsizetype sent = _server->api().requests().size();
+        tap("search_button");
+        QVERIFY(!_panel->loading() && !shown("loading_animation") && shown("error_content"));
+        QVERIFY(QRegularExpression(QStringLiteral("^It takes searches again in (5\\d|60) seconds\\. Search then\\.$"))
+                    .match(item("error_details")->property("text").toString())
+                    .hasMatch());
+        settle(50);
+        QCOMPARE(_server->api().requests().size(), sent);
+
+        // Once the wait is over, the search goes out again.
+        QTRY_VERIFY_WITH_TIMEOUT(!ScryfallApi::instance()->is_rate_limited(), 5000);
+        tap("search_button");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        QVERIFY(!shown("error_content"));
+    }
+
+    void waits_in_words_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("one") << 1 << "1 second";
+        QTest::newRow("under two minutes") << 119 << "119 seconds";
+        QTest::newRow("two minutes") << 120 << "2 minutes";
+        QTest::newRow("rounded up") << 601 << "11 minutes";
+    }
+    void waits_in_words()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, words);
+        QCOMPARE(ScryfallSearchPanel::wait_in_words(seconds), words);
     }
 
     // A card with no picture, and a card opened while its picture is still on the way.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "breath_clock.h"
 #include "frame_driver.h"
 #include "frame_ticker.h"
 #include "menu_tile.h"
@@ -91,6 +92,9 @@ private Q_SLOTS:
         _engine.reset();
         _driver.reset();
         _root = nullptr;
+        BreathClock::instance()->set_step_ms(BreathClock::default_step_ms);
+        BreathClock::instance()->set_rest_after_ms(BreathClock::default_rest_after_ms);
+        BreathClock::instance()->wake();
     }
 
     // Level 0, 0.125 (half way through the 0.2 s cubic deselection) and 1; filled or not.
@@ -155,7 +159,7 @@ private Q_SLOTS:
             property Item a: MenuTileView { parent: root_item; x: 20; y: 20; width: 150; height: 120; checkable: true; checked: true; ButtonGroup.group: group }
             property Item b: MenuTileView { parent: root_item; x: 220; y: 20; width: 150; height: 120; checkable: true; ButtonGroup.group: group }
             // Keeps the animation clock running between the steps, as on a screen.
-            MenuTileView { x: 420; breathing: true }
+            Item { x: 420; NumberAnimation on opacity { from: 0; to: 1; duration: 1000; loops: Animation.Infinite } }
         )"));
         MenuTile* a = tile("a");
         MenuTile* b = tile("b");
@@ -229,10 +233,12 @@ private Q_SLOTS:
         QCOMPARE(lit->scale(), 1.0);            // no pop without animation
     }
 
-    // Breathing swings the glow between 0.7 and 1.2 of its size every 2.6 s; its opacity never
-    // exceeds that at strength 1.
+    // Breathing swings the glow between 0.7 and 1.2 of its size every 2.6 s on the shared breath
+    // clock (stepped by hand here); its opacity never exceeds that at strength 1.
     void breathing_glow()
     {
+        BreathClock* breath = BreathClock::instance();
+        breath->set_step_ms(3600 * 1000); // only the steps below move it
         QVERIFY(load(R"(
             id: root_item
             property Item t: MenuTileView { parent: root_item; width: 150; height: 120; breathing: true; checked: true }
@@ -241,8 +247,8 @@ private Q_SLOTS:
         MenuTile* t = tile("t");
         int smallest = 100, largest = 0;
         double most_opaque = 0;
-        for (int frame = 0; frame < 160; ++frame) {
-            _driver->advance_frames(1);
+        for (int step = 0; step < 160; ++step) {
+            breath->advance(1.0 / 60);
             smallest = std::min(smallest, t->glow_size());
             largest = std::max(largest, t->glow_size());
             most_opaque = std::max(most_opaque, double(t->glow_color().alphaF()));
@@ -251,10 +257,54 @@ private Q_SLOTS:
         QCOMPARE(smallest, int(22 * 0.7));
         QVERIFY(std::abs(most_opaque - 0.32) < 0.005);
         QVERIFY(std::abs(t->breath_time() - 160.0 / 60) < 1e-9);
+        // Frames alone do not move it: the window is redrawn only at the clock's steps.
+        _driver->advance_frames(30);
+        QVERIFY(std::abs(t->breath_time() - 160.0 / 60) < 1e-9);
         // A tile that does not breathe at set-up never does.
         MenuTile* calm = tile("calm");
         QCOMPARE(calm->glow_size(), 22);
         QCOMPARE(calm->breath_time(), 0.0);
+    }
+
+    // Left alone for the rest interval, the breathing stops with the glow lit (its largest); the
+    // first touch, key or mouse move wakes it. Real time, with the intervals shortened.
+    void breathing_rests_until_input_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("mouse move") << QStringLiteral("move");
+        QTest::newRow("key") << QStringLiteral("key");
+        QTest::newRow("touch") << QStringLiteral("touch");
+    }
+    void breathing_rests_until_input()
+    {
+        QFETCH(QString, input);
+        BreathClock* breath = BreathClock::instance();
+        breath->set_step_ms(10);
+        breath->set_rest_after_ms(300);
+        QVERIFY(load(R"(
+            id: root_item
+            property Item t: MenuTileView { parent: root_item; width: 150; height: 120; breathing: true; checked: true }
+        )"));
+        MenuTile* t = tile("t");
+        QTRY_VERIFY(t->breath_time() > 0.05);
+        QTRY_VERIFY(breath->resting());
+        QVERIFY(!breath->running());
+        QCOMPARE(t->glow_size(), int(22 * 1.2));
+        const double still = t->breath_time();
+        QTest::qWait(100);
+        QCOMPARE(t->breath_time(), still);
+
+        if (input == QLatin1String("move"))
+            QTest::mouseMove(_window.get(), QPoint(300, 300));
+        else if (input == QLatin1String("key"))
+            QTest::keyClick(_window.get(), Qt::Key_Space);
+        else
+            QTest::touchEvent(_window.get(), _touch).press(0, QPoint(300, 300));
+        QVERIFY(!breath->resting());
+        QVERIFY(breath->running());
+        QTRY_VERIFY(t->breath_time() > still);
+        if (input == QLatin1String("touch"))
+            QTest::touchEvent(_window.get(), _touch).release(0, QPoint(300, 300));
     }
 
     void round_shape_and_content_data()

@@ -65,25 +65,31 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(dir).isDir());
     }
 
+    // The log names the file, its size and what is wrong, never what it holds.
     void unreadable_library_is_moved_aside_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("empty object") << QByteArray("{}");
-        QTest::newRow("empty array") << QByteArray("[]");
-        QTest::newRow("false") << QByteArray("false");
-        QTest::newRow("zero") << QByteArray("0");
-        QTest::newRow("null") << QByteArray("null");
-        QTest::newRow("cut off") << QByteArray("{\"soundboard\": [{\"path\": \"/a.mp3\"");
-        QTest::newRow("nothing") << QByteArray("");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty object") << QByteArray("{}") << "no sounds in it";
+        QTest::newRow("empty array") << QByteArray("[]") << "no sounds in it";
+        QTest::newRow("false") << QByteArray("false") << "illegal value at byte 1";
+        QTest::newRow("zero") << QByteArray("0") << "illegal value at byte 1";
+        QTest::newRow("null") << QByteArray("null") << "illegal value at byte 1";
+        QTest::newRow("cut off") << QByteArray("{\"soundboard\": [{\"path\": \"/a.mp3\"") << "unterminated string at byte 33";
+        QTest::newRow("nothing") << QByteArray("") << "illegal value at byte 0";
     }
     void unreadable_library_is_moved_aside()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
         SoundboardManager::create_sounds_directory_if_does_not_exist();
         const QString file = SoundboardManager::library_file_path();
         write(file, text);
         SoundboardManager manager;
-        expect_error_line(QStringLiteral("[Soundboard] Failed to parse json file:\n") + QString::fromUtf8(text));
+        expect_error_line(QStringLiteral("[Soundboard] Failed to parse json file '%1' (%2 bytes): %3.")
+                              .arg(file)
+                              .arg(text.size())
+                              .arg(reason));
         expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken'.").arg(file));
         QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
         QCOMPARE(read(file + QStringLiteral(".broken")), text);
@@ -92,6 +98,26 @@ private Q_SLOTS:
         QVERIFY(manager.save_sounds({sound(_sounds.mp3(), QStringLiteral("Horn"))}));
         QCOMPARE(read(file + QStringLiteral(".broken")), text);
         QCOMPARE(manager.find_all_soundboard_sounds().size(), 1);
+    }
+
+    // A second damaged library does not replace the first one kept aside; a library that is a
+    // link to another file keeps that file's text out of the log.
+    void a_second_broken_library_is_kept_beside_the_first()
+    {
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QString file = SoundboardManager::library_file_path();
+        const QString secret = QDir(_data->path()).filePath(QStringLiteral("secret.txt"));
+        write(secret, "password=hunter2 and not JSON");
+        write(file + QStringLiteral(".broken"), "first damaged library");
+        QVERIFY(QFile::link(secret, file));
+        SoundboardManager manager;
+        expect_error_line(QStringLiteral("[Soundboard] Failed to parse json file '%1' (29 bytes): illegal value at byte 1.").arg(file));
+        expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken.2'.").arg(file));
+        QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
+        QCOMPARE(read(file + QStringLiteral(".broken")), QByteArray("first damaged library"));
+        // The link itself went aside; the file it pointed at is where it was.
+        QVERIFY(QFileInfo(file + QStringLiteral(".broken.2")).isSymLink());
+        QCOMPARE(read(secret), QByteArray("password=hunter2 and not JSON"));
     }
 
     void entries_take_fallbacks_and_skip_what_is_unusable()

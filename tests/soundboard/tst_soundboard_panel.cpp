@@ -15,6 +15,7 @@
 #include "soundboard_manager.h"
 #include "soundboard_panel.h"
 #include "test_support.h"
+#include "tmpfs_mount.h"
 
 using TestSupport::expect_error_line;
 
@@ -41,6 +42,8 @@ public:
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("The window was not shown.");
+        // The library is read off the UI thread.
+        QTRY_VERIFY(!panel->is_loading());
     }
 
     QQuickItem* item(const char* path) const
@@ -141,6 +144,49 @@ private Q_SLOTS:
         QCOMPARE(page.panel->sounds().at(3)->name(), QStringLiteral("Sound 3"));
     }
 
+    // A library of thousands: read off the UI thread, and tiles made only where they show.
+    void ten_thousand_sounds_make_only_the_tiles_in_view()
+    {
+        const QString dir = QDir(SoundboardManager::user_path()).filePath(QStringLiteral("lib"));
+        QDir().mkpath(dir);
+        const QString file = TestSounds::copy(_sounds.mp3(), dir, QStringLiteral("s.mp3"));
+        QList<SoundboardSoundData> sounds;
+        for (int i = 0; i < 10000; ++i) {
+            SoundboardSoundData data;
+            data.path = file;
+            data.name = QStringLiteral("Sound %1").arg(i);
+            sounds.append(data);
+        }
+        SoundboardManager manager;
+        QVERIFY(manager.save_sounds(sounds));
+
+        PageFixture page;
+        QCOMPARE(page.panel->sounds_count(), 10000);
+        QQuickItem* grid = page.item("grid");
+        QVERIFY(grid);
+        // Delegates hang under the grid's content item (the view owns them outside the QObject tree).
+        const auto made = [&] {
+            int count = 0;
+            for (QQuickItem* cell : grid->property("contentItem").value<QQuickItem*>()->childItems()) {
+                const QList<QQuickItem*> inside = cell->childItems();
+                count += !inside.isEmpty() && inside.first()->objectName() == QLatin1String("sound_tile") ? 1 : 0;
+            }
+            return count;
+        };
+        QVERIFY2(made() > 0 && made() < 100, qPrintable(QString::number(made())));
+        // Scrolled far down, the tiles there are made and the ones left behind let go.
+        QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, 6000), Q_ARG(int, 0)));
+        QTRY_VERIFY(page.tile(6000) != nullptr);
+        QVERIFY2(made() < 100, qPrintable(QString::number(made())));
+        QVERIFY(page.tile(0) == nullptr);
+
+        // A new load is under way when refresh_sounds() returns: the reading is not on this thread.
+        page.panel->refresh_sounds();
+        QVERIFY(page.panel->is_loading());
+        QTRY_VERIFY(!page.panel->is_loading());
+        QCOMPARE(page.panel->sounds_count(), 10000);
+    }
+
     void taps_play_stop_and_switch()
     {
         write_library(3, true);
@@ -214,6 +260,7 @@ private Q_SLOTS:
         QTest::newRow("other scheme") << "file:///etc/horn.mp3" << false;
         QTest::newRow("hidden name") << "https://example.org/.mp3" << false;
         QTest::newRow("encoded separator") << "https://example.org/..%2F..%2Fgames%2Fx.mp3" << false;
+        QTest::newRow("traversal after a letter") << "https://example.org/a%2F..%2F..%2Fx.mp3" << false;
         QTest::newRow("encoded backslash") << "https://example.org/a%5Cb.mp3" << false;
         QTest::newRow("encoded dot-dot") << "https://example.org/%2E%2E" << false;
         QTest::newRow("query as name") << "https://example.org/get?f=a.mp3" << false;
@@ -274,7 +321,11 @@ private Q_SLOTS:
         page.type(page.item("popup_view.download_view.url_field"), _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
         page.click(page.item("popup_view.download_view.download_button"));
         QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
-        QCOMPARE(read(target), body);
+        // Until the sound is saved the older file stays; the preview plays the download.
+        QCOMPARE(read(target), QByteArray("old"));
+        const QString pending = page.popup()->sound_data().path;
+        QVERIFY(pending != target);
+        QCOMPARE(read(pending), body);
 
         // No name: "Sound 4" after three sounds, at the starting volume.
         QCOMPARE(page.popup()->settings_screen()->volume(), 0.6);
@@ -287,6 +338,8 @@ private Q_SLOTS:
         QCOMPARE(added.path, target);
         QCOMPARE(added.volume, 0.6);
         QVERIFY(read(SoundboardManager::library_file_path()).contains("\"path\": \"horn.mp3\""));
+        QCOMPARE(read(target), body);
+        QCOMPARE(sound_folder(), (QStringList{QStringLiteral("horn.mp3"), QStringLiteral("soundboard.json")}));
     }
 
     void progress_reads_downloading_before_the_size_is_known()
@@ -333,6 +386,13 @@ private Q_SLOTS:
         QTest::newRow("too large") << 3 << "The file is larger than 50 MB. Pick a shorter sound.";
         QTest::newRow("invalid URL") << 4 << "Please enter a valid URL";
         QTest::newRow("not a sound") << 5 << "The link does not lead to an MP3 or Ogg Vorbis sound.";
+        QTest::newRow("no length, past the cap") << 6 << "The file is larger than 50 MB. Pick a shorter sound.";
+        QTest::newRow("redirect to a file") << 7
+            << "The link forwards to a place that is not a web address, such as a file on a device. Use a direct http or https link to the sound.";
+        QTest::newRow("redirect loop") << 8
+            << "The link keeps forwarding and never reaches the sound. Open it in a browser and use the sound's own link.";
+        QTest::newRow("no secure connection") << 9
+            << "No secure connection to the server could be made. Check this device's date and time, or use a link from another site.";
     }
     void failed_downloads_stay_on_the_download_screen()
     {
@@ -358,9 +418,20 @@ private Q_SLOTS:
             response.pause_ms = 5000;
         } else if (kind == 5) {
             response = HttpTestResponse::json("<html>Moved</html>");
+        } else if (kind == 6) {
+            // A real sound's start, then more than the cap, with no length to warn of it.
+            response.send_length = false;
+            response.filler_bytes = 200LL * 1000 * 1000;
+        } else if (kind == 7 || kind == 8) {
+            response = HttpTestResponse();
+            response.status = 302;
+            response.with_header("Location", kind == 7 ? "file:///etc/passwd" : "/bad/bad.mp3");
         }
         _server.add_rule("/bad/bad.mp3", response);
         QString url = _server.base_url() + QStringLiteral("/bad/bad.mp3");
+        const qint64 sent_before = _server.body_bytes_sent();
+        if (kind == 9)
+            url.replace(QStringLiteral("http://"), QStringLiteral("https://"));
         if (kind == 4)
             url = QStringLiteral("https://example.org/bad.MP3");
         else
@@ -376,11 +447,13 @@ private Q_SLOTS:
         QVERIFY(screen->is_error());
         QVERIFY(screen->download_enabled());
         QCOMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Download);
-        // The older file of that name is whole (a complete answer replaced it), and nothing
-        // was added.
-        if (kind != 5)
-            QCOMPARE(read(target), QByteArray("older sound"));
-        QCOMPARE(QDir(SoundboardManager::sounds_directory_path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // The older file of that name is whole, and nothing unfinished is left.
+        QCOMPARE(read(target), QByteArray("older sound"));
+        QCOMPARE(sound_folder(), (QStringList{QStringLiteral("bad.mp3"), QStringLiteral("soundboard.json")}));
+        // The transfer stopped at the cap (and what the sockets hold), not at the server's end.
+        if (kind == 6)
+            QVERIFY2(_server.body_bytes_sent() - sent_before < 60LL * 1000 * 1000,
+                     qPrintable(QString::number(_server.body_bytes_sent() - sent_before)));
         page.click(page.item("popup_view.download_view.cancel_button"));
         QVERIFY(!page.popup()->isVisible());
         QCOMPARE(page.panel->sounds_count(), 1);
@@ -404,6 +477,109 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(_server.open_connections(), 0, 5000);
         QVERIFY(!QFile::exists(QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("long.mp3"))));
         QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
+    }
+
+    // A download given up on the settings screen, or over a link, leaves the folder as it was.
+    void a_download_not_saved_leaves_nothing_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("cancelled at the name") << false;
+        QTest::newRow("saved over a link") << true;
+    }
+    void a_download_not_saved_leaves_nothing()
+    {
+        QFETCH(bool, save);
+        write_library(1);
+        const QString outside = QDir(_data->path()).filePath(QStringLiteral("outside.mp3"));
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not in the sound folder");
+        file.close();
+        const QString link = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("horn.mp3"));
+        QVERIFY(QFile::link(outside, link));
+        const QByteArray body = read(_sounds.mp3());
+        _server.add_rule("/sounds/horn.mp3", HttpTestResponse::json(body));
+
+        PageFixture page;
+        download(page, _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        page.click(page.item(save ? "popup_view.settings_view.confirm_button" : "popup_view.settings_view.cancel_button"));
+        QVERIFY(!page.popup()->isVisible());
+        // Nothing is written through the link: the file it pointed at is untouched.
+        QCOMPARE(read(outside), QByteArray("not in the sound folder"));
+        if (save) {
+            QVERIFY(!QFileInfo(link).isSymLink());
+            QCOMPARE(read(link), body);
+            QCOMPARE(page.panel->sounds_count(), 2);
+        } else {
+            QVERIFY(QFileInfo(link).isSymLink());
+            QCOMPARE(page.panel->sounds_count(), 1);
+        }
+        QCOMPARE(sound_folder(), (QStringList{QStringLiteral("horn.mp3"), QStringLiteral("soundboard.json")}));
+    }
+
+    // A disk with a few KB left: the download says so and the older sound stays byte for byte.
+    void a_full_disk_keeps_the_older_sound()
+    {
+        TestSupport::TmpfsMount disk(512 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        _data.reset();
+        Game game(disk.path());
+        write_library(1);
+        const QString target = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("horn.mp3"));
+        const QByteArray older = read(_sounds.mp3());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+        file.close();
+        HttpTestResponse response = HttpTestResponse::json(read(_sounds.long_mp3()));
+        response.filler_bytes = 256 * 1024;
+        response.send_length = false;
+        _server.add_rule("/sounds/horn.mp3", response);
+        fill_leaving(disk, 8 * 1024);
+
+        PageFixture page;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[AddSoundPopup\\] Download of '.*' failed: ")));
+        download(page, _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
+        DownloadProgressPopupScreen* screen = page.popup()->download_progress_screen();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->progress_text(),
+                                  QStringLiteral("There is not enough free space on this device to save the sound. "
+                                                 "Free some space and try again."),
+                                  10000);
+        QCOMPARE(read(target), older);
+        QCOMPARE(sound_folder(), (QStringList{QStringLiteral("horn.mp3"), QStringLiteral("soundboard.json")}));
+    }
+
+    // Removing a sound on a full disk: the list could not be saved, and the page says so.
+    void a_removal_that_cannot_be_saved_says_so()
+    {
+        TestSupport::TmpfsMount disk(512 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skip_reason()));
+        _data.reset();
+        Game game(disk.path());
+        write_library(3);
+        const QByteArray before = read(SoundboardManager::library_file_path());
+        PageFixture page;
+        fill_leaving(disk, 0);
+        page.click(page.item("remove_button"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.tile(0));
+        QCOMPARE(page.panel->save_error(),
+                 QStringLiteral("The sound list could not be saved (not enough free space on this device), so the change "
+                                "was not made. Free some space and try again."));
+        QQuickItem* message = page.item("save_error_label");
+        QVERIFY(message && message->isVisible());
+        // The page shows what the file still holds.
+        QCOMPARE(page.panel->sounds_count(), 3);
+        QCOMPARE(read(SoundboardManager::library_file_path()), before);
+
+        disk.free_space();
+        page.click(page.tile(0));
+        QCOMPARE(page.panel->sounds_count(), 2);
+        QVERIFY(page.panel->save_error().isEmpty());
     }
 
     void a_device_file_named_and_previewed_in_a_loop()
@@ -459,10 +635,32 @@ private Q_SLOTS:
 private:
     static QQuickWindow& window_of(PageFixture& page) { return page.window; }
 
+    static QStringList sound_folder()
+    {
+        return QDir(SoundboardManager::sounds_directory_path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    static void download(PageFixture& page, const QString& url)
+    {
+        page.click(page.item("add_button"));
+        page.click(page.item("popup_view.choose_view.web_button"));
+        page.type(page.item("popup_view.download_view.url_field"), url);
+        page.click(page.item("popup_view.download_view.download_button"));
+    }
+    // Fills the disk, then gives back about this much, so that writes fail partway.
+    static void fill_leaving(TestSupport::TmpfsMount& disk, qint64 bytes)
+    {
+        disk.fill();
+        if (bytes <= 0)
+            return;
+        const QString filler = QDir(disk.path()).filePath(QStringLiteral(".filler"));
+        QFile file(filler);
+        QVERIFY(file.resize(std::max<qint64>(0, file.size() - bytes)));
+    }
+
     // count sounds "Sound 0" ... in a directory of their own, in the library file.
     void write_library(int count, bool long_sounds = false)
     {
-        const QString dir = QDir(_data->path()).filePath(QStringLiteral("lib"));
+        const QString dir = QDir(SoundboardManager::user_path()).filePath(QStringLiteral("lib"));
         QDir().mkpath(dir);
         QList<SoundboardSoundData> sounds;
         for (int i = 0; i < count; ++i) {

@@ -168,6 +168,13 @@ void HttpTestServer::_on_ready_read(const ConnectionPtr& connection)
     connection->buffer.append(connection->socket->readAll());
     if (connection->answered)
         return;
+    // A TLS hello on this plain port gets what a plain server sends: text, and the close.
+    if (connection->buffer.startsWith('\x16')) {
+        connection->answered = true;
+        connection->socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+        connection->socket->disconnectFromHost();
+        return;
+    }
     const qsizetype end = connection->buffer.indexOf("\r\n\r\n");
     if (end < 0)
         return;
@@ -247,6 +254,7 @@ void HttpTestServer::_send_body(const ConnectionPtr& connection, const HttpTestR
     if (response.cut_after >= 0)
         end = std::min<qsizetype>(end, response.cut_after);
     socket->write(response.body.mid(from, end - from));
+    _body_bytes_sent += end - from;
     const bool cut = response.cut_after >= 0 && end >= response.cut_after;
     if (!cut && end < response.body.size()) {
         QTimer::singleShot(response.pause_ms, this, [this, connection, response, end] {
@@ -254,8 +262,41 @@ void HttpTestServer::_send_body(const ConnectionPtr& connection, const HttpTestR
         });
         return;
     }
+    if (!cut && response.filler_bytes > 0) {
+        _send_filler(connection, response.filler_bytes);
+        return;
+    }
     // Closing after the buffered bytes have gone marks the end of a body without a length.
     socket->disconnectFromHost();
+}
+
+void HttpTestServer::_send_filler(const ConnectionPtr& connection, qint64 left)
+{
+    // A little ahead of the client at a time: the filler is as long as a test wants, never in
+    // memory whole.
+    QTcpSocket* socket = connection->socket;
+    if (connection->closed || !socket)
+        return;
+    static const QByteArray block(64 * 1024, 'z');
+    auto remaining = std::make_shared<qint64>(left);
+    auto link = std::make_shared<QMetaObject::Connection>();
+    auto pump = [this, connection, remaining, link] {
+        QTcpSocket* s = connection->socket;
+        if (connection->closed || !s)
+            return;
+        while (*remaining > 0 && s->bytesToWrite() < 4 * block.size()) {
+            const qint64 n = std::min<qint64>(*remaining, block.size());
+            s->write(block.constData(), n);
+            *remaining -= n;
+            _body_bytes_sent += n;
+        }
+        if (*remaining == 0) {
+            QObject::disconnect(*link);
+            s->disconnectFromHost();
+        }
+    };
+    *link = connect(socket, &QTcpSocket::bytesWritten, this, pump);
+    pump();
 }
 
 // --- the recorded card database

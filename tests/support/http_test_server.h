@@ -45,6 +45,9 @@ struct HttpTestResponse
     int cut_after = -1;      // close the connection after this many body bytes
     int pause_after = -1;    // stall after this many body bytes ...
     int pause_ms = 0;        // ... for this long
+    // After the body, this many more bytes of filler, written as the client takes them (the
+    // server never holds them all), then the close. Counted in no Content-Length.
+    qint64 filler_bytes = 0;
 
     static HttpTestResponse json(const QByteArray& body, int status = 200);
     static HttpTestResponse hang();
@@ -82,6 +85,8 @@ public:
     void clear_requests() { _requests.clear(); }
     QList<QByteArray> targets() const;
     int open_connections() const;
+    // Body bytes handed to the sockets since the server started (filler included).
+    qint64 body_bytes_sent() const { return _body_bytes_sent; }
 
     static QByteArray reason_phrase(int status);
 
@@ -105,6 +110,7 @@ private:
     void _send(const ConnectionPtr& connection, const HttpTestResponse& response);
     void _send_body(const ConnectionPtr& connection, const HttpTestResponse& response, qsizetype from);
     void _finish(const ConnectionPtr& connection);
+    void _send_filler(const ConnectionPtr& connection, qint64 left);
 
     QTcpServer _server;
     Handler _handler;
@@ -112,6 +118,7 @@ private:
     QList<HttpTestRequest> _requests;
     QElapsedTimer _clock;
     std::vector<ConnectionPtr> _connections;
+    qint64 _body_bytes_sent = 0;
 };
 
 // The card database as recorded: API paths answered from the fixture files (their service
