@@ -81,7 +81,10 @@ Item {
                     maximumLineCount: 4
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
+                    // Read from the context: Qt 6.4's Loader refuses a bound component.
+                    // qmllint disable unqualified
                     text: tile.modelData.card_name
+                    // qmllint enable unqualified
                     color: Theme.text
                     font.family: Theme.font_family
                     font.pixelSize: 28

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tableside
@@ -73,7 +74,7 @@ T.AbstractButton {
 
             TintedImage {
                 id: icon_rect
-                visible: tile_state.icon.toString().length > 0
+                visible: String(tile_state.icon).length > 0
                 width: tile_state.icon_size
                 height: tile_state.icon_size
                 source: tile_state.icon

@@ -32,7 +32,7 @@ ButtonAnimatorView {
             anchors.centerIn: parent
             width: control.icon_size
             height: control.icon_size
-            visible: control.icon.source.toString().length > 0
+            visible: String(control.icon.source).length > 0
             source: control.icon.source
             tint: control.icon.color
         }

@@ -1,17 +1,22 @@
 #include "scene_switcher.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QQmlEngine>
 
 namespace {
 
-// Screens that later work replaces, and what stands in for them until then.
-const QHash<QString, QString>& stand_ins()
+// Every screen by name, and its QML file: the one place that says which file a screen is.
+struct Screen
 {
-    static const QHash<QString, QString> table;
-    return table;
-}
+    const char* name;
+    const char* url;
+};
+constexpr Screen screens[] = {
+    {SceneSwitcher::main_menu, "qrc:/Tableside/MainMenuView.qml"},
+    {SceneSwitcher::setup_scene, "qrc:/Tableside/GameSetupSceneView.qml"},
+    {SceneSwitcher::game_scene, "qrc:/Tableside/GameSceneView.qml"},
+    {SceneSwitcher::history_scene, "qrc:/Tableside/HistorySceneView.qml"},
+};
 
 } // namespace
 
@@ -34,16 +39,10 @@ SceneSwitcher* SceneSwitcher::create(QQmlEngine*, QJSEngine*)
 
 QUrl SceneSwitcher::scene_url(const QString& scene)
 {
-    if (scene.isEmpty())
-        return {};
-    for (const QString& name : {scene + QStringLiteral("View"), scene}) {
-        const QString path = QStringLiteral(":/Tableside/%1.qml").arg(name);
-        if (QFile::exists(path))
-            return QUrl(QStringLiteral("qrc") + path);
+    for (const Screen& screen : screens) {
+        if (scene == QLatin1String(screen.name))
+            return QUrl(QString::fromLatin1(screen.url));
     }
-    const auto it = stand_ins().find(scene);
-    if (it != stand_ins().end())
-        return scene_url(it.value());
     return {};
 }
 

@@ -23,13 +23,14 @@ class SceneSwitcher : public QObject
 
 public:
     static constexpr const char* main_menu = "MainMenu";
+    static constexpr const char* setup_scene = "GameSetupScene";
     static constexpr const char* game_scene = "GameScene";
+    static constexpr const char* history_scene = "HistoryScene";
 
     static SceneSwitcher* instance();
     static SceneSwitcher* create(QQmlEngine*, QJSEngine*);
 
-    // The QML file of a screen: "<Name>View.qml" or "<Name>.qml" in the module, or the
-    // stand-in of a screen that is not built yet. Empty for an unknown screen.
+    // The QML file of a screen (the table in scene_switcher.cpp). Empty for an unknown screen.
     static QUrl scene_url(const QString& scene);
 
     QString current_scene() const { return _current_scene; }

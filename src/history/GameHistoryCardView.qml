@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
@@ -102,22 +103,23 @@ GameHistoryCard {
             Repeater {
                 model: card.chips
                 Row {
+                    id: chip
                     required property var modelData
                     rightPadding: 24
                     spacing: 10
                     opacity: modelData.opacity
                     Text {
-                        text: modelData.name
+                        text: chip.modelData.name
                         textFormat: Text.PlainText
                         font.family: Theme.font_family
                         font.pixelSize: 30
-                        color: Qt.rgba(modelData.color.r, modelData.color.g, modelData.color.b, 0.85)
+                        color: Qt.rgba(chip.modelData.color.r, chip.modelData.color.g, chip.modelData.color.b, 0.85)
                     }
                     Text {
-                        text: modelData.health
+                        text: chip.modelData.health
                         font.family: Theme.font_family
                         font.pixelSize: 30
-                        color: modelData.color
+                        color: chip.modelData.color
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
@@ -119,6 +120,7 @@ HistoryScene {
     GenericPopupView {
         id: delete_popup
         anchors.fill: parent
+        visible: history.deletion_prompt_shown
         title_text: "history_delete_confirmation.title"
     }
 }

@@ -182,22 +182,17 @@ void HistoryScene::ask_to_delete(GameData* game)
     // The name goes in as it is stored: the prompt shows its copy as plain text.
     _prompt->set_copy_text(Config::fill(qtTrId(AppStrings::history_delete_confirmation_copy), {shared->game_name()}));
     _prompt->update();
-    _prompt->setVisible(true);
     Q_EMIT prompt_changed();
 }
 
 void HistoryScene::cancel_delete()
 {
     _game_to_delete.reset();
-    if (_prompt)
-        _prompt->setVisible(false);
     Q_EMIT prompt_changed();
 }
 
 void HistoryScene::confirm_delete()
 {
-    if (_prompt)
-        _prompt->setVisible(false);
     const GameDataPtr game = std::exchange(_game_to_delete, nullptr);
     Q_EMIT prompt_changed();
     Game* manager = Game::instance();
@@ -231,7 +226,7 @@ void HistoryScene::dismiss_notice()
 
 void HistoryScene::cancel()
 {
-    if (_prompt && _prompt->isVisible())
+    if (deletion_prompt_shown())
         cancel_delete();
     else if (!_notice_text.isEmpty())
         dismiss_notice();

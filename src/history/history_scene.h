@@ -66,6 +66,8 @@ class HistoryScene : public QQuickItem
     Q_PROPERTY(GenericPopup* game_deletion_prompt READ game_deletion_prompt WRITE set_game_deletion_prompt NOTIFY
                    prompt_changed)
     Q_PROPERTY(GameData* game_to_delete READ game_to_delete NOTIFY prompt_changed)
+    // The delete prompt is up while a game waits for the answer; the view binds its visibility.
+    Q_PROPERTY(bool deletion_prompt_shown READ deletion_prompt_shown NOTIFY prompt_changed)
     // Shown when a game's file could not be removed (empty otherwise).
     Q_PROPERTY(QString notice_text READ notice_text NOTIFY notice_changed)
 
@@ -104,6 +106,7 @@ public:
     GenericPopup* game_deletion_prompt() const { return _prompt; }
     void set_game_deletion_prompt(GenericPopup* prompt);
     GameData* game_to_delete() const { return _game_to_delete.get(); }
+    bool deletion_prompt_shown() const { return _game_to_delete != nullptr; }
     QString notice_text() const { return _notice_text; }
 
 Q_SIGNALS:

@@ -30,6 +30,10 @@ SeatLayoutPicker {
             y: picture.spill
             spacing: 24
 
+            // Not `pragma ComponentBehavior: Bound`: with it, Qt 6.4 hands a delegate whose
+            // choice is being replaced a null choice while its bindings still run. The
+            // delegates read the picker's id from their context.
+            // qmllint disable unqualified
             Repeater {
                 model: picker.choices
                 delegate: MenuTileView {
@@ -62,6 +66,7 @@ SeatLayoutPicker {
                     Component.onCompleted: tile.set_selected(tile.modelData.selected, false)
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -1,12 +1,38 @@
 #include "player_seats_container.h"
 
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 #include <QSGNode>
 #include <QSGRectangleNode>
 #include <cmath>
 
 #include "game.h"
 #include "player_component.h"
+
+void PlayerSeatsContainerAttached::set_seat_independent(bool independent)
+{
+    if (_seat_independent == independent)
+        return;
+    _seat_independent = independent;
+    Q_EMIT seat_independent_changed();
+}
+
+PlayerSeatsContainerAttached* PlayerSeatsContainer::qmlAttachedProperties(QObject* object)
+{
+    return new PlayerSeatsContainerAttached(object);
+}
+
+bool PlayerSeatsContainer::is_seat_independent(const QQuickItem* child)
+{
+    // Looked up on every call, not cached: a container can lay out before the module's types
+    // are registered (tests without an engine), and a function cached then stays null.
+    const QQmlAttachedPropertiesFunc attach = qmlAttachedPropertiesFunction(nullptr, &staticMetaObject);
+    if (!attach)
+        return false;
+    const auto* attached = qobject_cast<PlayerSeatsContainerAttached*>(
+        qmlAttachedPropertiesObject(const_cast<QQuickItem*>(child), attach, false));
+    return attached && attached->seat_independent();
+}
 
 PlayerSeatsContainer::PlayerSeatsContainer(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -364,7 +390,7 @@ void PlayerSeatsContainer::layout_pass()
     int k = 0;
     const QList<QQuickItem*> kids = childItems();
     for (QQuickItem* child : kids) {
-        if (!child->isVisible() || child->property(seat_independent_property).toBool())
+        if (!child->isVisible() || is_seat_independent(child))
             continue;
         if (k >= seats.size()) {
             qWarning("No seat available for child: %s.", qUtf8Printable(child->objectName()));

@@ -15,6 +15,26 @@
 
 class PlayerComponent;
 
+// What a child of the container says about itself (PlayerSeatsContainer.seat_independent: true):
+// an independent child keeps its own place and gets no seat.
+class PlayerSeatsContainerAttached : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool seat_independent READ seat_independent WRITE set_seat_independent NOTIFY seat_independent_changed)
+
+public:
+    using QObject::QObject;
+    bool seat_independent() const { return _seat_independent; }
+    void set_seat_independent(bool independent);
+
+Q_SIGNALS:
+    void seat_independent_changed();
+
+private:
+    bool _seat_independent = false;
+};
+
 // Seats one panel per player round the table: divides its area into rows and seats for the
 // game's layout, turns each panel towards its player's edge, draws the dividers and tells each
 // panel how far it may bleed towards the physical screen edges. Subclasses make the panels.
@@ -22,6 +42,7 @@ class PlayerSeatsContainer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(PlayerSeatsContainerAttached)
     Q_PROPERTY(bool clockwise_seat_order READ clockwise_seat_order WRITE set_clockwise_seat_order NOTIFY
                    clockwise_seat_order_changed)
     Q_PROPERTY(QColor divider_color READ divider_color WRITE set_divider_color NOTIFY divider_color_changed)
@@ -30,13 +51,15 @@ class PlayerSeatsContainer : public QQuickItem
     Q_PROPERTY(QList<PlayerComponent*> player_components READ player_components NOTIFY player_components_changed)
 
 public:
-    // Children that set this dynamic property to true keep their own place and get no seat.
-    static constexpr const char* seat_independent_property = "seat_independent";
     // How close a seat edge must come to the container edge to count as touching it.
     static constexpr qreal bleed_edge_tolerance = 0.5;
 
     explicit PlayerSeatsContainer(QQuickItem* parent = nullptr);
     ~PlayerSeatsContainer() override;
+
+    static PlayerSeatsContainerAttached* qmlAttachedProperties(QObject* object);
+    // Whether a child keeps its own place (set in QML: PlayerSeatsContainer.seat_independent).
+    static bool is_seat_independent(const QQuickItem* child);
 
     // Seat geometry: pure rules, in the area's own coordinates.
     static QList<QRectF> compute_row_rects(const QSizeF& area, bool has_top_end, bool has_bottom_end, int side_rows,

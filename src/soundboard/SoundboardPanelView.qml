@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
@@ -137,5 +138,6 @@ SoundboardPanel {
     AddSoundPopupView {
         id: popup
         anchors.fill: parent
+        visible: panel.add_sound_popup_shown
     }
 }

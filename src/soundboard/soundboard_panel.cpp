@@ -157,7 +157,15 @@ void SoundboardPanel::add_button_pressed()
     if (!_add_sound_popup)
         return;
     _add_sound_popup->reset();
-    _add_sound_popup->setVisible(true);
+    _set_add_sound_popup_shown(true);
+}
+
+void SoundboardPanel::_set_add_sound_popup_shown(bool shown)
+{
+    if (_add_sound_popup_shown == shown)
+        return;
+    _add_sound_popup_shown = shown;
+    Q_EMIT add_sound_popup_shown_changed();
 }
 
 void SoundboardPanel::remove_button_pressed()
@@ -168,7 +176,7 @@ void SoundboardPanel::remove_button_pressed()
 
 void SoundboardPanel::_on_popup_confirmed()
 {
-    _add_sound_popup->setVisible(false);
+    _set_add_sound_popup_shown(false);
     QList<SoundboardSoundData> sounds = _sound_data;
     sounds.append(_add_sound_popup->sound_data());
     if (_save(sounds))
@@ -177,5 +185,5 @@ void SoundboardPanel::_on_popup_confirmed()
 
 void SoundboardPanel::_on_popup_cancelled()
 {
-    _add_sound_popup->setVisible(false);
+    _set_add_sound_popup_shown(false);
 }

@@ -28,6 +28,8 @@ class SoundboardPanel : public QQuickItem
     Q_PROPERTY(QString save_error READ save_error NOTIFY save_error_changed)
     Q_PROPERTY(AddSoundPopup* add_sound_popup READ add_sound_popup WRITE set_add_sound_popup NOTIFY add_sound_popup_changed)
     Q_PROPERTY(SoundPlayer* audio_player READ audio_player CONSTANT)
+    // The add-sound popup is up; the view binds its visibility to this.
+    Q_PROPERTY(bool add_sound_popup_shown READ add_sound_popup_shown NOTIFY add_sound_popup_shown_changed)
 
 public:
     explicit SoundboardPanel(QQuickItem* parent = nullptr);
@@ -49,6 +51,7 @@ public:
 
     AddSoundPopup* add_sound_popup() const;
     void set_add_sound_popup(AddSoundPopup* popup);
+    bool add_sound_popup_shown() const { return _add_sound_popup_shown; }
 
     // The layout's buttons.
     Q_INVOKABLE void add_button_pressed();
@@ -60,6 +63,7 @@ Q_SIGNALS:
     void sounds_changed();
     void state_changed();
     void add_sound_popup_changed();
+    void add_sound_popup_shown_changed();
     void save_error_changed();
 
 protected:
@@ -74,10 +78,12 @@ private:
     void _on_remove_sound(SoundboardSound* tile);
     void _on_popup_confirmed();
     void _on_popup_cancelled();
+    void _set_add_sound_popup_shown(bool shown);
 
     SoundboardManager _soundboard_manager;
     SoundPlayer _audio_player;
     QPointer<AddSoundPopup> _add_sound_popup;
+    bool _add_sound_popup_shown = false;
     bool _is_remove_mode = false;
     QPointer<SoundboardSound> _current_sound;
     QList<SoundboardSound*> _sounds;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
@@ -146,6 +147,7 @@ GameSetupScene {
         id: popup
         anchors.fill: parent
         z: 100
+        visible: scene.previous_setup_offered
         title_text: AppStrings.use_previous_settings_popup_title
         copy_text: AppStrings.use_previous_settings_popup_copy
         cancel_button_text: AppStrings.ui_no

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tableside
@@ -19,9 +20,7 @@ Item {
         player_order_keep_order_checkbox: player_order_keep_order_checkbox.tile
         player_order_random_order_checkbox: player_order_random_order_checkbox.tile
         table_preview: table_preview
-        header: header
-        footer: footer
-        game_settings: game_settings
+        entrance_slots: root.footer_slot + 1
     }
     // The elements tests and owners reach.
     readonly property alias players_group: players_group
@@ -41,6 +40,39 @@ Item {
 
     // A base font size at the present text scale; bindings that call it follow the scale.
     function scaled(base) { return Math.round(base * menu.text_scale) }
+
+    // The entrance: the header, then every visible section in turn, then the footer fade in,
+    // each eased out (cubic) from its turn on. A hidden section takes no turn.
+    function entrance_opacity(slot) {
+        if (slot < 0)
+            return 1
+        const local = Math.max(0, Math.min(1, (menu.entrance_time - slot * menu.entrance_stagger)
+                                                  / menu.entrance_duration))
+        const u = local - 1
+        return u * u * u + 1
+    }
+    function section_slot(section) {
+        if (!section.visible)
+            return -1
+        const children = game_settings.children
+        let slot = 1
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i] === section)
+                return slot
+            if (children[i].visible)
+                ++slot
+        }
+        return -1
+    }
+    readonly property int footer_slot: {
+        const children = game_settings.children
+        let slot = 1
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].visible)
+                ++slot
+        }
+        return slot
+    }
 
     Component.onCompleted: menu.setup()
 
@@ -103,6 +135,7 @@ Item {
     Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        opacity: root.entrance_opacity(0)
         // On a tall screen the title comes down towards the choices.
         height: 124 + Math.max(0, root.height - 1194) * 0.3
 
@@ -142,7 +175,9 @@ Item {
 
                 // Count and preview.
                 Row {
+                    id: count_section
                     width: parent.width
+                    opacity: root.entrance_opacity(root.section_slot(count_section))
                     height: 330
                     spacing: 26
 
@@ -199,7 +234,9 @@ Item {
 
                 // Format.
                 Column {
+                    id: mode_section
                     width: parent.width
+                    opacity: root.entrance_opacity(root.section_slot(mode_section))
                     spacing: 12
                     Heading { text: qsTrId(AppStrings.main_menu_game_type) }
                     Row {
@@ -221,7 +258,9 @@ Item {
 
                 // Turn-order rule.
                 Column {
+                    id: order_section
                     width: parent.width
+                    opacity: root.entrance_opacity(root.section_slot(order_section))
                     spacing: 12
                     Heading { text: qsTrId(AppStrings.main_menu_player_order) }
                     Row {
@@ -264,6 +303,7 @@ Item {
                     id: game_title_edit
                     width: parent.width
                     height: 84
+                    opacity: root.entrance_opacity(root.section_slot(game_title_edit))
                     // Back from the setup screen the field still holds what was typed.
                     text: menu.typed_title
                     placeholderText: qsTrId(AppStrings.main_menu_enter_game_title)
@@ -297,6 +337,7 @@ Item {
         id: footer
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 150
+        opacity: root.entrance_opacity(root.footer_slot)
 
         Row {
             anchors.centerIn: parent

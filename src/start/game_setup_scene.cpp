@@ -96,7 +96,15 @@ void GameSetupScene::_set_up()
 
     const QList<GameDataPtr>& games = manager->games();
     if (_popup && !games.isEmpty() && games.last()->players_count() == _game->players_count())
-        _popup->setVisible(true);
+        _set_previous_setup_offered(true);
+}
+
+void GameSetupScene::_set_previous_setup_offered(bool offered)
+{
+    if (_previous_setup_offered == offered)
+        return;
+    _previous_setup_offered = offered;
+    Q_EMIT previous_setup_offered_changed();
 }
 
 void GameSetupScene::_build_rows()
@@ -323,8 +331,7 @@ void GameSetupScene::start()
 
 void GameSetupScene::cancel_previous_setup()
 {
-    if (_popup)
-        _popup->setVisible(false);
+    _set_previous_setup_offered(false);
 }
 
 void GameSetupScene::confirm_previous_setup()
@@ -349,8 +356,7 @@ void GameSetupScene::confirm_previous_setup()
         row->refresh();
     if (_seat_picker)
         _seat_picker->refresh();
-    if (_popup)
-        _popup->setVisible(false);
+    _set_previous_setup_offered(false);
 }
 
 void GameSetupScene::set_scroll_position(double position)

@@ -61,6 +61,8 @@ class GameSetupScene : public QQuickItem
     Q_PROPERTY(QQuickItem* scroll READ scroll WRITE set_scroll NOTIFY elements_changed)
     Q_PROPERTY(GenericPopup* use_same_player_setup_popup READ use_same_player_setup_popup WRITE
                    set_use_same_player_setup_popup NOTIFY elements_changed)
+    // The offer of the last game's table is up; the view binds the popup's visibility to it.
+    Q_PROPERTY(bool previous_setup_offered READ previous_setup_offered NOTIFY previous_setup_offered_changed)
 
 public:
     static constexpr double _auto_scroll_margin = 140.0;
@@ -91,6 +93,7 @@ public:
     void set_scroll(QQuickItem* scroll);
     GenericPopup* use_same_player_setup_popup() const { return _popup; }
     void set_use_same_player_setup_popup(GenericPopup* popup);
+    bool previous_setup_offered() const { return _previous_setup_offered; }
 
     // Top of slot i, and the distance between slots.
     double slot_top(int index) const;
@@ -112,6 +115,7 @@ Q_SIGNALS:
     void scroll_max_changed();
     void elements_changed();
     void pixel_scale_changed();
+    void previous_setup_offered_changed();
 
 protected:
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
@@ -123,6 +127,7 @@ protected:
 private:
     void _set_up();
     void _build_rows();
+    void _set_previous_setup_offered(bool offered);
     void _update_seat_numbers();
     void _drag_start(PlayerSetupRow* row, double window_y);
     void _drag_end();
@@ -147,5 +152,6 @@ private:
     QPointer<QQuickItem> _rows_container;
     QPointer<QQuickItem> _scroll;
     QPointer<GenericPopup> _popup;
+    bool _previous_setup_offered = false;
     bool _set_up_done = false;
 };

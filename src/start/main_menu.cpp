@@ -302,35 +302,21 @@ bool MainMenu::entrance_running() const
 
 void MainMenu::_play_entrance()
 {
-    QList<QPointer<QQuickItem>> items;
-    if (_header)
-        items.append(_header);
-    if (_game_settings) {
-        for (QQuickItem* child : _game_settings->childItems()) {
-            if (child->isVisible())
-                items.append(child);
-        }
-    }
-    if (_footer)
-        items.append(_footer);
-    for (const QPointer<QQuickItem>& item : items)
-        item->setOpacity(0.0);
+    _entrance_time = 0.0;
+    Q_EMIT entrance_time_changed();
 
-    const double last_end = (items.size() - 1) * _entrance_stagger + _entrance_duration;
+    const double last_end = (std::max(_entrance_slots, 1) - 1) * _entrance_stagger + _entrance_duration;
     const int total_ms = int(std::lround(std::max(last_end, preview_entrance_delay) * 1000.0));
     auto* animation = new QVariantAnimation(this);
     animation->setStartValue(0.0);
     animation->setEndValue(total_ms / 1000.0);
     animation->setDuration(total_ms);
     auto preview_started = std::make_shared<bool>(false);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this, items, preview_started](const QVariant& value) {
-        static const QEasingCurve cubic(QEasingCurve::OutCubic);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, preview_started](const QVariant& value) {
         const double t = value.toDouble();
-        for (int i = 0; i < items.size(); ++i) {
-            if (!items.at(i))
-                continue;
-            const double local = std::clamp((t - i * _entrance_stagger) / _entrance_duration, 0.0, 1.0);
-            items.at(i)->setOpacity(cubic.valueForProgress(local));
+        if (t != _entrance_time) {
+            _entrance_time = t;
+            Q_EMIT entrance_time_changed();
         }
         if (!*preview_started && t + 1e-9 >= preview_entrance_delay) {
             *preview_started = true;

@@ -38,6 +38,13 @@ class MainMenu : public QObject
     Q_PROPERTY(qreal screen_height READ screen_height WRITE set_screen_height NOTIFY text_scale_changed)
     Q_PROPERTY(qreal text_scale READ text_scale NOTIFY text_scale_changed)
     Q_PROPERTY(bool history_enabled READ history_enabled CONSTANT)
+    // The entrance: seconds since it began (long over before it plays), and its timing. The
+    // view fades its header, each visible section in turn and the footer in by these; it says
+    // how many take a turn.
+    Q_PROPERTY(qreal entrance_time READ entrance_time NOTIFY entrance_time_changed)
+    Q_PROPERTY(qreal entrance_stagger READ entrance_stagger CONSTANT)
+    Q_PROPERTY(qreal entrance_duration READ entrance_duration CONSTANT)
+    Q_PROPERTY(int entrance_slots MEMBER _entrance_slots)
 
     // Handed over by the layout.
     Q_PROPERTY(QList<MenuTile*> player_buttons READ player_buttons WRITE set_player_buttons)
@@ -47,9 +54,6 @@ class MainMenu : public QObject
     Q_PROPERTY(MenuTile* player_order_keep_order_checkbox READ player_order_keep_order_checkbox WRITE set_player_order_keep_order_checkbox)
     Q_PROPERTY(MenuTile* player_order_random_order_checkbox READ player_order_random_order_checkbox WRITE set_player_order_random_order_checkbox)
     Q_PROPERTY(TablePreview* table_preview READ table_preview WRITE set_table_preview)
-    Q_PROPERTY(QQuickItem* header READ header WRITE set_header)
-    Q_PROPERTY(QQuickItem* footer READ footer WRITE set_footer)
-    Q_PROPERTY(QQuickItem* game_settings READ game_settings WRITE set_game_settings)
 
 public:
     static constexpr double _glow_breath_period = 3.2;
@@ -109,12 +113,9 @@ public:
     void set_player_order_random_order_checkbox(MenuTile* value) { _random_checkbox = value; }
     TablePreview* table_preview() const { return _table_preview; }
     void set_table_preview(TablePreview* value) { _table_preview = value; }
-    QQuickItem* header() const { return _header; }
-    void set_header(QQuickItem* value) { _header = value; }
-    QQuickItem* footer() const { return _footer; }
-    void set_footer(QQuickItem* value) { _footer = value; }
-    QQuickItem* game_settings() const { return _game_settings; }
-    void set_game_settings(QQuickItem* value) { _game_settings = value; }
+    qreal entrance_time() const { return _entrance_time; }
+    static qreal entrance_stagger() { return _entrance_stagger; }
+    static qreal entrance_duration() { return _entrance_duration; }
     // Seconds the count glow has breathed (on the shared breath clock).
     double time() const;
     bool entrance_running() const;
@@ -127,6 +128,7 @@ Q_SIGNALS:
     void glow_opacity_changed();
     void order_label_opacity_changed();
     void text_scale_changed();
+    void entrance_time_changed();
 
 private:
     void _take_previous_choices(bool keep_own = false);
@@ -161,9 +163,8 @@ private:
     QPointer<MenuTile> _keep_checkbox;
     QPointer<MenuTile> _random_checkbox;
     QPointer<TablePreview> _table_preview;
-    QPointer<QQuickItem> _header;
-    QPointer<QQuickItem> _footer;
-    QPointer<QQuickItem> _game_settings;
+    qreal _entrance_time = 1.0e9;
+    int _entrance_slots = 1;
 
     QPointer<QVariantAnimation> _pop_animation;
     QPointer<QVariantAnimation> _order_fade;

@@ -6,6 +6,8 @@ import Tableside
 // far side of the table and scales a little as the menu fades.
 GameMenuOverlay {
     id: menu
+    visible: menu.shown
+    opacity: menu.fade
     sheet: sheet
     dice_panel: dice_panel
 
@@ -154,6 +156,9 @@ GameMenuOverlay {
             anchors.leftMargin: 28
             anchors.rightMargin: 28
             spacing: 12
+            // Not `pragma ComponentBehavior: Bound` in this file: Qt 6.4's Loader refuses to instantiate a
+            // bound component, so these components read outer ids from their context.
+            // qmllint disable unqualified
             Repeater {
                 model: menu.tab_keys
                 MenuTileView {
@@ -173,13 +178,16 @@ GameMenuOverlay {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         // The sounds and cards pages are made the first time they are shown and then kept, so
         // the game screen starts without them and a page keeps its state across openings.
+        // qmllint disable unqualified
         component PageLoader: Loader {
             required property int page
             readonly property bool shown: menu.current_tab === page
+            // qmllint enable unqualified
             anchors.fill: parent
             visible: shown
             active: false

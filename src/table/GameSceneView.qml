@@ -29,19 +29,26 @@ GameScene {
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
+            // The grid makes the panels; they read the screen's id from their context (a bound
+            // component would have to be made in exactly its creation context).
+            // qmllint disable unqualified
             panel_delegate: Component { PlayerGameView { backdrop_shared: scene.backdrops_shared } }
+            // qmllint enable unqualified
         }
     }
 
     // The panels' backdrops in one texture where the renderer has shaders; without them each
     // panel draws its own, flat.
     readonly property bool backdrops_shared: GraphicsInfo.api !== GraphicsInfo.Software
+    // Not a bound component: Qt 6.4's Loader refuses to instantiate one.
+    // qmllint disable unqualified
     Loader {
         active: scene.backdrops_shared
         sourceComponent: SeatBackdrops {
             seats: grid
         }
     }
+    // qmllint enable unqualified
 
     GameHub {
         id: game_hub
@@ -55,6 +62,7 @@ GameScene {
     GenericPopupView {
         id: reset_popup
         anchors.fill: parent
+        visible: scene.reset_prompt_shown
         title_text: "reset_game_popup.title"
         copy_text: "reset_game_popup.copy"
     }
@@ -62,12 +70,14 @@ GameScene {
     SceneTransitionPromptView {
         id: exit_popup
         anchors.fill: parent
+        visible: scene.exit_prompt_shown
         scene_path: "MainMenu"
     }
 
     PlayerOrderPopupView {
         id: order_popup
         anchors.fill: parent
+        visible: scene.player_order_popup_shown
     }
 
     // The topmost thing closes: a prompt before the menu under it.

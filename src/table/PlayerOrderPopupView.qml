@@ -17,6 +17,9 @@ PlayerOrderPopup {
         popup: popup
         panel_max_width: 700
 
+        // Not `pragma ComponentBehavior: Bound`: Qt 6.4's Loader (in PopupFace) refuses to
+        // instantiate a bound component, so this one reads the popup's id from its context.
+        // qmllint disable unqualified
         extra_component: Component {
             Item {
                 id: rolls
@@ -53,5 +56,6 @@ PlayerOrderPopup {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -15,9 +15,7 @@ constexpr qreal backdrop_tap_slop = 24.0;
 GameMenuOverlay::GameMenuOverlay(QQuickItem* parent) : QQuickItem(parent)
 {
     // Hidden and fully transparent until opened.
-    setVisible(false);
-    setOpacity(0.0);
-    _opacity_animation = new QPropertyAnimation(this, "opacity", &_fade);
+    _opacity_animation = new QPropertyAnimation(this, "fade", &_fade);
     _scale_animation = new QPropertyAnimation(this, "sheet_scale", &_fade);
     for (QPropertyAnimation* animation : {_opacity_animation, _scale_animation}) {
         animation->setDuration(int(_fade_duration * 1000));
@@ -25,7 +23,7 @@ GameMenuOverlay::GameMenuOverlay(QQuickItem* parent) : QQuickItem(parent)
     }
     connect(&_fade, &QAbstractAnimation::finished, this, [this] {
         if (!_open)
-            setVisible(false);
+            set_shown(false);
     });
 
     if (Game* manager = Game::instance())
@@ -61,7 +59,7 @@ void GameMenuOverlay::open()
     Q_EMIT header_changed();
     Q_EMIT opened();
     show_tab(_current_tab);
-    setVisible(true);
+    set_shown(true);
     set_open(true);
     fade_to(1.0);
 }
@@ -124,6 +122,22 @@ void GameMenuOverlay::set_open(bool open)
         ungrabTouchPoints();
     }
     Q_EMIT is_open_changed();
+}
+
+void GameMenuOverlay::set_shown(bool shown)
+{
+    if (_shown == shown)
+        return;
+    _shown = shown;
+    Q_EMIT shown_changed();
+}
+
+void GameMenuOverlay::set_fade(qreal fade)
+{
+    if (_fade_level == fade)
+        return;
+    _fade_level = fade;
+    Q_EMIT fade_changed();
 }
 
 void GameMenuOverlay::fade_to(qreal target)

@@ -25,6 +25,10 @@ class GameMenuOverlay : public QQuickItem
     Q_PROPERTY(bool flipped READ flipped NOTIFY flipped_changed)
     Q_PROPERTY(qreal sheet_rotation READ sheet_rotation NOTIFY flipped_changed)
     Q_PROPERTY(qreal sheet_scale READ sheet_scale WRITE set_sheet_scale NOTIFY sheet_scale_changed)
+    // The view binds its visibility and opacity to these: shown from opening to the end of the
+    // fade-out, fade from 0 (closed) to 1 (open).
+    Q_PROPERTY(bool shown READ shown NOTIFY shown_changed)
+    Q_PROPERTY(qreal fade READ fade WRITE set_fade NOTIFY fade_changed)
     Q_PROPERTY(GameData* game READ game CONSTANT)
     Q_PROPERTY(QString game_name_text READ game_name_text NOTIFY header_changed)
     Q_PROPERTY(QString game_time_text READ game_time_text NOTIFY header_changed)
@@ -73,6 +77,9 @@ public:
     qreal sheet_rotation() const { return _flipped ? 180.0 : 0.0; }
     qreal sheet_scale() const { return _sheet_scale; }
     void set_sheet_scale(qreal scale);
+    bool shown() const { return _shown; }
+    qreal fade() const { return _fade_level; }
+    void set_fade(qreal fade);
     GameData* game() const { return _game.get(); }
     QString game_name_text() const { return _game ? _game->game_name() : QString(); }
     QString game_time_text() const { return _time_text; }
@@ -106,6 +113,8 @@ Q_SIGNALS:
     void current_tab_changed();
     void flipped_changed();
     void sheet_scale_changed();
+    void shown_changed();
+    void fade_changed();
     void header_changed();
     void sheet_changed();
 
@@ -119,6 +128,7 @@ protected:
 private:
     void fade_to(qreal target);
     void set_open(bool open);
+    void set_shown(bool shown);
     void update_time_text();
     // A press and release outside the sheet, close together: a tap on the backdrop.
     bool is_backdrop_tap(const QPointF& press, const QPointF& release) const;
@@ -134,6 +144,8 @@ private:
     QPointF _press_position;
     int _current_tab = 0;
     qreal _sheet_scale = 1.0;
+    qreal _fade_level = 0.0;
+    bool _shown = false;
     bool _open = false;
     bool _flipped = false;
     bool _pressing = false;

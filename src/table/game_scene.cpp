@@ -213,15 +213,15 @@ void GameScene::open_game_menu()
 bool GameScene::cancel_topmost()
 {
     // Prompts lie above the menu; the turn-order popup above both.
-    if (_player_order_popup && _player_order_popup->isVisible()) {
+    if (_player_order_popup_shown) {
         hide_player_order_popup();
         return true;
     }
-    if (_exit_prompt && _exit_prompt->isVisible()) {
+    if (_exit_prompt_shown) {
         hide_exit_prompt();
         return true;
     }
-    if (_reset_prompt && _reset_prompt->isVisible()) {
+    if (_reset_prompt_shown) {
         hide_reset_prompt();
         return true;
     }
@@ -291,13 +291,20 @@ void GameScene::show_reset_prompt()
         return;
     _reset_prompt->set_copy_text(QString::fromLatin1(AppStrings::reset_game_popup_copy));
     _reset_prompt->update();
-    _reset_prompt->setVisible(true);
+    set_shown(_reset_prompt_shown, true);
 }
 
 void GameScene::hide_reset_prompt()
 {
-    if (_reset_prompt)
-        _reset_prompt->setVisible(false);
+    set_shown(_reset_prompt_shown, false);
+}
+
+void GameScene::set_shown(bool& flag, bool shown)
+{
+    if (flag == shown)
+        return;
+    flag = shown;
+    Q_EMIT popups_changed();
 }
 
 void GameScene::reset()
@@ -316,13 +323,12 @@ void GameScene::show_exit_prompt()
     if (!_exit_prompt)
         return;
     _exit_prompt->update();
-    _exit_prompt->setVisible(true);
+    set_shown(_exit_prompt_shown, true);
 }
 
 void GameScene::hide_exit_prompt()
 {
-    if (_exit_prompt)
-        _exit_prompt->setVisible(false);
+    set_shown(_exit_prompt_shown, false);
 }
 
 void GameScene::exit_game()
@@ -359,13 +365,12 @@ void GameScene::show_player_order_popup()
     _player_order_popup->set_copy_color(Config::get_player_color(player->player_color()));
     _player_order_popup->create_player_rolls(_game_data->players());
     _player_order_popup->update();
-    _player_order_popup->setVisible(true);
+    set_shown(_player_order_popup_shown, true);
 }
 
 void GameScene::hide_player_order_popup()
 {
-    if (_player_order_popup)
-        _player_order_popup->setVisible(false);
+    set_shown(_player_order_popup_shown, false);
 }
 
 // --- Saving -------------------------------------------------------------------------------

@@ -30,6 +30,10 @@ class GameScene : public QQuickItem
     Q_PROPERTY(SceneTransitionPrompt* exit_prompt READ exit_prompt WRITE set_exit_prompt NOTIFY children_changed)
     Q_PROPERTY(PlayerOrderPopup* player_order_popup READ player_order_popup WRITE set_player_order_popup NOTIFY
                    children_changed)
+    // Which popups are up; the view binds each popup's visibility to its flag.
+    Q_PROPERTY(bool reset_prompt_shown READ reset_prompt_shown NOTIFY popups_changed)
+    Q_PROPERTY(bool exit_prompt_shown READ exit_prompt_shown NOTIFY popups_changed)
+    Q_PROPERTY(bool player_order_popup_shown READ player_order_popup_shown NOTIFY popups_changed)
 
 public:
     static constexpr double _hub_appear_pause = 0.25;
@@ -71,6 +75,9 @@ public:
     void set_exit_prompt(SceneTransitionPrompt* prompt);
     PlayerOrderPopup* player_order_popup() const { return _player_order_popup; }
     void set_player_order_popup(PlayerOrderPopup* popup);
+    bool reset_prompt_shown() const { return _reset_prompt_shown; }
+    bool exit_prompt_shown() const { return _exit_prompt_shown; }
+    bool player_order_popup_shown() const { return _player_order_popup_shown; }
 
 public Q_SLOTS:
     void open_game_menu();
@@ -85,6 +92,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void children_changed();
+    void popups_changed();
     void game_saved(const QString& file_name);
 
 protected:
@@ -97,6 +105,7 @@ private:
     void place_hub();
     void on_players_shuffled(int first_player_index);
     void show_player_order_popup();
+    void set_shown(bool& flag, bool shown);
     void connect_panels();
     void on_change_committed();
     void on_game_changed();
@@ -121,6 +130,9 @@ private:
     QPointer<SceneTransitionPrompt> _exit_prompt;
     QPointer<PlayerOrderPopup> _player_order_popup;
     QPointer<QQuickWindow> _window;
+    bool _reset_prompt_shown = false;
+    bool _exit_prompt_shown = false;
+    bool _player_order_popup_shown = false;
     bool _set_up = false;
     bool _saving = false;
     bool _left = false;

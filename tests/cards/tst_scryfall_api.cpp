@@ -823,7 +823,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(HttpTestResponse)
-
 QTEST_MAIN(TestScryfallApi)
 #include "tst_scryfall_api.moc"

@@ -17,17 +17,6 @@
 
 using namespace TestSupport;
 
-namespace {
-
-bool fuzzy_color(const QColor& a, const QColor& b)
-{
-    const double e = 1.0 / 255;
-    return std::abs(a.redF() - b.redF()) <= e && std::abs(a.greenF() - b.greenF()) <= e &&
-           std::abs(a.blueF() - b.blueF()) <= e && std::abs(a.alphaF() - b.alphaF()) <= e;
-}
-
-} // namespace
-
 class TestMenuTile : public QObject
 {
     Q_OBJECT

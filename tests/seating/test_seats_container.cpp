@@ -1,4 +1,6 @@
 // The seating container with stand-in panels: building, re-orienting, re-seating, bleed.
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -178,8 +180,14 @@ private Q_SLOTS:
         c.setSize(QSizeF(400, 800));
         c.setup();
         QCoreApplication::processEvents();
-        QQuickItem independent(&c);
-        independent.setProperty(PlayerSeatsContainer::seat_independent_property, true);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tableside\nItem { PlayerSeatsContainer.seat_independent: true }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> independent_item(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(independent_item, qPrintable(component.errorString()));
+        QQuickItem& independent = *independent_item;
+        independent.setParentItem(&c);
         independent.setPosition(QPointF(7, 8));
         // The independent child takes no seat: the next child is the one that finds none left.
         QQuickItem extra(&c);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -58,6 +59,8 @@ struct HttpTestResponse
         return *this;
     }
 };
+// Beside the type: data-driven tests put answers in QTest rows.
+Q_DECLARE_METATYPE(HttpTestResponse)
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests and manual runs. Every answer closes its
 // connection. Scripted rules (first match wins, each for a number of uses) come before the
