@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <memory>
 
 #include "game.h"
 #include "game_scene.h"
@@ -35,6 +36,31 @@ void Autoplay::watch_current_game()
     }
 }
 
+void Autoplay::watch_panels(const QList<PlayerComponent*>& panels)
+{
+    QList<QPointer<PlayerComponent>> now(panels.begin(), panels.end());
+    if (now == _watched_panels)
+        return;
+    _watched_panels = now;
+    // Every life shown, the first as it stands and then each step (a tap or a hold's repeat),
+    // with the step: their sum per player is what the file must hold once the game is saved.
+    for (PlayerComponent* component : panels) {
+        auto* panel = qobject_cast<PlayerGameComponent*>(component);
+        if (!panel || !panel->player())
+            continue;
+        const int id = panel->player()->id();
+        auto shown = std::make_shared<int>(panel->shown_life());
+        qInfo("[autoplay] shown player=%d life=%d change=0", id, *shown);
+        connect(panel, &PlayerGameComponent::shown_life_changed, this, [panel, id, shown] {
+            const int life = panel->shown_life();
+            if (life == *shown)
+                return;
+            qInfo("[autoplay] shown player=%d life=%d change=%d", id, life, life - *shown);
+            *shown = life;
+        });
+    }
+}
+
 void Autoplay::send(QQuickWindow* window, QEvent::Type type, const QPointF& p)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -60,6 +86,7 @@ void Autoplay::tick()
         _timer.start(100);
         return;
     }
+    watch_panels(panels);
     // The turn-order announcement covers the table; the players read it and move on.
     if (scene->player_order_popup() && scene->player_order_popup()->isVisible())
         scene->hide_player_order_popup();

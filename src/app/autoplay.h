@@ -7,12 +7,14 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+class PlayerComponent;
 class QQuickItem;
 class QQuickWindow;
 
 // A test hook (TABLESIDE_AUTOPLAY=<seed>): plays the game screen by itself with taps and holds
 // injected as real pointer events at random points of random panels, and logs every committed
-// life change, so a script can kill the app at any moment and check what reached the file.
+// life change and every change of a life the table shows (taps still pending included), so a
+// script can kill or stop the app at any moment and check what reached the file.
 class Autoplay : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
 private:
     void tick();
     void watch_current_game();
+    void watch_panels(const QList<PlayerComponent*>& panels);
     void send(QQuickWindow* window, QEvent::Type type, const QPointF& scene_point);
 
     QRandomGenerator _random;
@@ -33,4 +36,5 @@ private:
     int _burst_left = 0;
     bool _down = false;
     QList<QMetaObject::Connection> _watching;
+    QList<QPointer<PlayerComponent>> _watched_panels;
 };

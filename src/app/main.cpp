@@ -18,6 +18,7 @@
 #include "game_launcher.h"
 #include "quit_signals.h"
 #include "safe_area_container.h"
+#include "single_instance.h"
 #include "scryfall_api.h"
 #include "scene_switcher.h"
 #include "virtual_keyboard_controller.h"
@@ -34,12 +35,27 @@ int main(int argc, char* argv[])
     const AppOptions options = AppSetup::parse_options(argc, argv);
     QGuiApplication app(argc, argv);
 
+    // One copy per user data directory: a second launch brings the first one forward.
+    SingleInstance single_instance(options.user_data_dir);
+    switch (single_instance.start()) {
+    case SingleInstance::Start::HandedOver:
+        qInfo("Tableside is already running on \"%s\": its window was brought forward.",
+              qUtf8Printable(options.user_data_dir));
+        return 0;
+    case SingleInstance::Start::NoAnswer:
+        qCritical("Tableside is already running on \"%s\" but does not answer.", qUtf8Printable(options.user_data_dir));
+        return 1;
+    default:
+        break;
+    }
+
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
     // The process-wide services exist before the first screen. The saved games come in from
     // another thread: the first frame never waits for them.
     Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
+    game.set_saving(Game::Saving::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
     ApplicationEnvironment environment(nullptr);
     // A log-out, a service stop or Ctrl+C quits like closing the window: the game is saved.
@@ -79,6 +95,7 @@ int main(int argc, char* argv[])
     AppSetup::configure_window(*window);
     environment.fit_window(window);
     window->show();
+    single_instance.set_window(window);
 
     // Benchmark hook: the breathing glows rest after this many milliseconds without input.
     if (qEnvironmentVariableIsSet("TABLESIDE_REST_AFTER_MS"))
@@ -111,5 +128,8 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(1);
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    // Quitting saved the game: it is on disk before the process ends.
+    game.finish_saves();
+    return code;
 }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -197,13 +198,14 @@ int remove_interrupted_writes(const QString& dir)
 
 #ifndef Q_OS_WIN
 
-bool write_file_atomically(const QString& path, const QByteArray& data, QString* error)
-{
-    const QByteArray target_path = encode_file_name(path);
-    const QString dir = QFileInfo(path).absolutePath();
+namespace {
 
+// Writes data into a new temporary file in dir, unbuffered and synced; its path in temp_path.
+// Every byte is checked here, and fsync reports what the file system only finds out when it
+// allocates the blocks.
+bool write_temporary_file(const QString& dir, const QByteArray& data, QByteArray& temp_path, int& code)
+{
     int fd = -1;
-    QByteArray temp_path;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp_path = encode_file_name(QDir(dir).filePath(random_temp_name()));
         fd = ::open(temp_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -211,13 +213,9 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
             break;
     }
     if (fd < 0) {
-        set_error(error, errno_text(errno));
+        code = errno;
         return false;
     }
-
-    // Every byte is checked here, and fsync reports what the file system only finds out when it
-    // allocates the blocks; nothing is moved over the old file unless all of it succeeded.
-    int code = 0;
     bool ok = write_all(fd, data.constData(), data.size(), code);
     if (ok && ::fsync(fd) != 0) {
         code = errno;
@@ -227,11 +225,68 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
         code = errno;
         ok = false;
     }
-    if (ok && ::rename(temp_path.constData(), target_path.constData()) != 0) {
+    if (!ok)
+        ::unlink(temp_path.constData());
+    return ok;
+}
+
+enum class Placed { Done, NameTaken, Failed };
+
+// Moves the temporary file to target unless a file of that name exists, in one step that no
+// other writer can slip into.
+Placed place_exclusively(const QByteArray& temp_path, const QByteArray& target, int& code)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, temp_path.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return Placed::Done;
+    if (errno == EEXIST)
+        return Placed::NameTaken;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
         code = errno;
-        ok = false;
+        return Placed::Failed;
     }
-    if (!ok) {
+#endif
+    // A file system without it: a hard link refuses an existing name just as well.
+    if (::link(temp_path.constData(), target.constData()) == 0) {
+        ::unlink(temp_path.constData());
+        return Placed::Done;
+    }
+    if (errno == EEXIST)
+        return Placed::NameTaken;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) {
+        code = errno;
+        return Placed::Failed;
+    }
+    // Nor links (a FAT card): the name is claimed by creating it empty, then replaced.
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Placed::NameTaken;
+        code = errno;
+        return Placed::Failed;
+    }
+    ::close(fd);
+    if (::rename(temp_path.constData(), target.constData()) == 0)
+        return Placed::Done;
+    code = errno;
+    ::unlink(target.constData());
+    return Placed::Failed;
+}
+
+} // namespace
+
+bool write_file_atomically(const QString& path, const QByteArray& data, QString* error)
+{
+    const QByteArray target_path = encode_file_name(path);
+    QByteArray temp_path;
+    int code = 0;
+    // Nothing is moved over the old file unless every byte of the new one landed.
+    if (!write_temporary_file(QFileInfo(path).absolutePath(), data, temp_path, code)) {
+        set_error(error, errno_text(code));
+        return false;
+    }
+    if (::rename(temp_path.constData(), target_path.constData()) != 0) {
+        code = errno;
         ::unlink(temp_path.constData());
         set_error(error, errno_text(code));
         return false;
@@ -239,6 +294,32 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
     // The directory is not synced: after a power cut the rename may be undone, which leaves the
     // old file whole, and a save on every commit must not wait for a second flush.
     return true;
+}
+
+QString write_new_file_atomically(const QString& dir, const std::function<QString(int)>& names,
+                                  const QByteArray& data, QString* error)
+{
+    QByteArray temp_path;
+    int code = 0;
+    if (!write_temporary_file(dir, data, temp_path, code)) {
+        set_error(error, errno_text(code));
+        return {};
+    }
+    for (int n = 0;; ++n) {
+        const QString name = names(n);
+        if (name.isEmpty()) {
+            code = EEXIST;
+            break;
+        }
+        const Placed placed = place_exclusively(temp_path, encode_file_name(QDir(dir).filePath(name)), code);
+        if (placed == Placed::Done)
+            return name;
+        if (placed == Placed::Failed)
+            break;
+    }
+    ::unlink(temp_path.constData());
+    set_error(error, errno_text(code));
+    return {};
 }
 
 #else
@@ -277,6 +358,44 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
         return false;
     }
     return true;
+}
+
+QString write_new_file_atomically(const QString& dir, const std::function<QString(int)>& names,
+                                  const QByteArray& data, QString* error)
+{
+    // Written under a temporary name first, then moved to the first free name: MoveFileExW
+    // without MOVEFILE_REPLACE_EXISTING refuses a name that exists.
+    const QString temp_name = random_temp_name();
+    const QString temp_path = QDir(dir).filePath(temp_name);
+    QFile file(temp_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        set_error(error, file.errorString());
+        return {};
+    }
+    bool ok = file.write(data) == data.size() && file.flush() &&
+              FlushFileBuffers(HANDLE(_get_osfhandle(file.handle())));
+    QString reason = file.errorString();
+    file.close();
+    if (!ok) {
+        file.remove();
+        set_error(error, reason.isEmpty() ? QStringLiteral("Write error") : reason);
+        return {};
+    }
+    for (int n = 0;; ++n) {
+        const QString name = names(n);
+        if (name.isEmpty())
+            break;
+        if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(temp_path).utf16()),
+                        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(QDir(dir).filePath(name)).utf16()),
+                        MOVEFILE_WRITE_THROUGH))
+            return name;
+        const DWORD code = GetLastError();
+        if (code != ERROR_ALREADY_EXISTS && code != ERROR_FILE_EXISTS)
+            break;
+    }
+    file.remove();
+    set_error(error, QStringLiteral("Couldn't create the file"));
+    return {};
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Small files (saved games, the sound library) are replaced whole: the new content goes to a
 // temporary file in the same directory, is written unbuffered and synced, and only then moved
@@ -10,6 +11,14 @@
 
 // Replaces the file at path with data; false with the reason in *error (if given) on failure.
 bool write_file_atomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// Writes data, the same way, to a new file in dir that replaces no other file: the first of
+// names(0), names(1), ... that nobody holds (names() returns "" when there is no further name).
+// The name is taken with exclusive creation, so that two writers, even two processes, never
+// take the same one. names is called only once the data is on disk, right before each try.
+// Returns the name taken, or "" with the reason in *error.
+QString write_new_file_atomically(const QString& dir, const std::function<QString(int)>& names,
+                                  const QByteArray& data, QString* error = nullptr);
 
 // Whether a file name is one that write_file_atomically gives its temporary files. No user or
 // other program picks such a name, so a leftover can be removed without asking.

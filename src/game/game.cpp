@@ -31,6 +31,7 @@
 #include "date_time_utilities.h"
 #include "json_reader.h"
 #include "json_writer.h"
+#include "save_writer.h"
 
 Game* Game::_instance = nullptr;
 
@@ -50,6 +51,8 @@ Game::Game(const QString& user_data_dir, QObject* parent, Loading loading)
 
 Game::~Game()
 {
+    finish_saves();
+    _writer.reset();
     if (_loader)
         _loader->wait();
     if (_instance == this)
@@ -422,6 +425,9 @@ void Game::finish_loading()
         if (!g->file_name().isEmpty())
             loaded.removeIf([&](const GameDataPtr& l) { return l->file_name() == g->file_name(); });
     }
+    // Also one whose first save is on its way back from the writer.
+    if (_writer && !_pending_saves.isEmpty())
+        loaded.removeIf([&](const GameDataPtr& l) { return _writer->reserved(l->file_name()); });
     // The games read at start-up come first, then those opened in this run.
     const bool changed = !loaded.isEmpty();
     _games = loaded + _games;
@@ -530,29 +536,7 @@ QString Game::compute_file_name(const GameData& game)
              name);
 }
 
-// A game keeps the file it has; a new one takes the first name no other game or file holds.
-QString Game::resolve_file_name(const GameData& game) const
-{
-    if (!game.file_name().isEmpty())
-        return game.file_name();
-    const QString base = compute_file_name(game);
-    const QString stem = base.chopped(5); // without ".json"
-    auto taken = [&](const QString& candidate) {
-        for (const GameDataPtr& other : _games) {
-            if (other.get() != &game && other->file_name() == candidate)
-                return true;
-        }
-        if (_current_game && _current_game.get() != &game && _current_game->file_name() == candidate)
-            return true;
-        return QFileInfo::exists(_games_dir.filePath(candidate));
-    };
-    QString candidate = base;
-    for (int n = 2; taken(candidate); ++n)
-        candidate = QStringLiteral("%1_%2.json").arg(stem).arg(n);
-    return candidate;
-}
-
-bool Game::save_game(const GameDataPtr& game)
+bool Game::save_game(const GameDataPtr& game, SaveDone done)
 {
     if (!game)
         return false;
@@ -560,37 +544,109 @@ bool Game::save_game(const GameDataPtr& game)
         qWarning("Game can't be serialized as it hasn't started.");
         return false;
     }
-    QString reason;
-    if (!ensure_directory(&reason)) {
-        qWarning("Couldn't save game to \"%s\": the directory %s.", qUtf8Printable(_games_dir.absolutePath()),
-                 qUtf8Printable(reason));
-        set_storage_error(Config::fill(qtTrId(AppStrings::storage_not_writable), {_games_dir.absolutePath()}));
-        return false;
+    if (!_writer) {
+        // The writer's thread ends before this object does (see ~Game), and a posted call dies
+        // with its object.
+        _writer = std::make_unique<SaveWriter>(
+            [this] { QMetaObject::invokeMethod(this, &Game::deliver_saves, Qt::QueuedConnection); });
     }
-    const QString file_name = resolve_file_name(*game);
-    const QString path = _games_dir.filePath(file_name);
-
+    // Only the serializing happens here; the file is written (beside the old one, moved over it
+    // when every byte landed) by the writer, off the UI thread in the background.
+    SaveWriter::Job job;
+    job.dir = _games_dir.absolutePath();
+    job.file_name = game->file_name();
+    job.sequence = ++_next_save_sequence;
+    job.game = 0;
+    for (const PendingSave& pending : std::as_const(_pending_saves)) {
+        if (pending.game == game)
+            job.game = pending.id;
+    }
+    if (!job.game)
+        job.game = ++_next_save_id;
+    if (job.file_name.isEmpty()) {
+        // A new game takes the first name that no other game or file holds.
+        job.stem = compute_file_name(*game).chopped(5); // without ".json"
+        for (const GameDataPtr& other : std::as_const(_games)) {
+            if (other != game && !other->file_name().isEmpty())
+                job.taken.insert(other->file_name());
+        }
+        if (_current_game && _current_game != game && !_current_game->file_name().isEmpty())
+            job.taken.insert(_current_game->file_name());
+    }
     JsonWriter text;
     game->write(text);
     text.end_line();
+    job.data = QByteArray(text.data(), text.size());
+    const quint64 sequence = job.sequence;
+    _pending_saves.append({game, job.game, sequence, std::move(done)});
 
-    // Written beside the old file and moved over it only when every byte reached the disk, so a
-    // crash or a full disk never leaves a half-written or empty game.
-    QString error;
-    if (!write_file_atomically(path, QByteArray::fromRawData(text.data(), text.size()), &error)) {
-        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(error));
-        set_storage_error(Config::fill(qtTrId(AppStrings::storage_save_failed), {error}));
-        return false;
+    if (_saving == Saving::InBackground) {
+        _writer->add(std::move(job));
+        return true;
     }
-    set_storage_error({});
-    game->set_file_name(file_name);
-    return true;
+    const SaveWriter::Result result = _writer->write_now(std::move(job));
+    report_save(result);
+    return result.ok;
+}
+
+void Game::deliver_saves()
+{
+    if (!_writer)
+        return;
+    for (const SaveWriter::Result& result : _writer->take_results())
+        report_save(result);
+}
+
+void Game::report_save(const SaveWriter::Result& result)
+{
+    if (result.no_directory) {
+        qWarning("Couldn't save game to \"%s\": the directory can't be created.", qUtf8Printable(result.dir));
+        set_storage_error(Config::fill(qtTrId(AppStrings::storage_not_writable), {result.dir}));
+    } else if (!result.ok) {
+        const QString path = QDir(result.dir).filePath(result.file_name);
+        qWarning("Couldn't save game to \"%s\": %s.", qUtf8Printable(path), qUtf8Printable(result.error));
+        set_storage_error(Config::fill(qtTrId(AppStrings::storage_save_failed), {result.error}));
+    } else {
+        set_storage_error({});
+    }
+    // Every save of the game up to this one is answered: a waiting one was written with it.
+    QList<PendingSave> answered;
+    for (qsizetype i = 0; i < _pending_saves.size();) {
+        if (_pending_saves[i].id == result.game && _pending_saves[i].sequence <= result.sequence)
+            answered.append(_pending_saves.takeAt(i));
+        else
+            ++i;
+    }
+    if (answered.isEmpty())
+        return;
+    const GameDataPtr game = answered.first().game;
+    if (result.ok && game->file_name().isEmpty())
+        game->set_file_name(result.file_name);
+    for (const PendingSave& pending : std::as_const(answered)) {
+        if (pending.done)
+            pending.done(result.ok, result.file_name);
+    }
+}
+
+void Game::finish_saves()
+{
+    if (!_writer)
+        return;
+    _writer->wait();
+    deliver_saves();
 }
 
 bool Game::delete_game(const GameDataPtr& game)
 {
     if (!game)
         return false;
+    // A save still on its way would bring the file back.
+    for (const PendingSave& pending : std::as_const(_pending_saves)) {
+        if (pending.game == game) {
+            finish_saves();
+            break;
+        }
+    }
     bool removed = false;
     if (!game->file_name().isEmpty())
         removed = remove_file(_games_dir.filePath(game->file_name()));

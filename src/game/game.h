@@ -5,10 +5,12 @@
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <QtQml/qqmlregistration.h>
 
 #include "game_data.h"
+#include "save_writer.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -33,6 +35,13 @@ public:
         Now,          // the games are in when the constructor returns (tests, tools)
         InBackground, // read off the UI thread, so that the first frame does not wait for them
     };
+    enum class Saving {
+        Now,          // a save is on disk (or failed) when save_game returns (tests, tools)
+        InBackground, // written and synced by a thread of its own; the UI thread only serializes
+    };
+    // Runs on the UI thread once the save is on disk (true) or has failed (false, after its
+    // error line), with the game's file name.
+    using SaveDone = std::function<void(bool saved, const QString& file_name)>;
 
     // user_data_dir holds the "games" directory, from which the saved games are read.
     explicit Game(const QString& user_data_dir, QObject* parent = nullptr, Loading loading = Loading::Now);
@@ -49,8 +58,12 @@ public:
     Q_INVOKABLE int get_next_commander_id() { return ++_static_commander_id; }
     int commander_id_counter() const { return _static_commander_id; }
     Q_INVOKABLE PlayerData* get_player_by_commander_id(int commander_id) const;
-    // Writes the game's file; false (with an error line) when it could not be written.
-    bool save_game(const GameDataPtr& game);
+    // Writes the game's file; false (with an error line) when it could not be written. In the
+    // background, true says that the save is queued, and done tells how it ended.
+    bool save_game(const GameDataPtr& game, SaveDone done = {});
+    void set_saving(Saving saving) { _saving = saving; }
+    // Blocks until every queued save is on disk or has failed, and has been reported.
+    void finish_saves();
     bool delete_game(const GameDataPtr& game);
 
     GameDataPtr current_game() const { return _current_game; }
@@ -85,7 +98,8 @@ private:
     bool ensure_directory(QString* reason = nullptr);
     void check_storage();
     void set_storage_error(const QString& text);
-    QString resolve_file_name(const GameData& game) const;
+    void deliver_saves();
+    void report_save(const SaveWriter::Result& result);
     void _game_timer_timeout();
 
     static Game* _instance;
@@ -99,4 +113,17 @@ private:
     std::unique_ptr<QThread> _loader;
     std::shared_ptr<LoadResult> _load_result;
     QString _storage_error;
+
+    struct PendingSave
+    {
+        GameDataPtr game;
+        quint64 id;
+        quint64 sequence;
+        SaveDone done;
+    };
+    Saving _saving = Saving::Now;
+    std::unique_ptr<SaveWriter> _writer;
+    QList<PendingSave> _pending_saves;
+    quint64 _next_save_id = 0;
+    quint64 _next_save_sequence = 0;
 };

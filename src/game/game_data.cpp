@@ -487,6 +487,7 @@ void GameData::write(JsonWriter& writer) const
     }
     writer.key("winner");
     writer.value((long long)_winner);
+    _extras.write(writer);
     writer.end_object();
 }
 
@@ -571,7 +572,7 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
                 ok = !reader.failed();
             }
         } else {
-            ok = reader.skip_value();
+            ok = _extras.keep(reader, key);
         }
         if (!ok)
             return false;

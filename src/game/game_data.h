@@ -10,6 +10,7 @@
 
 #include "config.h"
 #include "game_change.h"
+#include "json_extras.h"
 #include "player_data.h"
 
 class JsonReader;
@@ -180,6 +181,7 @@ private:
     std::vector<std::unique_ptr<GameChange>> _undone;
     bool _replaying = false;
     int _last_sequence = 0;
+    JsonExtras _extras; // keys this version does not read, written back as they came
 };
 
 using GameDataPtr = std::shared_ptr<GameData>;

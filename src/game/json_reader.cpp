@@ -554,6 +554,34 @@ bool JsonReader::skip_value()
     return false;
 }
 
+bool JsonReader::read_raw(std::string& out)
+{
+    if (peek() == Type::Invalid)
+        return false;
+    const char* start = _pos;
+    if (!skip_value())
+        return false;
+    out.clear();
+    out.reserve(size_t(_pos - start));
+    bool in_string = false;
+    for (const char* p = start; p < _pos; ++p) {
+        const char c = *p;
+        if (in_string) {
+            out.push_back(c);
+            if (c == '\\')
+                out.push_back(*++p); // the escaped character, never the string's end
+            else if (c == '"')
+                in_string = false;
+            continue;
+        }
+        if (char_class[static_cast<unsigned char>(c)] & Space)
+            continue;
+        in_string = c == '"';
+        out.push_back(c);
+    }
+    return true;
+}
+
 bool JsonReader::finish()
 {
     if (_failed)

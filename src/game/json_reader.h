@@ -54,6 +54,8 @@ public:
     bool read_null();
     bool read_value(QJsonValue& out);
     bool skip_value();
+    // Skips the next value and gives its text in compact form (no white space outside strings).
+    bool read_raw(std::string& out);
 
     // True when only white space remains and nothing failed.
     bool finish();

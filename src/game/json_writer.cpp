@@ -86,15 +86,67 @@ void JsonWriter::key(std::string_view name)
     _after_key = true;
 }
 
-void JsonWriter::key_escaped(const QString& name)
+void JsonWriter::quoted_key(std::string_view quoted)
 {
     if (!_first)
         _out.push_back(',');
     newline_indent();
     _first = false;
-    append_escaped(_out, name);
+    _out.append(quoted.data(), quoted.size());
     _out.append(": ", 2);
     _after_key = true;
+}
+
+void JsonWriter::key_escaped(const QString& name)
+{
+    std::string quoted;
+    append_escaped(quoted, name);
+    quoted_key(quoted);
+}
+
+void JsonWriter::raw_value(std::string_view json)
+{
+    before_value();
+    bool in_string = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (in_string) {
+            _out.push_back(c);
+            if (c == '\\' && i + 1 < json.size())
+                _out.push_back(json[++i]);
+            else if (c == '"')
+                in_string = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            in_string = true;
+            _out.push_back(c);
+            break;
+        case '{':
+        case '[':
+            _out.push_back(c);
+            if (i + 1 < json.size() && (json[i + 1] == '}' || json[i + 1] == ']')) {
+                _out.push_back(json[++i]); // empty, on one line as begin/end write it
+                break;
+            }
+            ++_depth;
+            newline_indent();
+            break;
+        case '}':
+        case ']':
+            --_depth;
+            newline_indent();
+            _out.push_back(c);
+            break;
+        case ',':
+            _out.push_back(c);
+            newline_indent();
+            break;
+        case ':': _out.append(": ", 2); break;
+        default: _out.push_back(c);
+        }
+    }
 }
 
 void JsonWriter::value_real(double number)

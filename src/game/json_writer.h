@@ -37,6 +37,8 @@ public:
     void begin_array();
     void end_array();
     void key(std::string_view name);
+    // A key given as a JSON string, quotes and escapes included.
+    void quoted_key(std::string_view quoted);
     void key_escaped(const QString& name); // for names that come from a file
     void value(long long number);
     void value(const QString& text);
@@ -45,6 +47,8 @@ public:
     void value(const QJsonValue& value); // numbers truncated to integers
     void value_real(double number);      // shortest form that reads back the same
     void int_array(const QList<int>& values);
+    // A value given as compact, valid JSON text, laid out like the rest of the file.
+    void raw_value(std::string_view json);
 
     static void append_escaped(std::string& out, const QString& text);
 

@@ -40,11 +40,12 @@ void LifeChangeEntry::write(JsonWriter& writer) const
         writer.key("turn");
         writer.value((long long)turn);
     }
+    extras.write(writer);
     writer.end_object();
 }
 
-// Sets each field whose key is present with the right type; other keys and values of the
-// wrong type leave the field at what it was.
+// Sets each field whose key is present with the right type; a value of the wrong type leaves
+// the field at what it was, and keys of no field are kept as they are.
 bool LifeChangeEntry::read(JsonReader& reader)
 {
     if (!reader.begin_object())
@@ -68,6 +69,8 @@ bool LifeChangeEntry::read(JsonReader& reader)
             *field = JsonReader::to_int(d);
         } else if (key == "comment" && reader.peek() == JsonReader::Type::String) {
             reader.read_string(comment);
+        } else if (!field && key != "comment") {
+            extras.keep(reader, key);
         } else {
             reader.skip_value();
         }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "json_extras.h"
+
 class JsonReader;
 class JsonWriter;
 
@@ -28,6 +30,7 @@ public:
     QString comment;
     int turn = 0;           // the game's turn at the commit; 0: not known (older files)
     int sequence = 0;       // its place among all the game's commits, from 1; 0: not known
+    JsonExtras extras; // keys this version does not read, written back as they came
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);

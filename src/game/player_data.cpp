@@ -208,6 +208,7 @@ void PlayerData::write(JsonWriter& writer) const
     writer.value((long long)_player_color);
     writer.key("player_name");
     writer.value(_player_name);
+    _extras.write(writer);
     writer.end_object();
 }
 
@@ -292,7 +293,7 @@ bool PlayerData::read(JsonReader& reader)
             if (reader.failed())
                 return false;
             seen |= History;
-        } else if (!reader.skip_value()) {
+        } else if (!_extras.keep(reader, key)) {
             return false;
         }
     }

@@ -116,6 +116,7 @@ private:
     QPointer<GameData> _game;
     OutCause _last_out = OutCause::In;
     int _last_out_commander = -1;
+    JsonExtras _extras; // keys this version does not read, written back as they came
 };
 
 using PlayerDataPtr = std::shared_ptr<PlayerData>;

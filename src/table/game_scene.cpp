@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "app_strings.h"
@@ -435,13 +436,22 @@ bool GameScene::save(bool commit_pending)
     _saving = true;
     if (_grid && commit_pending)
         _grid->commit_pending_changes();
-    const bool ok = manager->save_game(_game_data);
+    // The file is written off the UI thread: the line and the signal come once it holds this.
+    _saved_state = current_state();
+    QPointer<GameScene> scene(this);
+    const bool ok = manager->save_game(_game_data, [scene](bool saved, const QString& file_name) {
+        if (saved)
+            qInfo("Saved game \"%s\".", qUtf8Printable(file_name));
+        if (!scene)
+            return;
+        if (!saved)
+            scene->_saved_state = SavedState(); // the file holds less: the next chance saves again
+        else
+            Q_EMIT scene->game_saved(file_name);
+    });
     _saving = false;
-    if (ok) {
-        _saved_state = current_state();
-        qInfo("Saved game \"%s\".", qUtf8Printable(_game_data->file_name()));
-        Q_EMIT game_saved(_game_data->file_name());
-    }
+    if (!ok)
+        _saved_state = SavedState();
     return ok;
 }
 

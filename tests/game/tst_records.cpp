@@ -264,6 +264,50 @@ private Q_SLOTS:
         QCOMPARE(copy->players()[2]->commander_damage(), game->players()[2]->commander_damage());
     }
 
+    // A file from a newer version (or edited by hand) holds keys this one does not read: saved
+    // back, it keeps them, at the top, on players and on history entries, exactly.
+    void unknown_keys_are_kept()
+    {
+        // Written out plainly: moc does not follow raw strings that hold escapes.
+        const QByteArray text =
+            "{\"game_name\":\"G\",\"turn\": 3 ,\"big\":12345678901234567890,"
+            "\"notes\":{\"a b\":[1, {\"x\":\"q\\\"}, y\"}],\"e\":{},\"f\":[]},"
+            "\"players\":[{\"id\":0,\"health\":38,\"player_name\":\"A\",\"player_color\":1,\"commander_ids\":[],"
+            "\"commander_damage\":[],\"life_history\":[{\"life_change\":-2,\"turn\":2,\"comment\":5,"
+            "\"by\":{\"seat\":1}}],\"poison\":4,\"poison\":5,\"\\u00e9t\\u00e9\":true}],\"players_count\":2}";
+        auto game = read_game(text);
+        QVERIFY(game);
+        QCOMPARE(game->players()[0]->life_history()[0].comment, QString());
+        const QByteArray written = JsonWriter::to_json(*game);
+        QVERIFY2(written.contains("\"big\": 12345678901234567890"), written.constData());
+
+        QJsonParseError error;
+        const QJsonObject saved = QJsonDocument::fromJson(written, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject given = QJsonDocument::fromJson(text).object();
+        QCOMPARE(saved["turn"], given["turn"]);
+        QCOMPARE(saved["notes"], given["notes"]);
+        const QJsonObject player = saved["players"].toArray()[0].toObject();
+        QCOMPARE(player["poison"], QJsonValue(5));
+        QCOMPARE(player[QStringLiteral("été")], QJsonValue(true));
+        QCOMPARE(written.count("\"poison\""), 1);
+        const QJsonObject entry = player["life_history"].toArray()[0].toObject();
+        QCOMPARE(entry["turn"], QJsonValue(2));
+        QCOMPARE(entry["by"], QJsonValue(QJsonObject{{"seat", 1}}));
+        // A known key of the wrong type is not a second copy of itself.
+        QCOMPARE(entry["comment"], QJsonValue(QString()));
+        QCOMPARE(written.count("\"comment\""), 1);
+
+        // Laid out like the rest of the file, and the same again when saved once more.
+        QVERIFY2(written.contains("\t\"notes\": {\n\t\t\"a b\": [\n\t\t\t1,\n\t\t\t{\n\t\t\t\t\"x\": \"q\\\"}, y\"\n"
+                                  "\t\t\t}\n\t\t],\n\t\t\"e\": {},\n\t\t\"f\": []\n\t}"),
+                 written.constData());
+        auto again = read_game(written);
+        QVERIFY(again);
+        QCOMPARE(JsonWriter::to_json(*again), written);
+        QCOMPARE(again->players()[0]->life_history(), game->players()[0]->life_history());
+    }
+
     void reading_defaults_and_numbers_data()
     {
         QTest::addColumn<QByteArray>("json");

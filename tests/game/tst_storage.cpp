@@ -114,6 +114,11 @@ private Q_SLOTS:
             {"g_missing_key.json", QByteArray(saved_game("M", 1)).replace("\"health\":19,", "")},
             {"g_wrong_type.json", QByteArray(saved_game("W", 1)).replace("\"health\":19", "\"health\":\"19\"")},
             {"h_trailing.json", saved_game("X", 1) + " {}"},
+            // Anything after the top-level value makes the file no JSON, a stray brace too.
+            {"h_stray_brace.json", saved_game("S", 1) + "}"},
+            {"h_stray_brace_bad_player.json",
+             QByteArray(saved_game("S", 1)).replace("\"health\":19,", "") + "\n}"},
+            {"h_stray_text.json", saved_game("S", 1) + "\nx"},
             {"i_nul.json", QByteArray("{\"game_name\":\"a\0b\"}", 19)},
             {"j_valid_late.json", saved_game("Late", 20)},
             {"k_valid_early.json", saved_game("Early", 2, 60)},
@@ -234,12 +239,16 @@ private Q_SLOTS:
     void full_disk_keeps_the_old_file_data()
     {
         QTest::addColumn<int>("entries");
-        QTest::newRow("small game") << 2;
-        QTest::newRow("game over 16 KB") << 1500;
+        QTest::addColumn<int>("bytes_left");
+        QTest::newRow("small game") << 2 << 0;
+        QTest::newRow("game over 16 KB") << 1500 << 0;
+        // Part of the file lands (a short write) before the disk runs out.
+        QTest::newRow("game over 16 KB, a few KB left") << 1500 << 8 * 1024;
     }
     void full_disk_keeps_the_old_file()
     {
         QFETCH(int, entries);
+        QFETCH(int, bytes_left);
         TestSupport::TmpfsMount disk(1024 * 1024);
         if (!disk.mounted())
             QSKIP(qPrintable(disk.skip_reason()));
@@ -259,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(before.size() > 16 * 1024, entries > 100);
 
         game->players()[1]->change_life(-7, -1, entries);
-        QVERIFY(disk.fill() > 0);
+        QVERIFY(disk.fill(bytes_left) > 0);
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Couldn't save game to \"" + path + "\": No space left on device."));
         QVERIFY(!manager->save_game(game));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -298,6 +307,87 @@ private Q_SLOTS:
             QCOMPARE(file.readAll(), QByteArray("{\n\t\"sounds\": []\n}\n"));
         }
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // filler and file
+    }
+
+    // Saves written by the writer thread: every one lands, in the order made, a new game's
+    // quick second save goes to the same file as its first, and each is answered in order.
+    void background_saves_land_in_order()
+    {
+        TempUserData data;
+        Game& manager = data.game();
+        manager.set_saving(Game::Saving::InBackground);
+        auto game = manager.create_game("Busy", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 4, 5, 6, 7));
+        auto other = manager.create_game("Busy", GM::Standard, 2, Config::PlayerOrder::Manual);
+        other->set_game_start_time(start_time(2025, 4, 5, 6, 7));
+        for (int i = 0; i < 400; ++i)
+            game->players()[0]->change_life(-1, -1, i);
+        QList<int> answered;
+        for (int i = 1; i <= 40; ++i) {
+            game->set_game_duration(i);
+            QVERIFY(manager.save_game(game, [&answered, i](bool saved, const QString& name) {
+                QVERIFY(saved);
+                QCOMPARE(name, QStringLiteral("game_05-04-2025_06-07_Busy.json"));
+                answered.append(i);
+            }));
+            if (i == 20) {
+                other->set_game_duration(99);
+                QVERIFY(manager.save_game(other));
+            }
+        }
+        manager.finish_saves();
+        QCOMPARE(answered.size(), 40);
+        QVERIFY(std::is_sorted(answered.begin(), answered.end()));
+        QCOMPARE(game->file_name(), QStringLiteral("game_05-04-2025_06-07_Busy.json"));
+        QCOMPARE(other->file_name(), QStringLiteral("game_05-04-2025_06-07_Busy_2.json"));
+        QCOMPARE(data.game_files(), (QStringList{"game_05-04-2025_06-07_Busy.json", "game_05-04-2025_06-07_Busy_2.json"}));
+        QVERIFY(manager.storage_error().isEmpty());
+
+        // A save made without the writer waits for those queued before it.
+        game->set_game_duration(41);
+        QVERIFY(manager.save_game(game));
+        manager.set_saving(Game::Saving::Now);
+        other->set_game_duration(100);
+        QVERIFY(manager.save_game(other));
+        // Ending the manager finishes what is queued: the last save is on disk.
+        manager.set_saving(Game::Saving::InBackground);
+        game->set_game_duration(42);
+        QVERIFY(manager.save_game(game));
+        data.restart();
+        QCOMPARE(data.game().games().size(), 2);
+        for (const auto& g : data.game().games())
+            QCOMPARE(g->game_duration(), g->file_name().endsWith("_2.json") ? 100 : 42);
+    }
+
+    // A save that fails on the writer's thread is reported on the UI thread: its line, the
+    // storage message and the answer; the next save that lands clears the message.
+    void background_save_failure_is_reported()
+    {
+        TempUserData data;
+        Game& manager = data.game();
+        manager.set_saving(Game::Saving::InBackground);
+        auto game = manager.create_game("Blocked", GM::Standard, 2, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 1, 2, 3, 4));
+        game->set_file_name("blocked.json");
+        QDir(data.games_dir()).mkdir("blocked.json");
+        const QString path = QDir(data.games_dir()).filePath("blocked.json");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't save game to \"" +
+                                                              QRegularExpression::escape(path) + "\": .+\\.$"));
+        int answers = 0;
+        bool result = true;
+        QVERIFY(manager.save_game(game, [&](bool saved, const QString& name) {
+            ++answers;
+            result = saved;
+            QCOMPARE(name, QStringLiteral("blocked.json"));
+        }));
+        QTRY_COMPARE(answers, 1); // delivered through the event loop, without waiting for it
+        QVERIFY(!result);
+        QVERIFY(!manager.storage_error().isEmpty());
+        QDir(data.games_dir()).rmdir("blocked.json");
+        QVERIFY(manager.save_game(game));
+        manager.finish_saves();
+        QVERIFY(manager.storage_error().isEmpty());
+        QCOMPARE(data.game_files(), QStringList{"blocked.json"});
     }
 
     // The first frame does not wait for the saved games: they come in from another thread, and

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -64,8 +65,10 @@ public:
     QString skip_reason() const { return _reason; }
     QString path() const { return _dir.path(); }
 
-    // Writes a filler file until the file system refuses another byte; returns its size.
-    qint64 fill()
+    // Writes a filler file until the file system refuses another byte, then gives back about
+    // leave_bytes (whole pages) of it, so that a larger write lands in part and then fails;
+    // returns the filler's size.
+    qint64 fill(qint64 leave_bytes = 0)
     {
         qint64 total = 0;
 #ifdef Q_OS_LINUX
@@ -80,6 +83,8 @@ public:
             else
                 chunk /= 2; // the last partial page, down to the last byte
         }
+        if (leave_bytes > 0 && ::ftruncate(fd, std::max<qint64>(0, total - leave_bytes)) == 0)
+            total = std::max<qint64>(0, total - leave_bytes);
         ::close(fd);
 #endif
         return total;
