@@ -128,6 +128,7 @@ Item {
                         id: confirm_button
                         width: buttons.button_width
                         primary: true
+                        accent: face.popup.destructive ? Theme.menu_danger : Theme.accent
                         text: face.popup.shown_confirm_text
                         onClicked: face.popup.confirm_button_pressed()
                     }

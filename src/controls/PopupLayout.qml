@@ -27,18 +27,30 @@ Item {
         onWheel: (wheel) => wheel.accepted = true
     }
 
-    // With two faces each takes the half of the screen next to its players' edge.
+    // Each face lies over the seats of the players who read it, where the owner says where
+    // they are; otherwise the ends take bands at their edges and the sides share the rest.
     readonly property var facings: layout.popup.facings.length > 0 ? layout.popup.facings : [0]
-    function area_of(facing) {
-        if (facings.length < 2)
-            return Qt.rect(0, 0, width, height)
+    function has_facing(turn) {
+        return facings.some(f => Math.abs(f - turn) < 1 || Math.abs(Math.abs(f) - 180) < 1 && turn === 180)
+    }
+    function area_of(index) {
+        const areas = layout.popup.face_areas
+        if (areas.length === facings.length)
+            return areas[index]
+        const facing = facings[index]
+        const left = has_facing(90), right = has_facing(-90)
+        const top = has_facing(180), bottom = has_facing(0)
+        const band = left || right ? height * 0.3 : height / (top && bottom ? 2 : 1)
+        const top_height = top ? band : 0
+        const side_height = height - top_height - (bottom ? band : 0)
+        const side_width = left && right ? width / 2 : width
         if (Math.abs(facing - 90) < 1)
-            return Qt.rect(0, 0, width / 2, height)
+            return Qt.rect(0, top_height, side_width, side_height)
         if (Math.abs(facing + 90) < 1)
-            return Qt.rect(width / 2, 0, width / 2, height)
+            return Qt.rect(width - side_width, top_height, side_width, side_height)
         if (Math.abs(Math.abs(facing) - 180) < 1)
-            return Qt.rect(0, 0, width, height / 2)
-        return Qt.rect(0, height / 2, width, height / 2)
+            return Qt.rect(0, 0, width, band)
+        return Qt.rect(0, height - band, width, band)
     }
 
     PopupFace {
@@ -47,7 +59,7 @@ Item {
         facing: layout.facings[0]
         panel_max_width: layout.panel_max_width
         extra_component: layout.extra_component
-        readonly property rect area: layout.area_of(facing)
+        readonly property rect area: layout.area_of(0)
         x: area.x
         y: area.y
         width: area.width
@@ -61,7 +73,7 @@ Item {
             facing: layout.facings[index + 1]
             panel_max_width: layout.panel_max_width
             extra_component: layout.extra_component
-            readonly property rect area: layout.area_of(facing)
+            readonly property rect area: layout.area_of(index + 1)
             x: area.x
             y: area.y
             width: area.width

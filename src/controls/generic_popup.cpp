@@ -87,30 +87,86 @@ void GenericPopup::_adjust_panel_shadow()
 
 void GenericPopup::set_facings(const QList<qreal>& facings)
 {
+    set_faces(facings, {});
+}
+
+void GenericPopup::set_faces(const QList<qreal>& facings, const QList<QRectF>& areas)
+{
     const QList<qreal> value = facings.isEmpty() ? QList<qreal>{0} : facings;
-    if (_facings == value)
+    const QList<QRectF> rects = areas.size() == value.size() ? areas : QList<QRectF>{};
+    if (_facings == value && _face_areas == rects)
         return;
     _facings = value;
+    _face_areas = rects;
     Q_EMIT facings_changed();
+}
+
+QVariantList GenericPopup::face_areas() const
+{
+    QVariantList out;
+    for (const QRectF& rect : _face_areas)
+        out.append(rect);
+    return out;
 }
 
 QList<qreal> GenericPopup::facings_for(const QList<qreal>& seat_turns)
 {
-    auto has = [&](qreal turn) {
-        return std::any_of(seat_turns.begin(), seat_turns.end(), [turn](qreal t) { return qAbs(t - turn) < 1; });
-    };
     QList<qreal> out;
-    if (has(90) || has(-90)) {
-        if (has(90))
-            out.append(90);
-        if (has(-90))
-            out.append(-90);
-        return out;
+    for (const qreal turn : {0.0, 90.0, 180.0, -90.0}) {
+        if (std::any_of(seat_turns.begin(), seat_turns.end(), [turn](qreal t) { return qAbs(t - turn) < 1; }))
+            out.append(turn);
     }
-    if (has(0) || !has(180))
+    if (out.isEmpty())
         out.append(0);
-    if (has(180))
-        out.append(180);
+    return out;
+}
+
+QList<QRectF> GenericPopup::face_areas_for(const QList<qreal>& facings, const QList<qreal>& seat_turns,
+                                           const QList<QRectF>& seat_rects)
+{
+    QList<QRectF> out;
+    if (seat_turns.size() != seat_rects.size())
+        return out;
+    for (const qreal facing : facings) {
+        QRectF area;
+        for (qsizetype i = 0; i < seat_turns.size(); ++i) {
+            if (qAbs(seat_turns.at(i) - facing) < 1)
+                area = area.isNull() ? seat_rects.at(i) : area.united(seat_rects.at(i));
+        }
+        // A facing nobody reads: no areas at all, so the layout splits the screen itself.
+        if (area.isNull())
+            return {};
+        out.append(area);
+    }
+    // An end row can be a thin band (a landscape screen, six players): its face may reach into
+    // the side rows so that it is not shrunk out of reading, and the side faces give way.
+    QRectF table;
+    for (const QRectF& seat : seat_rects)
+        table = table.united(seat);
+    const qreal least = table.height() * end_face_share;
+    auto is_side = [](qreal facing) { return qAbs(qAbs(facing) - 90) < 1; };
+    if (std::none_of(facings.begin(), facings.end(), is_side))
+        return out;
+    qreal middle_top = table.top();
+    qreal middle_bottom = table.bottom();
+    for (qsizetype i = 0; i < facings.size(); ++i) {
+        QRectF& area = out[i];
+        if (is_side(facings.at(i)))
+            continue;
+        if (qAbs(facings.at(i)) < 1) {
+            area.setTop(std::min(area.top(), area.bottom() - least));
+            middle_bottom = std::min(middle_bottom, area.top());
+        } else {
+            area.setBottom(std::max(area.bottom(), area.top() + least));
+            middle_top = std::max(middle_top, area.bottom());
+        }
+    }
+    for (qsizetype i = 0; i < facings.size(); ++i) {
+        if (is_side(facings.at(i))) {
+            out[i].setTop(std::max(out[i].top(), middle_top));
+            out[i].setBottom(std::min(out[i].bottom(), middle_bottom));
+        }
+    }
     return out;
 }
 

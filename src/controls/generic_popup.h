@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The one dialog: a title, a copy and one or two buttons. It shows texts and reports which
@@ -27,6 +28,8 @@ class GenericPopup : public QQuickItem
     Q_PROPERTY(bool cancel_button_shown READ cancel_button_shown NOTIFY shown_changed)
     // The tint of the copy label (owners may colour it).
     Q_PROPERTY(QColor copy_color READ copy_color WRITE set_copy_color NOTIFY copy_color_changed)
+    // Confirming does what cannot be undone (deleting): the confirm button takes the danger colour.
+    Q_PROPERTY(bool destructive MEMBER _destructive NOTIFY destructive_changed)
     // Elements the layout hands over: the panel that lays out the content and its shadow.
     Q_PROPERTY(QQuickItem* panel READ panel WRITE set_panel NOTIFY panel_changed)
     Q_PROPERTY(QQuickItem* panel_shadow READ panel_shadow WRITE set_panel_shadow NOTIFY panel_changed)
@@ -36,9 +39,14 @@ class GenericPopup : public QQuickItem
     // The turns (degrees, as the panels turn: 0 faces the bottom edge, 180 the top, 90 the
     // left, -90 the right) of the faces the layout shows, one per edge with players.
     Q_PROPERTY(QList<qreal> facings READ facings WRITE set_facings NOTIFY facings_changed)
+    // Where each face lies (rects in the popup's coordinates, one per facing), or empty for
+    // the layout's own split of the screen.
+    Q_PROPERTY(QVariantList face_areas READ face_areas NOTIFY facings_changed)
 
 public:
     static constexpr qreal shadow_inset = 5.0;
+    // The least share of the table's height that a face for an end takes when sides have faces.
+    static constexpr qreal end_face_share = 0.3;
 
     explicit GenericPopup(QQuickItem* parent = nullptr);
 
@@ -69,10 +77,17 @@ public:
     QRectF panel_shadow_rect() const { return _panel_shadow_rect; }
     QList<qreal> facings() const { return _facings; }
     void set_facings(const QList<qreal>& facings);
-    // The faces a popup needs for players seated with these turns: the sides when anyone sits
-    // at a side (people at an end read a sideways text far better than an upside-down one),
-    // otherwise the ends.
+    QVariantList face_areas() const;
+    // Facings with the area of each; areas that don't match the facings one for one are dropped.
+    void set_faces(const QList<qreal>& facings, const QList<QRectF>& areas);
+    // The faces a popup needs for players seated with these turns: one per edge at which
+    // anyone sits, clockwise from the bottom (0, 90, 180, -90).
     static QList<qreal> facings_for(const QList<qreal>& seat_turns);
+    // The area of each facing: the bounds of the seats (one rect per turn) that read it, so
+    // every face lies over its own players and no two faces overlap; a thin end band grows to
+    // end_face_share of the table at the cost of the sides.
+    static QList<QRectF> face_areas_for(const QList<qreal>& facings, const QList<qreal>& seat_turns,
+                                        const QList<QRectF>& seat_rects);
 
 Q_SIGNALS:
     void cancel_button_pressed();
@@ -80,6 +95,7 @@ Q_SIGNALS:
     void settings_changed();
     void shown_changed();
     void copy_color_changed();
+    void destructive_changed();
     void panel_changed();
     void panel_shadow_rect_changed();
     void facings_changed();
@@ -99,10 +115,12 @@ private:
     QString _shown_confirm_text;
     bool _cancel_button_shown = true;
     QColor _copy_color = QColor(0xd8, 0xda, 0xdd);
+    bool _destructive = false;
     QPointer<QQuickItem> _panel;
     QPointer<QQuickItem> _panel_shadow;
     QRectF _panel_shadow_rect;
     QList<qreal> _facings{0};
+    QList<QRectF> _face_areas;
 };
 
 // A popup that, on confirm, also replaces the current screen by the one scene_path names,

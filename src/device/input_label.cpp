@@ -89,6 +89,11 @@ void InputLabel::_apply(const QString& typed, int cursor_position, bool by_user)
 {
     int cursor = std::clamp(cursor_position, 0, int(typed.size()));
     const QString shown = normalized(typed, _uppercase_input, _max_length, &cursor);
+    const bool at_limit = _max_length > 0 && visible_length(shown) >= _max_length;
+    if (at_limit != _at_limit) {
+        _at_limit = at_limit;
+        Q_EMIT at_limit_changed();
+    }
     if (!by_user) {
         // The owner's text: the editor follows only a real change, so the caret stays put
         // while the owner echoes back what the user typed.
@@ -98,6 +103,8 @@ void InputLabel::_apply(const QString& typed, int cursor_position, bool by_user)
     } else if (shown != typed) {
         // The editor holds what was typed; it must show the normalized form instead.
         Q_EMIT replace_text(shown, cursor);
+        if (_max_length > 0 && visible_length(typed) > _max_length)
+            Q_EMIT limit_refused();
     }
     if (shown == _text)
         return;

@@ -18,6 +18,8 @@ class InputLabel : public QQuickItem
     Q_PROPERTY(bool uppercase_input READ uppercase_input WRITE set_uppercase_input NOTIFY uppercase_input_changed)
     // The most characters the field holds, counted as the user sees them; 0 means no limit.
     Q_PROPERTY(int max_length READ max_length WRITE set_max_length NOTIFY max_length_changed)
+    // The text holds max_length characters: the next letter would be refused.
+    Q_PROPERTY(bool at_limit READ at_limit NOTIFY at_limit_changed)
 
 public:
     explicit InputLabel(QQuickItem* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     void set_uppercase_input(bool on);
     int max_length() const { return _max_length; }
     void set_max_length(int length);
+    bool at_limit() const { return _at_limit; }
 
     // The editor's text changed by the user, with the caret at cursor_position.
     Q_INVOKABLE void edited(const QString& typed, int cursor_position);
@@ -50,6 +53,9 @@ Q_SIGNALS:
     void text_edited(const QString& text);
     // The editor must show this text, with the caret here.
     void replace_text(const QString& text, int cursor_position);
+    void at_limit_changed();
+    // The user typed past max_length and the extra characters were dropped.
+    void limit_refused();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -61,5 +67,6 @@ private:
     QString _text;
     bool _uppercase_input = false;
     int _max_length = 0;
+    bool _at_limit = false;
     bool _registered = false;
 };

@@ -122,5 +122,6 @@ HistoryScene {
         anchors.fill: parent
         visible: history.deletion_prompt_shown
         title_text: "history_delete_confirmation.title"
+        destructive: true
     }
 }

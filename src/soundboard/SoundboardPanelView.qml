@@ -106,6 +106,8 @@ SoundboardPanel {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 24
         height: panel.buttons_height
+        // Gone while the popup is open: dimmed below it, the button read as part of the popup.
+        visible: !popup.visible
 
         MenuTileView {
             id: add_button

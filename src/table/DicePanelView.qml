@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
-// The dice page: a coin and six dice as tiles in two columns. The panel gives each its colour
-// by its place here and shows them coin first, then by number of sides.
+// The dice page: a coin and six dice as tiles in as many columns as let them all fit the page.
+// The panel gives each its colour by its place here and shows them coin first, then by number
+// of sides.
 DicePanel {
     id: panel
 
@@ -35,7 +36,8 @@ DicePanel {
                     required property var modelData
                     die: modelData
                     width: (grid.width - panel.spacing * (panel.columns - 1)) / panel.columns
-                    height: implicitHeight
+                    height: panel.tile_height
+                    text_scale: panel.tile_scale
                 }
             }
         }

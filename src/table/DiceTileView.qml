@@ -6,6 +6,8 @@ import Tableside
 Item {
     id: tile
     required property DiceComponent die
+    // The page's share of the full tile size, when it shrinks the tiles to fit.
+    property real text_scale: 1
 
     implicitHeight: Math.max(die.minimum_height, 160)
 
@@ -21,12 +23,12 @@ Item {
     Text {
         id: name_label
         anchors.top: parent.top
-        anchors.topMargin: 20
+        anchors.topMargin: 20 * tile.text_scale
         anchors.horizontalCenter: parent.horizontalCenter
         text: tile.die.name_text
         textFormat: Text.PlainText
         font.family: Theme.font_family
-        font.pixelSize: tile.die.name_font_size
+        font.pixelSize: Math.round(tile.die.name_font_size * tile.text_scale)
         font.capitalization: Font.AllUppercase
         color: tile.die.color
     }
@@ -39,8 +41,8 @@ Item {
         RoundedBox {
             // The glow behind the value; untinted, shown from the first roll on.
             anchors.centerIn: parent
-            width: 96
-            height: 96
+            width: 96 * tile.text_scale
+            height: width
             circle: true
             visible: tile.die.glow_visible
             color: Theme.dice_glow
@@ -53,7 +55,7 @@ Item {
             textFormat: Text.PlainText
             scale: tile.die.value_scale
             font.family: Theme.font_family
-            font.pixelSize: tile.die.value_font_size
+            font.pixelSize: Math.round(tile.die.value_font_size * tile.text_scale)
             color: tile.die.color
         }
     }

@@ -189,19 +189,23 @@ void GameScene::place_hub()
     }
     // The panels take the hub's centre in this screen's coordinates, which fill the canvas.
     QList<qreal> turns;
+    QList<QRectF> seats;
     for (PlayerComponent* panel : _grid->player_components()) {
         if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
             game_panel->set_canvas_item(this);
         panel->set_hub_clearance(centre, hub_clearance_radius);
         turns.append(PlayerComponent::rotation_for(panel->orientation()));
+        seats.append(_grid->mapRectToItem(this, QRectF(panel->position(), panel->size())));
     }
-    // Every player must be able to read who goes first and answer a prompt from their seat.
+    // Every player must be able to read who goes first and answer a prompt from their seat:
+    // one face per edge with players, each over its own players' seats.
     const QList<qreal> facings = GenericPopup::facings_for(turns);
+    const QList<QRectF> areas = GenericPopup::face_areas_for(facings, turns, seats);
     for (GenericPopup* popup : {static_cast<GenericPopup*>(_reset_prompt.data()),
                                 static_cast<GenericPopup*>(_exit_prompt.data()),
                                 static_cast<GenericPopup*>(_player_order_popup.data())}) {
         if (popup)
-            popup->set_facings(facings);
+            popup->set_faces(facings, areas);
     }
 }
 

@@ -1,4 +1,8 @@
 // Starting a game from one line of options, as the setup screen will start it.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -21,6 +25,32 @@ private Q_SLOTS:
     {
         AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
         fail_on_unexpected_warnings();
+    }
+
+    // A typed emoji is drawn in colour from the fallback font, not as an empty box in the app's font.
+    void an_emoji_is_drawn_in_colour()
+    {
+        AppSetup::load_fonts();
+        QFont font(QStringLiteral("Oswald"));
+        font.setPixelSize(64);
+        QImage image(160, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("\U0001F642"));
+        }
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.hsvSaturation() > 128 && pixel.value() > 128)
+                    ++coloured;
+            }
+        }
+        // A box or a glyph of one colour drawn with the white pen has no saturated pixels.
+        QVERIFY2(coloured > 500, qPrintable(QString::number(coloured)));
     }
 
     void parse_data()

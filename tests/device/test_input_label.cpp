@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "item_lookup.h"
 #include "keyboard_fixture.h"
 #include "test_support.h"
 
@@ -70,10 +71,38 @@ private Q_SLOTS:
     void no_more_than_the_limit_can_be_typed()
     {
         InputLabel* field = upper();
+        QSignalSpy refused(field, &InputLabel::limit_refused);
+        // A field narrower than its text, as a long name in a setup row.
+        QFont font = field->property("font").value<QFont>();
+        font.setPixelSize(40);
+        field->setProperty("font", font);
         _fixture->tap(field);
-        type_text(&_fixture->window, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        type_text(&_fixture->window, QStringLiteral("abcdefghijklmnopqrstuvw"));
+        QVERIFY(!field->at_limit());
+        QQuickItem* count = ItemLookup::find_by_text(field, "QQuickText", QStringLiteral("24/24"));
+        QVERIFY(!count);
+        type_text(&_fixture->window, QStringLiteral("xyz"));
         QCOMPARE(shown(field), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"));
         QCOMPARE(cursor(field), 24);
+        // The limit is said, and each refused letter is noticed.
+        QVERIFY(field->at_limit());
+        QCOMPARE(refused.size(), 2);
+        count = ItemLookup::find_by_text(field, "QQuickText", QStringLiteral("24/24"));
+        QVERIFY(count);
+        QVERIFY(editor(field)->property("rightPadding").toReal() > count->width());
+
+        // Away from the field the name reads from its start, cut at the end.
+        _fixture->tap_away();
+        QVERIFY(!ItemLookup::find_by_text(field, "QQuickText", QStringLiteral("24/24")));
+        QQuickItem* resting = ItemLookup::find_by_text(field, "QQuickText", QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"));
+        QVERIFY(resting);
+        QVERIFY(resting->property("truncated").toBool());
+        QCOMPARE(editor(field)->opacity(), 0.0);
+        // Deleting a letter lifts the limit.
+        _fixture->tap(field);
+        QCOMPARE(editor(field)->opacity(), 1.0);
+        QTest::keyClick(&_fixture->window, Qt::Key_Backspace);
+        QVERIFY(!field->at_limit());
     }
 
     void normalized_counts_characters_as_seen_data()

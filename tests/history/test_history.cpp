@@ -316,7 +316,11 @@ private Q_SLOTS:
         QCOMPARE(scene->games()->count(), 3);
 
         tap(trash_of(card_of(newest->game_name())));
-        tap(find_by_text(_root.get(), "PopupButton", QStringLiteral("Confirm")));
+        // Deleting cannot be undone: its confirm button is not the cyan of a harmless confirm.
+        QQuickItem* confirm = find_by_text(_root.get(), "PopupButton", QStringLiteral("Confirm"));
+        QVERIFY(confirm);
+        QCOMPARE(confirm->property("accent").value<QColor>(), QColor(QStringLiteral("#fc6b6b")));
+        tap(confirm);
         QVERIFY(!_data->game_files().contains(file));
         QCOMPARE(scene->games()->count(), 2);
         QCOMPARE(_data->game().games_count(), 2);

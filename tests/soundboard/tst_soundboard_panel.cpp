@@ -295,10 +295,13 @@ private Q_SLOTS:
         PageFixture page;
         page.click(page.item("add_button"));
         QVERIFY(page.popup()->isVisible());
+        // Nothing of the page's own buttons shows below the popup.
+        QVERIFY(!page.item("add_button")->isVisible());
         QCOMPARE(int(page.popup()->current_screen()), screen);
         page.click(page.item(screen == int(AddSoundPopup::Screen::Download) ? "popup_view.download_view.cancel_button"
                                                                              : "popup_view.cancel_button"));
         QVERIFY(!page.popup()->isVisible());
+        QVERIFY(page.item("add_button")->isVisible());
         QCOMPARE(page.panel->sounds_count(), 1);
     }
 

@@ -177,6 +177,46 @@ private Q_SLOTS:
         QCOMPARE(faces, (QSet<QString>{"Heads", "Tails"}));
     }
 
+    void all_tiles_fit_the_page_data()
+    {
+        // Page sizes as the game menu leaves them (canvas units) at each screen size.
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("full_height");
+        QTest::newRow("phone portrait") << QSize(720, 1400) << 2 << true;
+        QTest::newRow("tablet portrait") << QSize(780, 800) << 3 << true;
+        QTest::newRow("tablet landscape") << QSize(1540, 520) << 4 << true;
+        QTest::newRow("desktop") << QSize(1800, 740) << 3 << true;
+        QTest::newRow("narrow and short") << QSize(430, 500) << 2 << false;
+    }
+
+    // The seven tiles fit the page at every size: no die is found only by scrolling.
+    void all_tiles_fit_the_page()
+    {
+        QFETCH(QSize, page);
+        QFETCH(int, columns);
+        QFETCH(bool, full_height);
+        DicePanel* panel = load_page();
+        QVERIFY(panel);
+        panel->setSize(page);
+        settle(_window.get());
+        QCOMPARE(panel->columns(), columns);
+        QCOMPARE(panel->tile_height() == DiceComponent::tile_height, full_height);
+        const QRectF bounds = panel->mapRectToScene(QRectF(QPointF(0, 0), panel->size()));
+        for (DiceComponent* die : panel->sorted_dice()) {
+            QQuickItem* tile = tile_of(die);
+            QVERIFY(tile);
+            const QRectF rect = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+            QVERIFY2(bounds.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect),
+                     qPrintable(QStringLiteral("%1 off the page").arg(die->name_text())));
+            QVERIFY(rect.width() >= DicePanel::min_tile_width);
+            // Shrunk tiles shrink their number with them, so it stays inside.
+            QQuickItem* value = find_by_text(tile, "QQuickText", dash);
+            QVERIFY(value);
+            QVERIFY(value->mapRectToScene(QRectF(0, 0, value->width(), value->height())).bottom() <= rect.bottom());
+        }
+    }
+
     void a_roll_during_the_pulse_restarts_it_from_the_scale_reached()
     {
         DicePanel* panel = load_page();

@@ -10,12 +10,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "app_setup.h"
 #include "frame_driver.h"
 #include "game_scene.h"
 #include "game_screen.h"
+#include "item_lookup.h"
 #include "player_game_component.h"
 #include "scene_switcher.h"
 #include "test_support.h"
@@ -134,9 +136,9 @@ private Q_SLOTS:
             best = std::max(best, p->dice_roll());
         }
         QCOMPARE(rolls.size(), 6);
-        // Around the table the announcement faces both sides of the table.
-        QCOMPARE(scene->player_order_popup()->facings(), (QList<qreal>{90, -90}));
-        QCOMPARE(scene->exit_prompt()->facings(), (QList<qreal>{90, -90}));
+        // Around the table the announcement faces every edge.
+        QCOMPARE(scene->player_order_popup()->facings(), (QList<qreal>{0, 90, 180, -90}));
+        QCOMPARE(scene->exit_prompt()->facings(), (QList<qreal>{0, 90, 180, -90}));
         const int first = scene->players_grid()->announced_first_player();
         QCOMPARE(order.at(first)->dice_roll(), best);
 
@@ -153,6 +155,88 @@ private Q_SLOTS:
         }
         Q_EMIT popup->confirm_button_pressed();
         QVERIFY(!popup->isVisible());
+    }
+
+    void prompts_face_every_seated_edge_data()
+    {
+        // Sizes in canvas units: a phone, a tablet and a desktop window as the app's canvas sees them.
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<qreal>>("facings");
+        const QList<qreal> all{0, 90, 180, -90};
+        QTest::newRow("3 sides and end, tablet") << QStringLiteral("players=3,layout=SidesAndEnd") << QSize(834, 1194)
+                                                 << QList<qreal>{0, 90, -90};
+        QTest::newRow("5 end and sides, phone") << QStringLiteral("players=5,layout=EndAndSides") << QSize(834, 1807)
+                                                << QList<qreal>{90, 180, -90};
+        QTest::newRow("6 around, desktop") << QStringLiteral("players=6,layout=AroundTheTable") << QSize(2123, 1194)
+                                           << all;
+        QTest::newRow("4 around, phone") << QStringLiteral("players=4,layout=AroundTheTable") << QSize(834, 1807)
+                                         << all;
+        QTest::newRow("2 face to face") << QStringLiteral("players=2,layout=FaceToFace") << QSize(834, 1194)
+                                        << QList<qreal>{0, 180};
+    }
+
+    // Each player reads the prompts upright from their own edge: one face per seated edge, each
+    // turned to that edge, whole on the screen, over its own players, and clear of the others.
+    void prompts_face_every_seated_edge()
+    {
+        QFETCH(QString, options);
+        QFETCH(QSize, size);
+        QFETCH(QList<qreal>, facings);
+        _window->resize(size);
+        GameScene* scene = open(new_game(options + QStringLiteral(",order=manual")));
+        QVERIFY(scene);
+        _frames->advance_frames(2);
+        scene->show_exit_prompt();
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        ItemLookup::settle(_window.get());
+
+        GenericPopup* prompt = scene->exit_prompt();
+        QCOMPARE(prompt->facings(), facings);
+        QCOMPARE(prompt->face_areas().size(), facings.size());
+        const QList<QQuickItem*> faces = ItemLookup::find_all(prompt, [](QQuickItem* item) {
+            return ItemLookup::is_type(item, "PopupFace");
+        });
+        QCOMPARE(faces.size(), facings.size());
+        const QList<PlayerGameComponent*> seated = panels(scene);
+        QList<QRectF> cards;
+        for (QQuickItem* face : faces) {
+            const qreal facing = face->property("facing").toReal();
+            QVERIFY(facings.contains(facing));
+            // The face's panel: its title runs along its readers' edge.
+            QQuickItem* title = ItemLookup::find_by_text(face, "QQuickText", prompt->shown_title());
+            QVERIFY(title);
+            const QPointF start = title->mapToScene(QPointF(0, 0));
+            const QPointF along = title->mapToScene(QPointF(title->width(), 0)) - start;
+            const qreal angle = qRadiansToDegrees(std::atan2(along.y(), along.x()));
+            QVERIFY2(qAbs(std::remainder(angle - facing, 360.0)) < 1,
+                     qPrintable(QStringLiteral("face %1 reads at %2").arg(facing).arg(angle)));
+            QQuickItem* card = prompt->panel();
+            for (QQuickItem* item = title; item && item != face; item = item->parentItem()) {
+                if (ItemLookup::is_type(item, "RoundedBox"))
+                    card = item;
+            }
+            const QRectF rect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(rect));
+            // Over a seat of its own readers.
+            bool over_reader = false;
+            for (PlayerGameComponent* panel : seated) {
+                const QRectF seat = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+                if (qAbs(PlayerComponent::rotation_for(panel->orientation()) - facing) < 1
+                    && seat.contains(rect.center()))
+                    over_reader = true;
+            }
+            QVERIFY2(over_reader, qPrintable(QStringLiteral("face %1 away from its players").arg(facing)));
+            // Large enough to read from the seat: shrunk to half its size at most.
+            const qreal scale = QLineF(start, title->mapToScene(QPointF(0, 10))).length() / 10;
+            QVERIFY2(scale >= 0.5, qPrintable(QStringLiteral("face %1 scaled to %2").arg(facing).arg(scale)));
+            cards.append(rect);
+        }
+        for (int i = 0; i < cards.size(); ++i) {
+            for (int j = i + 1; j < cards.size(); ++j)
+                QVERIFY2(!cards[i].intersects(cards[j]), qPrintable(QStringLiteral("faces %1 and %2 overlap").arg(i).arg(j)));
+        }
     }
 
     void random_order_reseats_by_roll()

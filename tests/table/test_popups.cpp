@@ -289,9 +289,11 @@ private Q_SLOTS:
         QTest::newRow("face to face") << QList<qreal>{0, 180} << QList<qreal>{0, 180};
         QTest::newRow("one end") << QList<qreal>{0} << QList<qreal>{0};
         QTest::newRow("top end only") << QList<qreal>{180} << QList<qreal>{180};
-        QTest::newRow("sides: nobody at the bottom") << QList<qreal>{90, 90, 90, -90, -90, -90} << QList<qreal>{90, -90};
-        QTest::newRow("end and sides") << QList<qreal>{0, 90, -90} << QList<qreal>{90, -90};
-        QTest::newRow("one side") << QList<qreal>{0, 90} << QList<qreal>{90};
+        QTest::newRow("sides: nobody at the ends") << QList<qreal>{90, 90, 90, -90, -90, -90} << QList<qreal>{90, -90};
+        QTest::newRow("end and sides") << QList<qreal>{0, 90, -90} << QList<qreal>{0, 90, -90};
+        QTest::newRow("sides and top end") << QList<qreal>{90, 180, -90} << QList<qreal>{90, 180, -90};
+        QTest::newRow("around the table") << QList<qreal>{0, 90, 90, 180, -90, -90} << QList<qreal>{0, 90, 180, -90};
+        QTest::newRow("one side") << QList<qreal>{0, 90} << QList<qreal>{0, 90};
         QTest::newRow("nobody") << QList<qreal>{} << QList<qreal>{0};
     }
 
@@ -300,6 +302,38 @@ private Q_SLOTS:
         QFETCH(QList<qreal>, seat_turns);
         QFETCH(QList<qreal>, facings);
         QCOMPARE(GenericPopup::facings_for(seat_turns), facings);
+    }
+
+    void each_face_lies_over_its_own_seats()
+    {
+        // Six around a 1000 x 1400 table: ends 300 tall, two side rows of 400.
+        const QList<qreal> turns{0, 90, 90, 180, -90, -90};
+        const QList<QRectF> seats{QRectF(0, 1100, 1000, 300), QRectF(0, 700, 500, 400), QRectF(0, 300, 500, 400),
+                                  QRectF(0, 0, 1000, 300),    QRectF(500, 300, 500, 400), QRectF(500, 700, 500, 400)};
+        const QList<qreal> facings = GenericPopup::facings_for(turns);
+        const QList<QRectF> areas = GenericPopup::face_areas_for(facings, turns, seats);
+        // The ends (300 of 1400) take 30% each, over their seats and a little of the sides'.
+        QCOMPARE(areas, (QList<QRectF>{QRectF(0, 980, 1000, 420), QRectF(0, 420, 500, 560), QRectF(0, 0, 1000, 420),
+                                       QRectF(500, 420, 500, 560)}));
+        // Thin end bands (a landscape table) grow to a readable share; the sides give way.
+        QList<QRectF> flat;
+        for (const QRectF& seat : seats)
+            flat.append(QRectF(seat.x() * 2, seat.y() / 2, seat.width() * 2, seat.height() / 2));
+        QCOMPARE(GenericPopup::face_areas_for(facings, turns, flat),
+                 (QList<QRectF>{QRectF(0, 490, 2000, 210), QRectF(0, 210, 1000, 280), QRectF(0, 0, 2000, 210),
+                                QRectF(1000, 210, 1000, 280)}));
+        // A facing without seats, or seats without turns, leave the split to the layout.
+        QVERIFY(GenericPopup::face_areas_for({0, 180}, {0}, {QRectF(0, 0, 10, 10)}).isEmpty());
+        QVERIFY(GenericPopup::face_areas_for({0}, {0, 0}, {QRectF(0, 0, 10, 10)}).isEmpty());
+
+        GenericPopup popup;
+        popup.set_faces(facings, areas);
+        QCOMPARE(popup.face_areas().size(), 4);
+        QCOMPARE(popup.face_areas().at(1).toRectF(), QRectF(0, 420, 500, 560));
+        // Areas that don't match the facings one for one are not used.
+        popup.set_faces({90, -90}, areas);
+        QVERIFY(popup.face_areas().isEmpty());
+        QCOMPARE(popup.facings(), (QList<qreal>{90, -90}));
     }
 };
 

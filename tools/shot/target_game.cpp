@@ -1,7 +1,9 @@
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include "game.h"
 #include "game_launcher.h"
+#include "game_scene.h"
 #include "safe_area_container.h"
 #include "scene_switcher.h"
 #include "shot_targets.h"
@@ -20,13 +22,38 @@ const QCommandLineOption layout_option({QStringLiteral("layout")},
 const QCommandLineOption mock_safe_area_option({QStringLiteral("mock-safe-area")},
                                                QStringLiteral("game: the phone whose insets to show, e.g. IPHONE_NOTCH."),
                                                QStringLiteral("PRESET"));
+const QCommandLineOption popup_option({QStringLiteral("popup")},
+                                      QStringLiteral("game: a prompt to show: order, leave or rematch."),
+                                      QStringLiteral("NAME"));
+
+// Opens the named prompt once the screen is up (the turn order comes by itself after the deal).
+bool open_popup(const QCommandLineParser& parser, QString* error)
+{
+    if (!parser.isSet(popup_option))
+        return true;
+    const QString name = parser.value(popup_option);
+    if (name == QLatin1String("order"))
+        return true;
+    if (name != QLatin1String("leave") && name != QLatin1String("rematch")) {
+        *error = QStringLiteral("Unknown --popup: ") + name;
+        return false;
+    }
+    QTimer::singleShot(400, [name] {
+        if (GameScene* scene = GameScene::active())
+            name == QLatin1String("leave") ? scene->show_exit_prompt() : scene->show_reset_prompt();
+    });
+    return true;
+}
 
 const ShotTargets::Registrar game_target(
     QStringLiteral("game"), QStringLiteral("the game screen of a new game, after the deal-in"),
-    {players_option, mode_option, order_option, layout_option, mock_safe_area_option},
+    {players_option, mode_option, order_option, layout_option, mock_safe_area_option, popup_option},
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
+        // The turn order is announced only when dice decide it.
+        const bool rolls = parser.value(popup_option) == QLatin1String("order") && !parser.isSet(order_option);
         QString text = QStringLiteral("players=%1,mode=%2,order=%3")
-                           .arg(parser.value(players_option), parser.value(mode_option), parser.value(order_option));
+                           .arg(parser.value(players_option), parser.value(mode_option),
+                                rolls ? QStringLiteral("random") : parser.value(order_option));
         if (parser.isSet(layout_option))
             text += QStringLiteral(",layout=") + parser.value(layout_option);
         if (parser.isSet(mock_safe_area_option)) {
@@ -44,6 +71,8 @@ const ShotTargets::Registrar game_target(
         Game* manager = Game::instance();
         manager->set_current_game(GameLauncher::create_started_game(*manager, options));
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
+        if (!open_popup(parser, error))
+            return nullptr;
         return ShotTargets::make_from_qml(QStringLiteral("qrc:/Tableside/AppCanvas.qml"), {}, engine, window, error);
     });
 
