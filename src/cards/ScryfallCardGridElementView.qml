@@ -49,24 +49,11 @@ Item {
             visible: active
             sourceComponent: Item {
                 // A crossed-out picture frame.
-                RoundedBox {
+                BrokenPicture {
                     id: frame
                     width: parent.width * 0.34
-                    height: width * 0.8
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: parent.height * 0.22
-                    radius: 8
-                    color: "transparent"
-                    border_color: Theme.cards_broken
-                    border_width: 5
-                    RoundedBox {
-                        anchors.centerIn: parent
-                        width: Math.hypot(parent.width, parent.height) * 0.9
-                        height: 5
-                        radius: 2.5
-                        rotation: -38
-                        color: Theme.cards_broken
-                    }
                 }
 
                 Text {

@@ -267,10 +267,32 @@ ScryfallSearchPanel {
                         image: panel.card_image
                     }
                 }
+                // The card's picture did not come: its outline with the broken-picture mark.
+                Item {
+                    id: broken_picture_box
+                    objectName: "broken_picture_box"
+                    width: picture_box.width
+                    height: card_image.height
+                    visible: panel.card_picture_failed && !card_image.has_image
+                    RoundedBox {
+                        width: card_image.width
+                        height: card_image.height
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        radius: 18
+                        color: "transparent"
+                        border_color: Theme.cards_tile_border
+                        border_width: 3
+                        BrokenPicture {
+                            width: parent.width * 0.34
+                            anchors.centerIn: parent
+                        }
+                    }
+                }
                 Text {
                     id: card_text_label
-                    width: card_content.wide && picture_box.visible ? parent.width - picture_box.width - parent.spacing
-                                                                   : parent.width
+                    width: card_content.wide && (picture_box.visible || broken_picture_box.visible)
+                           ? parent.width - picture_box.width - parent.spacing
+                           : parent.width
                     textFormat: Text.RichText
                     text: panel.card_text
                     color: Theme.text

@@ -44,6 +44,7 @@ list(APPEND TABLESIDE_SOURCES
     src/cards/scryfall_search_panel.h src/cards/scryfall_search_panel.cpp
 )
 list(APPEND TABLESIDE_QML
+    src/cards/BrokenPicture.qml
     src/cards/LoadingAnimation.qml
     src/cards/ScryfallCardGridElementView.qml
     src/cards/ScryfallSearchPanelView.qml

@@ -314,6 +314,7 @@ void ScryfallSearchPanel::open_card(ScryfallSingleCardObject* card)
     if (_card)
         disconnect(_card, &ScryfallSingleCardObject::image_changed, this, &ScryfallSearchPanel::card_image_changed);
     _card = card;
+    _card_picture_given_up = false;
     connect(card, &ScryfallSingleCardObject::image_changed, this, &ScryfallSearchPanel::card_image_changed);
     _card_text.clear();
     Q_EMIT card_changed();
@@ -368,6 +369,8 @@ void ScryfallSearchPanel::_on_request_timeout()
         if (_card && (_card->is_image_dowloading() || _card->is_image_downloaded()))
             return;
         if (_card) {
+            _card_picture_given_up = true;
+            Q_EMIT card_image_changed();
             _on_card_image(_generation, true);
             return;
         }

@@ -45,6 +45,9 @@ class ScryfallSearchPanel : public QQuickItem
     Q_PROPERTY(QString card_text READ card_text NOTIFY card_changed)
     // The card's picture as its record holds it; it appears when a fetch under way brings it.
     Q_PROPERTY(QImage card_image READ card_image NOTIFY card_image_changed)
+    // The card's picture will not come (its fetch brought none, or was given up on): the view
+    // shows the broken-picture mark in its place.
+    Q_PROPERTY(bool card_picture_failed READ card_picture_failed NOTIFY card_image_changed)
 
     // The results grid as the layout places it: columns and cell size, the scroller's
     // viewport in panel coordinates and its scroll position.
@@ -74,6 +77,11 @@ public:
     QString card_name() const { return _card ? _card->name() : QString(); }
     QString card_text() const { return _card_text; }
     QImage card_image() const { return _card ? _card->image() : QImage(); }
+    bool card_picture_failed() const
+    {
+        return _card && _card->image().isNull() && !_card->is_image_dowloading()
+               && (_card->is_image_downloaded() || _card_picture_given_up);
+    }
 
     int grid_columns() const { return _grid_columns; }
     void set_grid_columns(int columns);
@@ -159,6 +167,7 @@ private:
     QList<ScryfallCardGridElement*> _cards_on_grid;
     QPointer<ScryfallSingleCardObject> _card;
     QString _card_text;
+    bool _card_picture_given_up = false;
 
     // Every search and every card opened starts a new generation; an answer for an older
     // one is dropped, so a slow answer never overwrites what the player asked for since.

@@ -355,6 +355,7 @@ private Q_SLOTS:
         QTRY_COMPARE(timeouts.count(), 2);
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!_panel->loading() && !shown("error_content") && !shown("picture_box"));
+        QVERIFY(shown("broken_picture_box"));
         QCOMPARE(_panel->card(), last->data());
         tap("back_button");
 
@@ -449,7 +450,7 @@ private Q_SLOTS:
         _panel->tiles().first()->click();
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!shown("error_content"));
-        QVERIFY(!shown("picture_box"));
+        QVERIFY(!shown("picture_box") && shown("broken_picture_box"));
 
         // A slow picture: the card opens with no picture and no error, and it shows once in.
         const QString slow = _server->image_url() + "/slow/b.jpg";
@@ -464,7 +465,7 @@ private Q_SLOTS:
         QTRY_VERIFY(_panel->tiles().first()->loading_visible());
         _panel->tiles().first()->click();
         QTRY_VERIFY(shown("card_content"));
-        QVERIFY(!shown("error_content") && !shown("picture_box"));
+        QVERIFY(!shown("error_content") && !shown("picture_box") && !shown("broken_picture_box"));
         QVERIFY(_panel->card_text().startsWith("<span style=\"font-size:34px\">" + img("{T}") + ": Wait."));
         QVERIFY(!_panel->card_text().contains("<br><br>"));
         QTRY_VERIFY(shown("picture_box"));

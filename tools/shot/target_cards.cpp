@@ -22,7 +22,9 @@ const QCommandLineOption scroll_option({QStringLiteral("scroll")},
                                        QStringLiteral("cards: scroll the results down by Y canvas units."),
                                        QStringLiteral("Y"));
 const QCommandLineOption state_option({QStringLiteral("state")},
-                                      QStringLiteral("cards: empty|not-found|offline|timeout."), QStringLiteral("STATE"));
+                                      QStringLiteral("cards: empty|not-found|offline|timeout|server-error|rate-limited|"
+                                                     "broken-pictures."),
+                                      QStringLiteral("STATE"));
 
 const ShotTargets::Registrar cards_target(
     QStringLiteral("cards"), QStringLiteral("the card page: --query TEXT [--open N] [--scroll Y], or --state S"),
@@ -30,8 +32,11 @@ const ShotTargets::Registrar cards_target(
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
         const QString state = parser.value(state_option);
         QString query = parser.isSet(query_option) ? parser.value(query_option) : QStringLiteral("c:red pow=3");
-        if (!state.isEmpty() && state != QLatin1String("empty") && state != QLatin1String("not-found")
-            && state != QLatin1String("offline") && state != QLatin1String("timeout")) {
+        static const QStringList states{QStringLiteral("empty"),        QStringLiteral("not-found"),
+                                        QStringLiteral("offline"),      QStringLiteral("timeout"),
+                                        QStringLiteral("server-error"), QStringLiteral("rate-limited"),
+                                        QStringLiteral("broken-pictures")};
+        if (!state.isEmpty() && !states.contains(state)) {
             *error = QStringLiteral("Unknown --state: %1").arg(state);
             return nullptr;
         }
@@ -53,6 +58,14 @@ const ShotTargets::Registrar cards_target(
         } else if (state == QLatin1String("timeout")) {
             server->api().add_rule("/", HttpTestResponse::hang());
             api->set_request_timeout_ms(700);
+        } else if (state == QLatin1String("server-error")) {
+            server->api().add_rule("/", HttpTestResponse::json("<html><h1>Internal Server Error</h1></html>", 500));
+        } else if (state == QLatin1String("rate-limited")) {
+            server->api().add_rule("/", HttpTestResponse::json({}, 429).with_header("Retry-After", "600"));
+        } else if (state == QLatin1String("broken-pictures")) {
+            HttpTestResponse missing;
+            missing.status = 404;
+            server->images().add_rule("/", missing);
         }
 
         // The canvas of the app: 834 x 1194 units scaled to fit, the longer side extended.
