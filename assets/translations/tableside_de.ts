@@ -482,5 +482,98 @@ zufälliger Startspieler</translation>
         <source>%s minutes</source>
         <translation>%s Minuten</translation>
     </message>
+    <!-- Names for screen readers -->
+    <message id="a11y.players_count">
+        <source>{count} players</source>
+        <translation>{count} Spieler</translation>
+    </message>
+    <message id="a11y.game_title">
+        <source>Game title</source>
+        <translation>Spieltitel</translation>
+    </message>
+    <message id="a11y.player_color">
+        <source>Colour of player {seat}</source>
+        <translation>Farbe von Spieler {seat}</translation>
+    </message>
+    <message id="a11y.swatch">
+        <source>Colour {number}</source>
+        <translation>Farbe {number}</translation>
+    </message>
+    <message id="a11y.player_name">
+        <source>Name of player {seat}</source>
+        <translation>Name von Spieler {seat}</translation>
+    </message>
+    <message id="a11y.commanders">
+        <source>Commanders: {count}</source>
+        <translation>Commander: {count}</translation>
+    </message>
+    <message id="a11y.drag_handle">
+        <source>Move player {seat} to another seat</source>
+        <translation>Spieler {seat} auf einen anderen Platz setzen</translation>
+    </message>
+    <message id="a11y.seat_layout">
+        <source>Seating {number}</source>
+        <translation>Sitzordnung {number}</translation>
+    </message>
+    <message id="a11y.menu_flip">
+        <source>Turn the menu round</source>
+        <translation>Menü umdrehen</translation>
+    </message>
+    <message id="a11y.close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="a11y.game_menu">
+        <source>Game menu</source>
+        <translation>Spielmenü</translation>
+    </message>
+    <message id="a11y.player_life">
+        <source>{name}: {life} life</source>
+        <translation>{name}: {life} Leben</translation>
+    </message>
+    <message id="a11y.life_low">
+        <source>low on life</source>
+        <translation>wenig Leben</translation>
+    </message>
+    <message id="a11y.player_out">
+        <source>out of the game</source>
+        <translation>ausgeschieden</translation>
+    </message>
+    <message id="a11y.lose_life">
+        <source>Lose 1 life</source>
+        <translation>1 Leben abziehen</translation>
+    </message>
+    <message id="a11y.gain_life">
+        <source>Gain 1 life</source>
+        <translation>1 Leben dazu</translation>
+    </message>
+    <message id="a11y.life_history">
+        <source>Life history</source>
+        <translation>Lebensverlauf</translation>
+    </message>
+    <message id="a11y.commander_damage_from">
+        <source>{damage} commander damage from {name}</source>
+        <translation>{damage} Commander-Schaden von {name}</translation>
+    </message>
+    <message id="a11y.less_damage">
+        <source>Less damage from {name}</source>
+        <translation>Weniger Schaden von {name}</translation>
+    </message>
+    <message id="a11y.more_damage">
+        <source>More damage from {name}</source>
+        <translation>Mehr Schaden von {name}</translation>
+    </message>
+    <message id="a11y.play_sound">
+        <source>Play {name}</source>
+        <translation>{name} abspielen</translation>
+    </message>
+    <message id="a11y.add_sound">
+        <source>Add a sound</source>
+        <translation>Sound hinzufügen</translation>
+    </message>
+    <message id="a11y.open_game">
+        <source>Open {name}</source>
+        <translation>{name} öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -482,5 +482,98 @@ random first player</translation>
         <source>%s minutes</source>
         <translation>%s minutes</translation>
     </message>
+    <!-- Names for screen readers -->
+    <message id="a11y.players_count">
+        <source>{count} players</source>
+        <translation>{count} players</translation>
+    </message>
+    <message id="a11y.game_title">
+        <source>Game title</source>
+        <translation>Game title</translation>
+    </message>
+    <message id="a11y.player_color">
+        <source>Colour of player {seat}</source>
+        <translation>Colour of player {seat}</translation>
+    </message>
+    <message id="a11y.swatch">
+        <source>Colour {number}</source>
+        <translation>Colour {number}</translation>
+    </message>
+    <message id="a11y.player_name">
+        <source>Name of player {seat}</source>
+        <translation>Name of player {seat}</translation>
+    </message>
+    <message id="a11y.commanders">
+        <source>Commanders: {count}</source>
+        <translation>Commanders: {count}</translation>
+    </message>
+    <message id="a11y.drag_handle">
+        <source>Move player {seat} to another seat</source>
+        <translation>Move player {seat} to another seat</translation>
+    </message>
+    <message id="a11y.seat_layout">
+        <source>Seating {number}</source>
+        <translation>Seating {number}</translation>
+    </message>
+    <message id="a11y.menu_flip">
+        <source>Turn the menu round</source>
+        <translation>Turn the menu round</translation>
+    </message>
+    <message id="a11y.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="a11y.game_menu">
+        <source>Game menu</source>
+        <translation>Game menu</translation>
+    </message>
+    <message id="a11y.player_life">
+        <source>{name}: {life} life</source>
+        <translation>{name}: {life} life</translation>
+    </message>
+    <message id="a11y.life_low">
+        <source>low on life</source>
+        <translation>low on life</translation>
+    </message>
+    <message id="a11y.player_out">
+        <source>out of the game</source>
+        <translation>out of the game</translation>
+    </message>
+    <message id="a11y.lose_life">
+        <source>Lose 1 life</source>
+        <translation>Lose 1 life</translation>
+    </message>
+    <message id="a11y.gain_life">
+        <source>Gain 1 life</source>
+        <translation>Gain 1 life</translation>
+    </message>
+    <message id="a11y.life_history">
+        <source>Life history</source>
+        <translation>Life history</translation>
+    </message>
+    <message id="a11y.commander_damage_from">
+        <source>{damage} commander damage from {name}</source>
+        <translation>{damage} commander damage from {name}</translation>
+    </message>
+    <message id="a11y.less_damage">
+        <source>Less damage from {name}</source>
+        <translation>Less damage from {name}</translation>
+    </message>
+    <message id="a11y.more_damage">
+        <source>More damage from {name}</source>
+        <translation>More damage from {name}</translation>
+    </message>
+    <message id="a11y.play_sound">
+        <source>Play {name}</source>
+        <translation>Play {name}</translation>
+    </message>
+    <message id="a11y.add_sound">
+        <source>Add a sound</source>
+        <translation>Add a sound</translation>
+    </message>
+    <message id="a11y.open_game">
+        <source>Open {name}</source>
+        <translation>Open {name}</translation>
+    </message>
 </context>
 </TS>

@@ -12,8 +12,19 @@ T.AbstractButton {
     implicitWidth: 96
     implicitHeight: 96
     padding: 0
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab, never by a tap; Space (the control's own), Enter and Return press it.
+    focusPolicy: Qt.TabFocus
     scale: animator.scale
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    // Owners name it (what it does, translated).
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: clicked()
+
+    FocusRing {
+        shown: control.visualFocus
+        owner_radius: Math.min(control.width, control.height) / 2
+    }
 
     onPressed: animator.on_button_down()
     onReleased: animator.on_button_up()

@@ -37,10 +37,46 @@ T.AbstractButton {
         tile_state.set_selected(selected, animated === undefined ? true : animated)
     }
 
+    // The keyboard presses it as a tap does: Space (the control's own), Enter and Return.
+    function activate() {
+        if (checkable && (!checked || !T.ButtonGroup.group))
+            toggle()
+        clicked()
+    }
+
     implicitWidth: Math.max(120, content_line.implicitWidth + 32)
     implicitHeight: Math.max(120, content_line.implicitHeight + 24)
     padding: 0
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab, never by a tap, so a tap leaves the focus (and a text field's keyboard)
+    // where it was.
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    // Arrows move along the tile's group (its ButtonGroup, or its row of siblings).
+    Keys.onLeftPressed: (event) => { event.accepted = step_focus(-1) }
+    Keys.onUpPressed: (event) => { event.accepted = step_focus(-1) }
+    Keys.onRightPressed: (event) => { event.accepted = step_focus(1) }
+    Keys.onDownPressed: (event) => { event.accepted = step_focus(1) }
+    function step_focus(step) {
+        const group = T.ButtonGroup.group
+        const tiles = (group ? group.buttons : (parent ? parent.children : []))
+            .filter(t => t.visible && t.enabled && t.activeFocusOnTab && t.focusPolicy !== undefined)
+        const at = tiles.indexOf(control)
+        if (at < 0 || at + step < 0 || at + step >= tiles.length)
+            return false
+        tiles[at + step].forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    // Screen readers: a toggle says whether it is chosen (Qt 6.4 reports any checkable button
+    // as a check box, so the state is what tells); owners whose caption does not say what the
+    // tile does set their own name.
+    Accessible.role: checkable ? Accessible.RadioButton : Accessible.Button
+    Accessible.name: tile_state.caption.length > 0 ? qsTrId(tile_state.caption).replace(/\n/g, " ")
+                                                   : qsTrId(tile_state.value_text)
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.onPressAction: activate()
     scale: tile_state.scale
 
     onCheckedChanged: tile_state.toggled(checked)
@@ -60,6 +96,12 @@ T.AbstractButton {
         circle: tile_state.disc
         shadow_color: tile_state.glow_color
         shadow_size: tile_state.glow_size
+    }
+
+    FocusRing {
+        shown: control.visualFocus
+        owner_radius: tile_state.radius
+        circle: tile_state.disc
     }
 
     contentItem: Item {

@@ -13,6 +13,19 @@ Item {
     implicitWidth: Math.max(220, label.implicitWidth + 64)
     implicitHeight: 84
 
+    // Reached by Tab; Space, Enter and Return press it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.onPressAction: clicked()
+    FocusRing {
+        shown: button.activeFocus
+        owner_radius: button.height / 2
+    }
+
     RoundedBox {
         id: face
         anchors.fill: parent

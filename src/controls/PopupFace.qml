@@ -58,6 +58,9 @@ Item {
             color: Theme.popup_fill
             border_width: 2
             border_color: Theme.popup_border
+            // Screen readers: a dialog named by its title, holding the copy and the buttons.
+            Accessible.role: Accessible.Dialog
+            Accessible.name: face.popup.shown_title
 
             Column {
                 id: content

@@ -23,6 +23,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         hoverEnabled: true
         onWheel: (wheel) => wheel.accepted = true
     }

@@ -21,6 +21,8 @@ QtObject {
     readonly property color popup_fill: "#1a1d21"
     readonly property color popup_border: "#2932ffee"
     readonly property color popup_copy: "#d8dadd"
+    // The keyboard focus ring: white, apart from every accent and player colour.
+    readonly property color focus_ring: "#ffffff"
 
     // --- panel
     readonly property color panel_white: "#ffffff"

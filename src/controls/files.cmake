@@ -35,6 +35,7 @@ list(APPEND TABLESIDE_QML
     src/controls/PopupButton.qml
     src/controls/GenericPopupView.qml
     src/controls/SceneTransitionPromptView.qml
+    src/controls/FocusRing.qml
 )
 list(APPEND TABLESIDE_SHADERS
     src/controls/rounded_box.vert

@@ -14,10 +14,14 @@ InputLabel {
     property alias font: editor.font
     property alias horizontal_alignment: editor.horizontalAlignment
     readonly property alias editor_has_focus: editor.activeFocus
+    // What the field is for, said by screen readers (the placeholder when empty).
+    property string accessible_name: ""
     signal accepted()
 
     implicitWidth: 300
     implicitHeight: 80
+    // Only passes the focus on: screen readers see the editor, which carries the name.
+    Accessible.ignored: true
 
     TextField {
         id: editor
@@ -37,6 +41,7 @@ InputLabel {
             color: root.caret_color
             visible: editor.cursorVisible
         }
+        Accessible.name: root.accessible_name.length > 0 ? root.accessible_name : placeholderText
         onTextEdited: root.edited(text, cursorPosition)
         onAccepted: root.accepted()
         // Away from the field its text shows from the start, cut with an ellipsis at the end
@@ -75,6 +80,11 @@ InputLabel {
         }
     }
     onLimit_refused: refused_flash.restart()
+
+    FocusRing {
+        shown: editor.activeFocus
+        owner_radius: 12
+    }
 
     onReplace_text: (text, cursor_position) => {
         editor.text = text

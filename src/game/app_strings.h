@@ -125,6 +125,30 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_server_error_copy READ get_scryfall_panel_server_error_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
+    // Names for screen readers
+    Q_PROPERTY(QString a11y_players_count READ get_a11y_players_count CONSTANT)
+    Q_PROPERTY(QString a11y_game_title READ get_a11y_game_title CONSTANT)
+    Q_PROPERTY(QString a11y_player_color READ get_a11y_player_color CONSTANT)
+    Q_PROPERTY(QString a11y_swatch READ get_a11y_swatch CONSTANT)
+    Q_PROPERTY(QString a11y_player_name READ get_a11y_player_name CONSTANT)
+    Q_PROPERTY(QString a11y_commanders READ get_a11y_commanders CONSTANT)
+    Q_PROPERTY(QString a11y_drag_handle READ get_a11y_drag_handle CONSTANT)
+    Q_PROPERTY(QString a11y_seat_layout READ get_a11y_seat_layout CONSTANT)
+    Q_PROPERTY(QString a11y_menu_flip READ get_a11y_menu_flip CONSTANT)
+    Q_PROPERTY(QString a11y_close READ get_a11y_close CONSTANT)
+    Q_PROPERTY(QString a11y_game_menu READ get_a11y_game_menu CONSTANT)
+    Q_PROPERTY(QString a11y_player_life READ get_a11y_player_life CONSTANT)
+    Q_PROPERTY(QString a11y_life_low READ get_a11y_life_low CONSTANT)
+    Q_PROPERTY(QString a11y_player_out READ get_a11y_player_out CONSTANT)
+    Q_PROPERTY(QString a11y_lose_life READ get_a11y_lose_life CONSTANT)
+    Q_PROPERTY(QString a11y_gain_life READ get_a11y_gain_life CONSTANT)
+    Q_PROPERTY(QString a11y_life_history READ get_a11y_life_history CONSTANT)
+    Q_PROPERTY(QString a11y_commander_damage_from READ get_a11y_commander_damage_from CONSTANT)
+    Q_PROPERTY(QString a11y_less_damage READ get_a11y_less_damage CONSTANT)
+    Q_PROPERTY(QString a11y_more_damage READ get_a11y_more_damage CONSTANT)
+    Q_PROPERTY(QString a11y_play_sound READ get_a11y_play_sound CONSTANT)
+    Q_PROPERTY(QString a11y_add_sound READ get_a11y_add_sound CONSTANT)
+    Q_PROPERTY(QString a11y_open_game READ get_a11y_open_game CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -257,7 +281,32 @@ public:
     static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
     static constexpr const char* scryfall_panel_wait_minutes = "scryfall_panel.wait_minutes";
 
-    static constexpr int key_count = 118;
+    // Names for screen readers
+    static constexpr const char* a11y_players_count = "a11y.players_count";
+    static constexpr const char* a11y_game_title = "a11y.game_title";
+    static constexpr const char* a11y_player_color = "a11y.player_color";
+    static constexpr const char* a11y_swatch = "a11y.swatch";
+    static constexpr const char* a11y_player_name = "a11y.player_name";
+    static constexpr const char* a11y_commanders = "a11y.commanders";
+    static constexpr const char* a11y_drag_handle = "a11y.drag_handle";
+    static constexpr const char* a11y_seat_layout = "a11y.seat_layout";
+    static constexpr const char* a11y_menu_flip = "a11y.menu_flip";
+    static constexpr const char* a11y_close = "a11y.close";
+    static constexpr const char* a11y_game_menu = "a11y.game_menu";
+    static constexpr const char* a11y_player_life = "a11y.player_life";
+    static constexpr const char* a11y_life_low = "a11y.life_low";
+    static constexpr const char* a11y_player_out = "a11y.player_out";
+    static constexpr const char* a11y_lose_life = "a11y.lose_life";
+    static constexpr const char* a11y_gain_life = "a11y.gain_life";
+    static constexpr const char* a11y_life_history = "a11y.life_history";
+    static constexpr const char* a11y_commander_damage_from = "a11y.commander_damage_from";
+    static constexpr const char* a11y_less_damage = "a11y.less_damage";
+    static constexpr const char* a11y_more_damage = "a11y.more_damage";
+    static constexpr const char* a11y_play_sound = "a11y.play_sound";
+    static constexpr const char* a11y_add_sound = "a11y.add_sound";
+    static constexpr const char* a11y_open_game = "a11y.open_game";
+
+    static constexpr int key_count = 141;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -370,4 +419,27 @@ private:
     static QString get_scryfall_panel_server_error_copy() { return QString::fromLatin1(scryfall_panel_server_error_copy); }
     static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
     static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
+    static QString get_a11y_players_count() { return QString::fromLatin1(a11y_players_count); }
+    static QString get_a11y_game_title() { return QString::fromLatin1(a11y_game_title); }
+    static QString get_a11y_player_color() { return QString::fromLatin1(a11y_player_color); }
+    static QString get_a11y_swatch() { return QString::fromLatin1(a11y_swatch); }
+    static QString get_a11y_player_name() { return QString::fromLatin1(a11y_player_name); }
+    static QString get_a11y_commanders() { return QString::fromLatin1(a11y_commanders); }
+    static QString get_a11y_drag_handle() { return QString::fromLatin1(a11y_drag_handle); }
+    static QString get_a11y_seat_layout() { return QString::fromLatin1(a11y_seat_layout); }
+    static QString get_a11y_menu_flip() { return QString::fromLatin1(a11y_menu_flip); }
+    static QString get_a11y_close() { return QString::fromLatin1(a11y_close); }
+    static QString get_a11y_game_menu() { return QString::fromLatin1(a11y_game_menu); }
+    static QString get_a11y_player_life() { return QString::fromLatin1(a11y_player_life); }
+    static QString get_a11y_life_low() { return QString::fromLatin1(a11y_life_low); }
+    static QString get_a11y_player_out() { return QString::fromLatin1(a11y_player_out); }
+    static QString get_a11y_lose_life() { return QString::fromLatin1(a11y_lose_life); }
+    static QString get_a11y_gain_life() { return QString::fromLatin1(a11y_gain_life); }
+    static QString get_a11y_life_history() { return QString::fromLatin1(a11y_life_history); }
+    static QString get_a11y_commander_damage_from() { return QString::fromLatin1(a11y_commander_damage_from); }
+    static QString get_a11y_less_damage() { return QString::fromLatin1(a11y_less_damage); }
+    static QString get_a11y_more_damage() { return QString::fromLatin1(a11y_more_damage); }
+    static QString get_a11y_play_sound() { return QString::fromLatin1(a11y_play_sound); }
+    static QString get_a11y_add_sound() { return QString::fromLatin1(a11y_add_sound); }
+    static QString get_a11y_open_game() { return QString::fromLatin1(a11y_open_game); }
 };

@@ -15,6 +15,10 @@ GameHistoryCard {
     transformOrigin: Item.Center
 
     onOpen_pressed: (game) => scene.open_game(game)
+    // Screen readers: the card opens its game; the delete button is its own.
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId(AppStrings.a11y_open_game).replace("{name}", card.title_text)
+    Accessible.onPressAction: card.open_pressed(card.game_data)
     onDelete_pressed: (game) => scene.ask_to_delete(game)
 
     RoundedBox {
@@ -66,6 +70,7 @@ GameHistoryCard {
                 icon.color: card.delete_accent
                 // The icon fills the button less 12 on every side.
                 icon_size: 80 - 2 * 12
+                Accessible.name: qsTrId(AppStrings.history_delete) + " " + card.title_text
                 onClicked: card.request_delete()
             }
         }

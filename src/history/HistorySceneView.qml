@@ -32,6 +32,7 @@ HistoryScene {
             accent_color: Theme.accent
             icon.source: "qrc:/Tableside/assets/icons/back.svg"
             icon.color: Theme.accent
+            Accessible.name: qsTrId(AppStrings.ui_back)
             onClicked: history.back()
         }
         Text {

@@ -13,6 +13,13 @@ Item {
 
     implicitHeight: (stacked_margin.visible ? stacked_margin.height : 0) + line.height
 
+    // Screen readers: the damage as a value, − and + as its actions.
+    readonly property int value: row.shown_damage
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: qsTrId(AppStrings.a11y_commander_damage_from).replace("{damage}", row.shown_damage).replace("{name}", row.opponent_name)
+    Accessible.onIncreaseAction: row.click_plus()
+    Accessible.onDecreaseAction: row.click_minus()
+
     Item {
         id: stacked_margin
         visible: root.row.stacked
@@ -73,6 +80,9 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             height: Math.min(64, root.line_height - 8)
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId(AppStrings.a11y_less_damage).replace("{name}", root.row.opponent_name)
+            Accessible.onPressAction: root.row.click_minus()
             onPressed_down: root.row.press_minus()
             onReleased: root.row.release()
             onClicked: root.row.click_minus()
@@ -98,6 +108,9 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             height: Math.min(64, root.line_height - 8)
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId(AppStrings.a11y_more_damage).replace("{name}", root.row.opponent_name)
+            Accessible.onPressAction: root.row.click_plus()
             onPressed_down: root.row.press_plus()
             onReleased: root.row.release()
             onClicked: root.row.click_plus()

@@ -12,6 +12,20 @@ Item {
     implicitWidth: 56
     implicitHeight: 56
 
+    // Reached by Tab; Space, Enter and Return toggle it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: toggled(!checked)
+    Keys.onReturnPressed: toggled(!checked)
+    Keys.onEnterPressed: toggled(!checked)
+    Accessible.role: Accessible.Button
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: toggled(!checked)
+    FocusRing {
+        shown: root.activeFocus
+        circle: true
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: width / 2

@@ -22,6 +22,20 @@ PlayerGameComponent {
     seat_glow: backdrop_shared ? shared_glow : own_backdrop.item ? (own_backdrop.item as PanelBackdrop).glow : null
     life_zone_rect: Qt.rect(zone.x, zone.y, zone.width, zone.height)
 
+    // Keyboard and screen readers: the game screen picks a panel by Tab or its number and steps
+    // its life through the tap path (a tap at the middle of the − or + half, in content units).
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: player_name
+    function step_life(step) {
+        const at = Qt.point(life_zone_rect.x + life_zone_rect.width * (step > 0 ? 0.75 : 0.25),
+                            life_zone_rect.y + life_zone_rect.height / 2)
+        if (step > 0)
+            click_plus(at)
+        else
+            click_minus(at)
+    }
+
     // What a backdrop needs of the panel: the glow's corners and where the digits are, in the
     // content's coordinates.
     readonly property real glow_corner_radius: 26
@@ -148,6 +162,9 @@ PlayerGameComponent {
                     PressZone {
                         anchors.fill: parent
                         anchors.margins: -6
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId(AppStrings.commander_damage_title)
+                        Accessible.onPressAction: root.open_commander_panel()
                         onClicked: root.open_commander_panel()
                     }
                 }
@@ -160,6 +177,7 @@ PlayerGameComponent {
                     height: width
                     color: root.tint_color
                     checked: root.history_shown
+                    Accessible.name: qsTrId(AppStrings.a11y_life_history)
                     onToggled: checked => root.set_history_shown(checked)
                 }
                 Item {
@@ -178,6 +196,15 @@ PlayerGameComponent {
                 anchors.top: identity.bottom
                 anchors.bottom: strip.visible ? strip.top : parent.bottom
                 anchors.bottomMargin: strip.visible ? 4 : 10
+                // The life as a value with its state; the name changes with each committed or
+                // pending change, which is what a screen reader hears.
+                readonly property int value: root.shown_life
+                Accessible.role: Accessible.SpinBox
+                Accessible.name: qsTrId(AppStrings.a11y_player_life).replace("{name}", root.player_name).replace("{life}", root.shown_life)
+                                 + (root.life_state === PlayerGameComponent.Low ? ", " + qsTrId(AppStrings.a11y_life_low)
+                                    : root.life_state === PlayerGameComponent.Eliminated ? ", " + qsTrId(AppStrings.a11y_player_out) : "")
+                Accessible.onIncreaseAction: root.step_life(1)
+                Accessible.onDecreaseAction: root.step_life(-1)
 
                 PressZone {
                     id: minus_area
@@ -185,6 +212,9 @@ PlayerGameComponent {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     width: parent.width / 2
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTrId(AppStrings.a11y_lose_life)
+                    Accessible.onPressAction: root.step_life(-1)
                     onPressed_down: position => root.press_minus(mapToItem(content, position))
                     onReleased: root.release_minus()
                     onClicked: position => root.click_minus(mapToItem(content, position))
@@ -195,6 +225,9 @@ PlayerGameComponent {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     width: parent.width / 2
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTrId(AppStrings.a11y_gain_life)
+                    Accessible.onPressAction: root.step_life(1)
                     onPressed_down: position => root.press_plus(mapToItem(content, position))
                     onReleased: root.release_plus()
                     onClicked: position => root.click_plus(mapToItem(content, position))
@@ -379,6 +412,9 @@ PlayerGameComponent {
                 PressZone {
                     id: strip_zone
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTrId(AppStrings.commander_damage_title)
+                    Accessible.onPressAction: root.open_commander_panel()
                     onClicked: root.open_commander_panel()
                 }
             }
@@ -464,6 +500,9 @@ PlayerGameComponent {
                         id: close_zone
                         anchors.fill: parent
                         anchors.margins: -8
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId(AppStrings.a11y_close)
+                        Accessible.onPressAction: root.close_commander_panel()
                         onClicked: root.close_commander_panel()
                     }
                 }
@@ -558,5 +597,12 @@ PlayerGameComponent {
             color: root.tint_color
             opacity: root.state_alpha
         }
+    }
+
+    // After the content, which stays the panel's first child.
+    FocusRing {
+        shown: root.activeFocus
+        gap: -10
+        owner_radius: 26
     }
 }

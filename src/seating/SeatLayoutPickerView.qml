@@ -42,6 +42,10 @@ SeatLayoutPicker {
                     width: picker.choice_size.width
                     height: picker.choice_size.height
                     corner_radius: 30
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: qsTrId(AppStrings.a11y_seat_layout).replace("{number}", modelData.index + 1)
+                    Accessible.checkable: true
+                    Accessible.checked: modelData.selected
                     onClicked: picker.pick(modelData.index)
 
                     TablePreviewView {

@@ -20,6 +20,7 @@ Item {
         icon.source: root.button_icon_texture
         icon.color: Theme.accent
         icon_size: height * 0.5
+        Accessible.name: root.title_text
         onClicked: root.pressed()
     }
     Text {

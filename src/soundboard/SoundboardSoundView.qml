@@ -11,6 +11,19 @@ Item {
 
     transformOrigin: Item.Center
 
+    // Reached by Tab; Space, Enter and Return play (or remove) as a tap does.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.sound.tap()
+    Keys.onReturnPressed: root.sound.tap()
+    Keys.onEnterPressed: root.sound.tap()
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId(AppStrings.a11y_play_sound).replace("{name}", root.sound.name)
+    Accessible.onPressAction: root.sound.tap()
+    FocusRing {
+        shown: root.activeFocus
+        owner_radius: 24
+    }
+
     RoundedBox {
         anchors.fill: parent
         radius: 24

@@ -6,6 +6,8 @@ import Tableside
 // layout, back and start; the popup offers the last game's table.
 GameSetupScene {
     id: scene
+    // Watches presses for the row drag only; screen readers see the controls in it.
+    Accessible.ignored: true
     seat_picker: picker
     rows_container: rows_column
     scroll: scroll_area
@@ -17,6 +19,7 @@ GameSetupScene {
     // Tapping anywhere else takes the focus from the name fields, so the keyboard goes.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onPressed: (mouse) => { scene.forceActiveFocus(); mouse.accepted = false }
     }
 
@@ -40,6 +43,7 @@ GameSetupScene {
             accent_color: Theme.accent
             icon.source: "qrc:/Tableside/assets/icons/back.svg"
             icon.color: Theme.accent
+            Accessible.name: qsTrId(AppStrings.ui_back)
             onClicked: scene.back()
         }
         Text {

@@ -80,6 +80,7 @@ Item {
     // Tapping outside the field ends the edit (and hides the keyboard).
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onPressed: (mouse) => { root.forceActiveFocus(); mouse.accepted = false }
     }
 
@@ -101,6 +102,7 @@ Item {
         checkable: true
         ButtonGroup.group: players_group
         value_text: String(count)
+        Accessible.name: qsTrId(AppStrings.a11y_players_count).replace("{count}", count)
         value_font_size: root.scaled(44)
         caption_font_size: root.scaled(30)
         onClicked: menu.count_pressed(count)
@@ -307,6 +309,7 @@ Item {
                     // Back from the setup screen the field still holds what was typed.
                     text: menu.typed_title
                     placeholderText: qsTrId(AppStrings.main_menu_enter_game_title)
+                    Accessible.name: qsTrId(AppStrings.a11y_game_title)
                     placeholderTextColor: Theme.start_placeholder
                     color: Theme.text
                     font.family: Theme.font_family

@@ -78,6 +78,7 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         color: root.row.color
                         is_current: root.row.swatches_open
+                        Accessible.name: qsTrId(AppStrings.a11y_player_color).replace("{seat}", root.row.seat_label)
                         onClicked: root.row.press_color_dot()
                     }
                     InputLabelView {
@@ -89,6 +90,7 @@ Item {
                         max_length: root.row.max_name_length
                         text: root.row.name_text
                         placeholder_text: root.row.placeholder_name
+                        accessible_name: qsTrId(AppStrings.a11y_player_name).replace("{seat}", root.row.seat_label)
                         placeholder_color: Theme.setup_placeholder
                         text_color: root.row.color
                         caret_color: root.row.color
@@ -108,12 +110,15 @@ Item {
                         corner_radius: 20
                         accent_color: root.row.color
                         value_text: root.row.commanders_text
+                        Accessible.name: qsTrId(AppStrings.a11y_commanders).replace("{count}", root.row.commanders_text)
                         onClicked: root.row.press_commander_tile()
                     }
                     DragHandle {
                         id: handle
                         Layout.preferredWidth: 72
                         Layout.fillHeight: true
+                        Accessible.role: Accessible.Grip
+                        Accessible.name: qsTrId(AppStrings.a11y_drag_handle).replace("{seat}", root.row.seat_label)
                         onDrag_started: (window_y, point_id) => root.row.press_handle(window_y, point_id)
                         onDrag_cancelled: root.row.cancel_handle()
 
@@ -144,6 +149,8 @@ Item {
                         model: root.row.swatches
                         SetupColorDot {
                             required property PlayerSetupSwatch modelData
+                            required property int index
+                            Accessible.name: qsTrId(AppStrings.a11y_swatch).replace("{number}", index + 1)
                             width: 80
                             height: 80
                             color: modelData.color

@@ -1,7 +1,7 @@
 import QtQuick
 import Tableside
 
-// A colour disc that can be pressed; never takes the keyboard focus. With is_current it wears
+// A colour disc that can be pressed; the keyboard reaches it by Tab, a tap never focuses it. With is_current it wears
 // a ring; a taken colour is drawn faded.
 Item {
     id: root
@@ -12,6 +12,20 @@ Item {
     readonly property real r: Math.min(width, height) / 2
     implicitWidth: 80
     implicitHeight: 80
+
+    // Reached by Tab (the tap never gives it the focus); Space, Enter and Return press it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Accessible.role: Accessible.Button
+    Accessible.checkable: true
+    Accessible.checked: is_current
+    Accessible.onPressAction: clicked()
+    FocusRing {
+        shown: root.activeFocus
+        circle: true
+    }
 
     RoundedBox {
         anchors.centerIn: parent

@@ -11,6 +11,20 @@ Item {
 
     implicitHeight: Math.max(die.minimum_height, 160)
 
+    // Reached by Tab; Space, Enter and Return roll. The name carries the last roll, so a
+    // screen reader hears the result.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: die.roll()
+    Keys.onReturnPressed: die.roll()
+    Keys.onEnterPressed: die.roll()
+    Accessible.role: Accessible.Button
+    Accessible.name: die.value_text.length > 0 ? die.name_text + ": " + die.value_text : die.name_text
+    Accessible.onPressAction: die.roll()
+    FocusRing {
+        shown: tile.activeFocus
+        owner_radius: tile.die.corner_radius
+    }
+
     RoundedBox {
         anchors.fill: parent
         visible: tile.die.tile_style

@@ -10,6 +10,8 @@ GameMenuOverlay {
     opacity: menu.fade
     sheet: sheet
     dice_panel: dice_panel
+    // The scrim's tap closes; screen readers reach the sheet and its close button instead.
+    Accessible.ignored: true
 
     readonly property real gap: 16
 
@@ -27,6 +29,8 @@ GameMenuOverlay {
         rotation: menu.sheet_rotation
         // Fading out, the sheet takes no taps either: they reach the table.
         enabled: menu.is_open
+        Accessible.role: Accessible.Dialog
+        Accessible.name: menu.game_name_text
 
         RoundedBox {
             anchors.fill: parent
@@ -54,6 +58,7 @@ GameMenuOverlay {
                 height: 96
                 icon.source: "qrc:/Tableside/assets/icons/flip.svg"
                 icon_size: 48
+                Accessible.name: qsTrId(AppStrings.a11y_menu_flip)
                 onClicked: menu.toggle_flip()
             }
             Column {
@@ -92,6 +97,7 @@ GameMenuOverlay {
                 height: 96
                 icon.source: "qrc:/Tableside/assets/icons/close.svg"
                 icon_size: 44
+                Accessible.name: qsTrId(AppStrings.a11y_close)
                 onClicked: menu.close()
             }
         }
@@ -169,6 +175,9 @@ GameMenuOverlay {
                     height: 84
                     caption: modelData
                     caption_font_size: 30
+                    Accessible.role: Accessible.PageTab
+                    Accessible.checkable: true
+                    Accessible.checked: menu.current_tab === index
                     onClicked: menu.show_tab(index)
                     // Selected exactly while its page shows, with the tile's own animation.
                     Component.onCompleted: set_selected(menu.current_tab === index, false)

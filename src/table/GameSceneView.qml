@@ -32,7 +32,26 @@ GameScene {
             // The grid makes the panels; they read the screen's id from their context (a bound
             // component would have to be made in exactly its creation context).
             // qmllint disable unqualified
-            panel_delegate: Component { PlayerGameView { backdrop_shared: scene.backdrops_shared } }
+            panel_delegate: Component {
+                PlayerGameView {
+                    id: panel
+                    backdrop_shared: scene.backdrops_shared
+                    // The mouse wheel over a panel steps its life, one per notch (a touchpad's
+                    // small steps add up to notches).
+                    WheelHandler {
+                        target: null
+                        enabled: scene.table_free
+                        property real rest: 0
+                        onWheel: (event) => {
+                            rest += event.angleDelta.y
+                            for (; rest >= 120; rest -= 120)
+                                panel.step_life(1)
+                            for (; rest <= -120; rest += 120)
+                                panel.step_life(-1)
+                        }
+                    }
+                }
+            }
             // qmllint enable unqualified
         }
     }
@@ -52,6 +71,17 @@ GameScene {
 
     GameHub {
         id: game_hub
+        activeFocusOnTab: true
+        Keys.onSpacePressed: pressed()
+        Keys.onReturnPressed: pressed()
+        Keys.onEnterPressed: pressed()
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId(AppStrings.a11y_game_menu)
+        Accessible.onPressAction: pressed()
+        FocusRing {
+            shown: game_hub.activeFocus
+            circle: true
+        }
     }
 
     GameMenuOverlayView {
@@ -82,4 +112,37 @@ GameScene {
 
     // The topmost thing closes: a prompt before the menu under it.
     Keys.onEscapePressed: (event) => { event.accepted = scene.cancel_topmost() }
+
+    // The keyboard plays as taps do: 1 to 6 pick a player (Tab walks the panels too); + and −,
+    // or the arrows, step the picked player's life through the panel's own tap path, so the
+    // pending amount and its grace period are the same.
+    readonly property bool table_free: !menu.is_open && !reset_popup.visible && !exit_popup.visible
+                                       && !order_popup.visible
+    function picked_panel() {
+        const panels = grid.player_components
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (panels.indexOf(item) >= 0)
+                return item
+        }
+        return null
+    }
+    Keys.onPressed: (event) => {
+        if (!table_free)
+            return
+        const seat = event.key - Qt.Key_1
+        const panels = grid.player_components
+        if (seat >= 0 && seat < 6 && seat < panels.length) {
+            panels[seat].forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+            return
+        }
+        const up = [Qt.Key_Plus, Qt.Key_Equal, Qt.Key_Up, Qt.Key_Right]
+        const down = [Qt.Key_Minus, Qt.Key_Underscore, Qt.Key_Down, Qt.Key_Left]
+        const step = up.indexOf(event.key) >= 0 ? 1 : down.indexOf(event.key) >= 0 ? -1 : 0
+        const panel = step !== 0 ? picked_panel() : null
+        if (panel) {
+            panel.step_life(step)
+            event.accepted = true
+        }
+    }
 }
