@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
         const qreal w = 200 + i * 9.3;
         const qreal h = 150 + i * 7.1;
         clock.start();
-        const int s = PlayerGameComponent::fit_health_font_size(font, w * 0.9, h * 0.6);
+        const int s = PanelFitting::fit_health_font_size(font, w * 0.9, h * 0.6);
         fit_ns += clock.nsecsElapsed();
         Q_UNUSED(s);
         clock.start();

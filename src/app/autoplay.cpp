@@ -51,7 +51,7 @@ void Autoplay::watch_panels(const QList<PlayerComponent*>& panels)
         const int id = panel->player()->id();
         auto shown = std::make_shared<int>(panel->shown_life());
         qInfo("[autoplay] shown player=%d life=%d change=0", id, *shown);
-        connect(panel, &PlayerGameComponent::shown_life_changed, this, [panel, id, shown] {
+        connect(panel->life(), &LifeCounter::shown_life_changed, this, [panel, id, shown] {
             const int life = panel->shown_life();
             if (life == *shown)
                 return;

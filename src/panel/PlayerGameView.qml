@@ -3,15 +3,16 @@ import Tableside
 
 // One player's panel on the game screen, laid out upright (the player sits at the bottom
 // edge); the frame turns `content` to face the player's screen edge. Every text, size, colour
-// and visibility here is bound to the panel's view-model (PlayerGameComponent).
+// and visibility here is bound to the panel's controllers: its life counter (`life`), its
+// commander section (`commanders`) and its layout rules (`fitting`).
 PlayerGameComponent {
     id: root
 
     // Long enough that a burst of taps becomes one entry, short enough that the history
     // follows the table.
-    grace_period: 1500
-    commander_grace_period: 1500
-    font_family: Theme.font_family
+    life.grace_period: 1500
+    commanders.grace_period: 1500
+    fitting.font_family: Theme.font_family
     // The game screen draws every panel's backdrop into one texture; it hands each panel its
     // glow to drive and its cell of the texture, in texels. A panel on its own draws its
     // backdrop itself.
@@ -20,7 +21,7 @@ PlayerGameComponent {
     property ShaderEffectSource backdrop_source: null
     property rect backdrop_cell
     seat_glow: backdrop_shared ? shared_glow : own_backdrop.item ? (own_backdrop.item as PanelBackdrop).glow : null
-    life_zone_rect: Qt.rect(zone.x, zone.y, zone.width, zone.height)
+    fitting.life_zone_rect: Qt.rect(zone.x, zone.y, zone.width, zone.height)
 
     // Keyboard and screen readers: the game screen picks a panel by Tab or its number and steps
     // its life through the tap path (a tap at the middle of the − or + half, in content units).
@@ -28,8 +29,9 @@ PlayerGameComponent {
     Accessible.role: Accessible.Grouping
     Accessible.name: player_name
     function step_life(step) {
-        const at = Qt.point(life_zone_rect.x + life_zone_rect.width * (step > 0 ? 0.75 : 0.25),
-                            life_zone_rect.y + life_zone_rect.height / 2)
+        const zone_rect = fitting.life_zone_rect
+        const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
+                            zone_rect.y + zone_rect.height / 2)
         if (step > 0)
             click_plus(at)
         else
@@ -52,8 +54,8 @@ PlayerGameComponent {
         height: root.local_size.height
         rotation: root.content_rotation
         transformOrigin: Item.Center
-        opacity: root.content_opacity
-        scale: root.content_scale
+        opacity: root.fitting.content_opacity
+        scale: root.fitting.content_scale
 
         // The glow and the digits' halo in one texture. Both are soft: they are drawn on a third
         // of the pixels in each direction, into a texture that is scaled up and kept while
@@ -63,7 +65,7 @@ PlayerGameComponent {
             z: -1
             active: !root.backdrop_shared
             sourceComponent: PanelBackdrop {
-                glow_rect: root.glow_rect
+                glow_rect: root.fitting.glow_rect
                 corner_radius: root.glow_corner_radius
                 digits: root.digits
                 digits_position: root.digits_position
@@ -78,10 +80,10 @@ PlayerGameComponent {
         BackdropCell {
             z: -1
             visible: root.backdrop_shared
-            x: root.glow_rect.x
-            y: root.glow_rect.y
-            width: root.glow_rect.width
-            height: root.glow_rect.height
+            x: root.fitting.glow_rect.x
+            y: root.fitting.glow_rect.y
+            width: root.fitting.glow_rect.width
+            height: root.fitting.glow_rect.height
             source: root.backdrop_source
             source_rect: root.backdrop_cell
         }
@@ -89,20 +91,20 @@ PlayerGameComponent {
         Item {
             id: game_section
             anchors.fill: parent
-            visible: root.game_section_visible
-            opacity: root.section_opacity
+            visible: root.commanders.game_section_visible
+            opacity: root.commanders.section_opacity
 
             Item {
                 id: identity
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: root.identity_bar_height
+                height: root.fitting.identity_bar_height
 
                 Item {
                     id: identity_left
                     anchors.left: parent.left
-                    width: root.left_pad_width
+                    width: root.fitting.left_pad_width
                     height: parent.height
                 }
                 Text {
@@ -113,17 +115,17 @@ PlayerGameComponent {
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: root.player_name_font_size
+                    font.pixelSize: root.fitting.player_name_font_size
                     font.letterSpacing: 1
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: root.player_name
                     color: root.tint_color
-                    opacity: root.state_alpha
+                    opacity: root.life.state_alpha
                 }
                 Item {
                     id: chip
-                    visible: root.commander_chip_visible
+                    visible: root.commanders.chip_visible
                     anchors.right: history_toggle.left
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -135,7 +137,7 @@ PlayerGameComponent {
                         radius: height / 2
                         color: Theme.panel_chip_fill
                         border.width: 2
-                        border.color: chip_label.visible ? Qt.rgba(root.chip_color.r, root.chip_color.g, root.chip_color.b, 0.7)
+                        border.color: chip_label.visible ? Qt.rgba(root.commanders.chip_color.r, root.commanders.chip_color.g, root.commanders.chip_color.b, 0.7)
                                                          : Theme.panel_chip_border_idle
                     }
                     Row {
@@ -145,18 +147,18 @@ PlayerGameComponent {
                         CommanderGlyph {
                             anchors.verticalCenter: parent.verticalCenter
                             size: chip.height * 0.46
-                            color: chip_label.visible ? root.chip_color : Theme.text_dim
+                            color: chip_label.visible ? root.commanders.chip_color : Theme.text_dim
                         }
                         Text {
                             id: chip_label
-                            visible: root.chip_value > 0
+                            visible: root.commanders.chip_value > 0
                             anchors.verticalCenter: parent.verticalCenter
                             font.family: Theme.font_family
                             font.weight: Font.Medium
                             font.pixelSize: chip.height * 0.62
                             textFormat: Text.PlainText
-                            color: root.chip_color
-                            text: root.chip_value
+                            color: root.commanders.chip_color
+                            text: root.commanders.chip_value
                         }
                     }
                     PressZone {
@@ -176,21 +178,21 @@ PlayerGameComponent {
                     width: Math.min(parent.height - 10, 52)
                     height: width
                     color: root.tint_color
-                    checked: root.history_shown
+                    checked: root.commanders.history_shown
                     Accessible.name: qsTrId(AppStrings.a11y_life_history)
                     onToggled: checked => root.set_history_shown(checked)
                 }
                 Item {
                     id: identity_right
                     anchors.right: parent.right
-                    width: root.right_pad_width
+                    width: root.fitting.right_pad_width
                     height: parent.height
                 }
             }
 
             Item {
                 id: zone
-                visible: root.life_zone_visible
+                visible: root.commanders.life_zone_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
@@ -198,11 +200,11 @@ PlayerGameComponent {
                 anchors.bottomMargin: strip.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
-                readonly property int value: root.shown_life
+                readonly property int value: root.life.shown_life
                 Accessible.role: Accessible.SpinBox
-                Accessible.name: qsTrId(AppStrings.a11y_player_life).replace("{name}", root.player_name).replace("{life}", root.shown_life)
-                                 + (root.life_state === PlayerGameComponent.Low ? ", " + qsTrId(AppStrings.a11y_life_low)
-                                    : root.life_state === PlayerGameComponent.Eliminated ? ", " + qsTrId(AppStrings.a11y_player_out) : "")
+                Accessible.name: qsTrId(AppStrings.a11y_player_life).replace("{name}", root.player_name).replace("{life}", root.life.shown_life)
+                                 + (root.life.life_state === LifeCounter.Low ? ", " + qsTrId(AppStrings.a11y_life_low)
+                                    : root.life.life_state === LifeCounter.Eliminated ? ", " + qsTrId(AppStrings.a11y_player_out) : "")
                 Accessible.onIncreaseAction: root.step_life(1)
                 Accessible.onDecreaseAction: root.step_life(-1)
 
@@ -239,9 +241,9 @@ PlayerGameComponent {
                     text: "\u2212"
                     font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: root.glyph_font_size
+                    font.pixelSize: root.fitting.glyph_font_size
                     color: root.tint_color
-                    opacity: root.minus_glyph_alpha
+                    opacity: root.life.minus_glyph_alpha
                 }
                 Text {
                     id: plus_mark
@@ -250,34 +252,34 @@ PlayerGameComponent {
                     text: "+"
                     font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: root.glyph_font_size
+                    font.pixelSize: root.fitting.glyph_font_size
                     color: root.tint_color
-                    opacity: root.plus_glyph_alpha
+                    opacity: root.life.plus_glyph_alpha
                 }
                 HealthLabel {
                     id: health
                     anchors.centerIn: parent
-                    font.pixelSize: Math.max(1, root.health_font_size)
-                    outline_size: root.health_outline_size
-                    shadow_size: root.health_shadow_size
-                    text: root.shown_life
+                    font.pixelSize: Math.max(1, root.fitting.health_font_size)
+                    outline_size: root.fitting.health_outline_size
+                    shadow_size: root.fitting.health_shadow_size
+                    text: root.life.shown_life
                     color: root.tint_color
-                    opacity: root.state_alpha
-                    scale: root.health_scale
+                    opacity: root.life.state_alpha
+                    scale: root.life.health_scale
                     transformOrigin: Item.Center
-                    outer_scale: root.content_scale
+                    outer_scale: root.fitting.content_scale
                 }
                 Text {
                     id: change
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: root.change_label_y
-                    height: root.change_label_height
-                    visible: root.change_visible
-                    opacity: root.change_opacity
-                    text: root.change_text
+                    y: root.fitting.change_label_y
+                    height: root.fitting.change_label_height
+                    visible: root.life.change_visible
+                    opacity: root.life.change_opacity
+                    text: root.life.change_text
                     font.family: Theme.font_family
                     font.weight: Font.Medium
-                    font.pixelSize: root.change_font_size
+                    font.pixelSize: root.fitting.change_font_size
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignTop
                     style: Text.Outline
@@ -288,7 +290,7 @@ PlayerGameComponent {
 
             Item {
                 id: history_section
-                visible: root.history_shown
+                visible: root.commanders.history_shown
                 anchors.fill: zone
                 anchors.leftMargin: 22
                 anchors.rightMargin: 22
@@ -334,7 +336,7 @@ PlayerGameComponent {
                         font.weight: Font.Medium
                         // A line of the history is about 40 characters: narrow panels take a
                         // smaller size rather than wrapping every line.
-                        font.pixelSize: Math.max(14, Math.min(root.size_tier === PlayerGameComponent.Regular ? 26 : 21,
+                        font.pixelSize: Math.max(14, Math.min(root.fitting.size_tier === PanelFitting.Regular ? 26 : 21,
                                                               Math.floor(history_flick.width / 19)))
                         lineHeight: 1.1
                     }
@@ -343,7 +345,7 @@ PlayerGameComponent {
 
             Item {
                 id: strip
-                visible: root.counter_strip_visible
+                visible: root.commanders.strip_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -354,7 +356,7 @@ PlayerGameComponent {
 
                 // Before any commander damage the strip is a quiet labelled button, not a row
                 // of empty boxes.
-                readonly property bool empty: root.chip_value <= 0
+                readonly property bool empty: root.commanders.chip_value <= 0
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -376,7 +378,7 @@ PlayerGameComponent {
                         visible: strip.empty
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, strip.width - 26 - 14 - 48)
-                        text: root.panel_title
+                        text: root.commanders.panel_title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.family: Theme.font_family
@@ -391,7 +393,7 @@ PlayerGameComponent {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 22
                         Repeater {
-                            model: root.commander_rows
+                            model: root.commanders.rows
                             // One commander's damage, tinted with the commander owner's colour.
                             Text {
                                 required property CommanderComponent modelData
@@ -400,7 +402,7 @@ PlayerGameComponent {
                                 color: modelData.opponent_color
                                 font.family: Theme.font_family
                                 font.weight: Font.Medium
-                                font.pixelSize: root.counter_label_size
+                                font.pixelSize: root.commanders.counter_label_size
                                 textFormat: Text.PlainText
                                 verticalAlignment: Text.AlignVCenter
                                 style: Text.Raised
@@ -422,8 +424,8 @@ PlayerGameComponent {
 
         Item {
             id: commander_panel
-            visible: root.commander_panel_open
-            opacity: root.section_opacity
+            visible: root.commanders.panel_open
+            opacity: root.commanders.section_opacity
             anchors.fill: parent
 
             Item {
@@ -436,7 +438,7 @@ PlayerGameComponent {
                 Item {
                     id: header_left
                     anchors.left: parent.left
-                    width: root.left_pad_width
+                    width: root.fitting.left_pad_width
                     height: parent.height
                 }
                 Text {
@@ -455,7 +457,7 @@ PlayerGameComponent {
                     font.letterSpacing: 1.5
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    text: root.panel_title
+                    text: root.commanders.panel_title
                     color: root.tint_color
                 }
                 Text {
@@ -467,7 +469,7 @@ PlayerGameComponent {
                     font.weight: Font.Medium
                     font.pixelSize: 44
                     textFormat: Text.PlainText
-                    text: root.shown_life
+                    text: root.life.shown_life
                     color: root.tint_color
                 }
                 Item {
@@ -509,7 +511,7 @@ PlayerGameComponent {
                 Item {
                     id: header_right
                     anchors.right: parent.right
-                    width: root.right_pad_width
+                    width: root.fitting.right_pad_width
                     height: parent.height
                 }
             }
@@ -542,14 +544,14 @@ PlayerGameComponent {
                     spacing: 6
                     // The rows shrink (down to a size that still takes a thumb) so that all of
                     // them fit; the player's own commander is last and must not hide.
-                    readonly property bool stacked: root.commander_count > 0 && root.rows_stacked
+                    readonly property bool stacked: root.commanders.count > 0 && root.commanders.rows_stacked
                     readonly property real name_height: stacked ? 30 : 0
-                    readonly property real line_height: root.commander_count <= 0 ? 76 : Math.max(46, Math.min(76,
-                        (rows_flick.height - (root.commander_count - 1) * spacing) / root.commander_count - name_height))
+                    readonly property real line_height: root.commanders.count <= 0 ? 76 : Math.max(46, Math.min(76,
+                        (rows_flick.height - (root.commanders.count - 1) * spacing) / root.commanders.count - name_height))
                     // Rows exist only while the commander panel is open: six panels of six rows
                     // would otherwise hold hundreds of idle items.
                     Repeater {
-                        model: commander_panel.visible ? root.commander_rows : null
+                        model: commander_panel.visible ? root.commanders.rows : null
                         CommanderRow {
                             required property CommanderComponent modelData
                             row: modelData
@@ -589,13 +591,13 @@ PlayerGameComponent {
         // square corner shows under the rounding.
         Rectangle {
             id: stripe
-            x: root.stripe_rect.x + root.glow_corner_radius
-            y: root.stripe_rect.y
-            width: Math.max(0, root.stripe_rect.width - 2 * root.glow_corner_radius)
-            height: root.stripe_rect.height
+            x: root.fitting.stripe_rect.x + root.glow_corner_radius
+            y: root.fitting.stripe_rect.y
+            width: Math.max(0, root.fitting.stripe_rect.width - 2 * root.glow_corner_radius)
+            height: root.fitting.stripe_rect.height
             radius: height / 2
             color: root.tint_color
-            opacity: root.state_alpha
+            opacity: root.life.state_alpha
         }
     }
 

@@ -2,9 +2,9 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/hold_repeat.h
     src/panel/player_component.h src/panel/player_component.cpp
     src/panel/player_game_component.h src/panel/player_game_component.cpp
-    src/panel/player_game_component_life.cpp
-    src/panel/player_game_component_commanders.cpp
-    src/panel/player_game_component_layout.cpp
+    src/panel/life_counter.h src/panel/life_counter.cpp
+    src/panel/commander_section.h src/panel/commander_section.cpp
+    src/panel/panel_fitting.h src/panel/panel_fitting.cpp
     src/panel/commander_component.h src/panel/commander_component.cpp
     src/panel/life_history.h src/panel/life_history.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp

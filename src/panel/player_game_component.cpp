@@ -1,48 +1,25 @@
-// Setup and refresh of the game panel; its life counter, commander section and layout live in
-// player_game_component_life.cpp, _commanders.cpp and _layout.cpp.
 #include "player_game_component.h"
 
 #include "app_strings.h"
 
 PlayerGameComponent::PlayerGameComponent(QQuickItem* parent)
-    : PlayerComponent(parent), _life_history(new LifeHistory(this))
+    : PlayerComponent(parent),
+      _fitting(new PanelFitting(this)),
+      _commanders(new CommanderSection(_fitting, this)),
+      _life(new LifeCounter(_commanders, _fitting, this)),
+      _life_history(new LifeHistory(this))
 {
-    _damage_timer.setSingleShot(true);
-    _damage_timer.setInterval(1500);
-    connect(&_damage_timer, &QTimer::timeout, &_links, [this] { commit_life_buffer(); });
-    connect(&_hold_ticker, &FrameTicker::frame, &_links, [this](double dt) { on_frame(dt); });
-    connect(this, &PlayerComponent::local_size_changed, &_links, [this](QSizeF size) { on_local_size_changed(size); });
+    connect(_life, &LifeCounter::change_committed, this, &PlayerGameComponent::change_committed);
+    connect(this, &PlayerComponent::local_size_changed, &_links, [this](QSizeF size) { _fitting->set_local_size(size); });
     connect(this, &PlayerComponent::player_changed, &_links, [this] { try_setup_game(); });
 }
 
 PlayerGameComponent::~PlayerGameComponent()
 {
-    _hold_ticker.set_running(false);
-    _damage_timer.stop();
-    for (QAbstractAnimation* animation : {static_cast<QAbstractAnimation*>(_punch.data()),
-                                          static_cast<QAbstractAnimation*>(_change_fade.data()), _deal_in.data(),
-                                          static_cast<QAbstractAnimation*>(_section_fade.data())}) {
-        if (animation)
-            animation->stop();
-    }
-}
-
-void PlayerGameComponent::set_grace_period(int ms)
-{
-    if (_damage_timer.interval() == ms)
-        return;
-    _damage_timer.setInterval(ms);
-    Q_EMIT grace_period_changed();
-}
-
-void PlayerGameComponent::set_commander_grace_period(int ms)
-{
-    if (_commander_grace_period == ms)
-        return;
-    _commander_grace_period = ms;
-    for (CommanderComponent* row : _commander_components)
-        row->set_grace_period(ms);
-    Q_EMIT grace_period_changed();
+    // Users before what they use: the counter listens to the rows, the rows follow the fitting.
+    delete _life;
+    delete _commanders;
+    delete _fitting;
 }
 
 void PlayerGameComponent::set_seat_glow(SeatGlow* glow)
@@ -53,8 +30,8 @@ void PlayerGameComponent::set_seat_glow(SeatGlow* glow)
     Q_EMIT seat_glow_changed();
     // A glow handed over later (the game screen's shared one) starts from the panel's present
     // look, not from its defaults.
-    update_glow_geometry();
-    apply_glow_state(false);
+    _fitting->set_seat_glow(glow);
+    _life->set_seat_glow(glow);
     if (_game_set_up)
         update_component();
 }
@@ -70,7 +47,7 @@ void PlayerGameComponent::set_canvas_item(QQuickItem* item)
 void PlayerGameComponent::setup()
 {
     PlayerComponent::setup();
-    fit_life_labels();
+    _fitting->set_ready();
     try_setup_game();
 }
 
@@ -88,19 +65,19 @@ void PlayerGameComponent::try_setup_game()
         return;
     _game_set_up = true;
 
-    connect(player(), &PlayerData::life_changed, &_links, [this] {
-        // A row's commit shows its own result when it ends; its intermediate steps would flicker.
-        if (!any_row_committing())
-            update_life_label();
-    });
-    _change_visible = false;
-    Q_EMIT change_label_changed();
+    _life->set_records(game_ptr(), player_ptr());
     _life_history->set_player(player_ptr());
-    _panel_title = qtTrId(AppStrings::commander_damage_title);
-    Q_EMIT panel_title_changed();
-    update_sections();
-    update_life_state(player()->health() + pending_total(), false);
+    _commanders->set_title(qtTrId(AppStrings::commander_damage_title));
+    _life->refresh_state();
     update_component();
+}
+
+void PlayerGameComponent::create_commander_components()
+{
+    Q_ASSERT_X(player(), "PlayerGameComponent::create_commander_components",
+               "Player has to be initialized before adding to the scene.");
+    _commanders->create_rows(game_ptr(), player_ptr());
+    _life->refresh_state();
 }
 
 void PlayerGameComponent::update_component()
@@ -110,11 +87,23 @@ void PlayerGameComponent::update_component()
         return;
     if (_seat_glow)
         _seat_glow->set_seat_color(Config::get_player_color(player()->player_color()));
-    update_life_label();
+    _life->refresh();
     if (_player_name != player()->player_name()) {
         _player_name = player()->player_name();
         Q_EMIT player_name_changed();
     }
+}
+
+bool PlayerGameComponent::has_pending_changes() const
+{
+    return _life->has_pending_change() || _commanders->has_pending_changes();
+}
+
+void PlayerGameComponent::commit_pending_changes()
+{
+    if (_life->has_pending_change())
+        _life->commit();
+    _commanders->commit_pending_changes();
 }
 
 void PlayerGameComponent::submit_name(const QString& text)
@@ -123,13 +112,28 @@ void PlayerGameComponent::submit_name(const QString& text)
         player()->set_player_name(text);
 }
 
-QPropertyAnimation* PlayerGameComponent::animate(const QByteArray& property, qreal from, qreal to, double seconds,
-                                                 QEasingCurve::Type easing)
+void PlayerGameComponent::set_screen_bleed(qreal left, qreal top, qreal right, qreal bottom)
 {
-    auto* animation = new QPropertyAnimation(this, property, this);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setDuration(int(std::lround(seconds * 1000)));
-    animation->setEasingCurve(easing);
-    return animation;
+    const qreal screen[4] = {left, top, right, bottom};
+    _fitting->set_screen_bleed(screen, orientation());
+}
+
+QPointF PlayerGameComponent::canvas_to_upright(QPointF canvas_point) const
+{
+    QPointF p;
+    if (_canvas_item) {
+        p = mapFromItem(_canvas_item, canvas_point);
+    } else {
+        // The canvas is the scaled root of the screens at the scene origin: undo its scale.
+        qreal scale = 1.0;
+        for (const QQuickItem* a = parentItem(); a; a = a->parentItem())
+            scale *= a->scale();
+        p = mapFromScene(canvas_point * scale);
+    }
+    return to_upright(p);
+}
+
+void PlayerGameComponent::set_hub_clearance(QPointF canvas_center, qreal radius)
+{
+    _fitting->set_hub(canvas_to_upright(canvas_center), radius + 4);
 }

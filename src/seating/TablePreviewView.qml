@@ -47,10 +47,6 @@ TablePreview {
                 rotation: seat.modelData.rotation
                 opacity: seat.modelData.opacity
 
-                FontMetrics {
-                    id: metrics
-                    font: number.font
-                }
                 Text {
                     id: number
                     anchors.centerIn: parent
@@ -69,14 +65,13 @@ TablePreview {
                     color: seat.modelData.color
                 }
                 TintedImage {
-                    readonly property real side: seat.modelData.font_size * 1.1
+                    // Above the digits as the seat's player reads them, or before them on a
+                    // short seat: never over them.
                     visible: seat.modelData.first_player
-                    width: side
-                    height: side
-                    x: (parent.width - side) / 2
-                    // Just above the digits as the seat's player reads them (the font's own
-                    // ascent leaves room above the digits that would put the star over them).
-                    y: number.y + number.baselineOffset + metrics.tightBoundingRect(number.text).y - 1.05 * side
+                    x: seat.modelData.star_rect.x
+                    y: seat.modelData.star_rect.y
+                    width: seat.modelData.star_rect.width
+                    height: seat.modelData.star_rect.height
                     source: "qrc:/Tableside/assets/icons/star.svg"
                     tint: seat.modelData.color
                 }

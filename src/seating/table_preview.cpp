@@ -1,6 +1,8 @@
 #include "table_preview.h"
 
 #include <QEasingCurve>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -52,6 +54,30 @@ TablePreview::TablePreview(QQuickItem* parent)
 }
 
 TablePreview::~TablePreview() = default;
+
+QRectF TablePreview::star_rect_for(const QString& text, int font_size, const QSizeF& frame)
+{
+    // The digits' own outline, as the view centres the text's line in the frame.
+    QFont font(QStringLiteral("Oswald"));
+    font.setPixelSize(std::max(1, font_size));
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal baseline = (frame.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+    const QRectF digits((frame.width() - metrics.horizontalAdvance(text)) / 2 + ink.x(), baseline + ink.y(),
+                        ink.width(), ink.height());
+    constexpr qreal margin = 3;
+    constexpr qreal gap = 0.12; // of the star's side
+    const qreal full = font_size * 1.1;
+    const qreal above = std::min({full, (digits.top() - margin) / (1 + gap), frame.width() - 2 * margin});
+    const qreal before = std::min({full, (digits.left() - margin) / (1 + gap), frame.height() - 2 * margin});
+    if (above >= full || above >= before) {
+        const qreal side = std::max<qreal>(0, above);
+        return QRectF((frame.width() - side) / 2, digits.top() - (1 + gap) * side, side, side);
+    }
+    const qreal side = std::max<qreal>(0, before);
+    const qreal y = std::clamp(digits.center().y() - side / 2, margin, frame.height() - margin - side);
+    return QRectF(digits.left() - (1 + gap) * side, y, side, side);
+}
 
 bool TablePreview::reads_differently_upside_down(const QString& text)
 {
@@ -398,6 +424,8 @@ void TablePreview::redraw()
         s.text = i < _seat_labels.size() ? _seat_labels.at(i) : QString::number(_shown_health);
         s.underline = reads_differently_upside_down(s.text);
         s.underline_thickness = std::max(2.0, s.font_size * 0.07);
+        if (first)
+            s.star_rect = star_rect_for(s.text, s.font_size, QSizeF(s.local_width, s.local_height));
         _seats[i]->set_state(s);
     }
 

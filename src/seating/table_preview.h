@@ -37,6 +37,8 @@ class TablePreviewSeat : public QObject
     Q_PROPERTY(bool underline READ underline NOTIFY changed)
     Q_PROPERTY(qreal underline_thickness READ underline_thickness NOTIFY changed)
     Q_PROPERTY(bool first_player READ first_player NOTIFY changed)
+    // Where the first-player star goes in the turned frame (top-left origin).
+    Q_PROPERTY(QRectF star_rect READ star_rect NOTIFY changed)
 
 public:
     struct State
@@ -58,6 +60,7 @@ public:
         bool underline = false;
         qreal underline_thickness = 2;
         bool first_player = false;
+        QRectF star_rect;
         bool operator==(const State&) const = default;
     };
 
@@ -82,6 +85,7 @@ public:
     bool underline() const { return _state.underline; }
     qreal underline_thickness() const { return _state.underline_thickness; }
     bool first_player() const { return _state.first_player; }
+    QRectF star_rect() const { return _state.star_rect; }
 
 Q_SIGNALS:
     void changed();
@@ -136,6 +140,11 @@ public:
 
     // Texts that read differently when turned upside down (6, 9, 16, 18, 10 ...).
     static bool reads_differently_upside_down(const QString& text);
+    // The star's square in a turned frame of this size whose text (in the preview's font at
+    // font_size) is centred: above the digits as the player reads them, or before them where a
+    // short seat leaves no room above; shrunk only when neither place has room for its full
+    // size (font size x 1.1), and never over the digits or out of the frame.
+    static QRectF star_rect_for(const QString& text, int font_size, const QSizeF& frame);
     // The moment the highlight lands after the hops start.
     static double landing_time(int hops);
     // Device rectangle for a preview of the given size and device aspect (width / height).

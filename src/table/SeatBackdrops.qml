@@ -20,15 +20,15 @@ Item {
             Item {
                 id: cell
                 required property PlayerGameView modelData
-                width: 3 * Math.max(1, Math.ceil(modelData.glow_rect.width / 3))
-                height: 3 * Math.max(1, Math.ceil(modelData.glow_rect.height / 3))
+                width: 3 * Math.max(1, Math.ceil(modelData.fitting.glow_rect.width / 3))
+                height: 3 * Math.max(1, Math.ceil(modelData.fitting.glow_rect.height / 3))
 
                 // The backdrop fills its cell, as it would fill a texture of its own.
                 PanelBackdrop {
                     id: backdrop
                     x: 0
                     y: 0
-                    glow_rect: cell.modelData.glow_rect
+                    glow_rect: cell.modelData.fitting.glow_rect
                     corner_radius: cell.modelData.glow_corner_radius
                     digits: cell.modelData.digits
                     digits_position: cell.modelData.digits_position

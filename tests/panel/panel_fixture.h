@@ -94,7 +94,7 @@ inline QPointF upright_to_scene(const PlayerGameComponent* panel, QPointF p)
 // The middle of the minus zone (left half of the life zone) or of the plus zone.
 inline QPointF zone_point(const PlayerGameComponent* panel, bool plus)
 {
-    const QRectF zone = panel->life_zone_rect();
+    const QRectF zone = panel->fitting()->life_zone_rect();
     return upright_to_scene(panel, QPointF(zone.x() + zone.width() * (plus ? 0.75 : 0.25), zone.center().y()));
 }
 

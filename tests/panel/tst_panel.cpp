@@ -13,8 +13,8 @@
 #include "seat_glow.h"
 
 using Orientation = Config::PlayerComponentOrientation;
-using LifeState = PlayerGameComponent::LifeState;
-using SizeTier = PlayerGameComponent::SizeTier;
+using LifeState = LifeCounter::LifeState;
+using SizeTier = PanelFitting::SizeTier;
 
 namespace {
 
@@ -127,10 +127,10 @@ private Q_SLOTS:
         f.game->set_game_duration(727);
         click_at(f.window, zone_point(panel, false), 3);
         QCOMPARE(panel->shown_life(), 37);
-        QCOMPARE(panel->change_text(), QStringLiteral("-3"));
-        QVERIFY(panel->change_visible());
+        QCOMPARE(panel->life()->change_text(), QStringLiteral("-3"));
+        QVERIFY(panel->life()->change_visible());
         QCOMPARE(f.player(0).health(), 40);
-        QVERIFY(panel->grace_running());
+        QVERIFY(panel->life()->grace_running());
 
         QTRY_COMPARE(f.player(0).life_history().size(), 1);
         const LifeChangeEntry entry = f.player(0).life_history().first();
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(committed.count(), 1);
         // The change label fades out after the commit.
         f.driver.advance_seconds(0.6);
-        QVERIFY(!panel->change_visible());
+        QVERIFY(!panel->life()->change_visible());
     }
 
     void plus_then_minus_makes_no_entry()
@@ -153,16 +153,16 @@ private Q_SLOTS:
         click_at(f.window, zone_point(panel, true));
         click_at(f.window, zone_point(panel, false));
         QCOMPARE(panel->shown_life(), 40);
-        QCOMPARE(panel->change_text(), QStringLiteral("+1"));
-        QVERIFY(panel->change_visible());
-        QCOMPARE(panel->change_opacity(), 1.0);
-        QTRY_VERIFY(!panel->grace_running());
+        QCOMPARE(panel->life()->change_text(), QStringLiteral("+1"));
+        QVERIFY(panel->life()->change_visible());
+        QCOMPARE(panel->life()->change_opacity(), 1.0);
+        QTRY_VERIFY(!panel->life()->grace_running());
         QVERIFY(f.player(0).life_history().isEmpty());
         f.driver.advance_seconds(0.25);
-        const qreal halfway = panel->change_opacity();
+        const qreal halfway = panel->life()->change_opacity();
         QVERIFY(halfway > 0.0 && halfway < 1.0);
         f.driver.advance_seconds(0.3);
-        QVERIFY(!panel->change_visible());
+        QVERIFY(!panel->life()->change_visible());
     }
 
     // Taps 1.0 s apart within a 1.5 s grace period are one burst: each tap restarts the
@@ -222,7 +222,7 @@ private Q_SLOTS:
         // The frame ticker delivers its first frame a frame or two after it starts (Qt
         // starts animations on a queued call): count frames from the first one it delivers.
         int latency = 0;
-        while (panel->current_long_press_time() == 0.0 && latency < 5) {
+        while (panel->life()->current_long_press_time() == 0.0 && latency < 5) {
             f.driver.advance_frames(1);
             ++latency;
         }
@@ -232,9 +232,9 @@ private Q_SLOTS:
         int last = 0;
         for (int frame = 2; frame <= 60; ++frame) {
             f.driver.advance_frames(1);
-            if (panel->life_buffer() != last) {
+            if (panel->life()->life_buffer() != last) {
                 step_frames.append(frame);
-                last = panel->life_buffer();
+                last = panel->life()->life_buffer();
             }
         }
         QCOMPARE(step_frames, QList<int>({25, 32, 39, 46, 53, 60}));
@@ -248,9 +248,9 @@ private Q_SLOTS:
         for (int id = 0; id < points.size(); ++id)
             lift.release(id, release_inside ? points[id] : QPoint(points[id].x(), 2000));
         lift.commit();
-        QCOMPARE(panel->life_buffer(), expected);
-        QCOMPARE(panel->plus_glyph_alpha(), 0.35);
-        QCOMPARE(panel->minus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->life_buffer(), expected);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->minus_glyph_alpha(), 0.35);
     }
 
     void two_players_tap_at_once()
@@ -262,15 +262,15 @@ private Q_SLOTS:
         const QPoint a = zone_point(ann, false).toPoint();
         const QPoint b = zone_point(ben, true).toPoint();
         QTest::touchEvent(&f.window, _touch).press(0, a).press(1, b);
-        QCOMPARE(ann->minus_glyph_alpha(), 0.8);
-        QCOMPARE(ben->plus_glyph_alpha(), 0.8);
+        QCOMPARE(ann->life()->minus_glyph_alpha(), 0.8);
+        QCOMPARE(ben->life()->plus_glyph_alpha(), 0.8);
         // One finger lifts while the other still holds; then the other.
         QTest::touchEvent(&f.window, _touch).release(0, a).stationary(1);
-        QCOMPARE(ann->life_buffer(), -1);
-        QCOMPARE(ben->life_buffer(), 0);
-        QCOMPARE(ben->plus_glyph_alpha(), 0.8);
+        QCOMPARE(ann->life()->life_buffer(), -1);
+        QCOMPARE(ben->life()->life_buffer(), 0);
+        QCOMPARE(ben->life()->plus_glyph_alpha(), 0.8);
         QTest::touchEvent(&f.window, _touch).release(1, b);
-        QCOMPARE(ben->life_buffer(), +1);
+        QCOMPARE(ben->life()->life_buffer(), +1);
         QCOMPARE(ann->shown_life(), 39);
         QCOMPARE(ben->shown_life(), 41);
     }
@@ -281,15 +281,15 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0);
         const QPoint p = zone_point(panel, true).toPoint();
         QTest::touchEvent(&f.window, _touch).press(0, p);
-        QCOMPARE(panel->plus_glyph_alpha(), 0.8);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.8);
         f.driver.advance_seconds(0.2);
         // The system takes the touch away (a gesture, a call coming in).
         QTouchEvent cancel(QEvent::TouchCancel, _touch);
         QCoreApplication::sendEvent(&f.window, &cancel);
-        QCOMPARE(panel->plus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.35);
         // The hold is over: no repeats follow, and a cancel is no click.
         f.driver.advance_seconds(1);
-        QCOMPARE(panel->life_buffer(), 0);
+        QCOMPARE(panel->life()->life_buffer(), 0);
     }
 
     void short_press_gives_one_step_and_marks_follow_the_hold()
@@ -298,16 +298,16 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0);
         const QPoint p = zone_point(panel, false).toPoint();
         QTest::mousePress(&f.window, Qt::LeftButton, {}, p);
-        QCOMPARE(panel->minus_glyph_alpha(), 0.8);
-        QCOMPARE(panel->plus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->minus_glyph_alpha(), 0.8);
+        QCOMPARE(panel->life()->plus_glyph_alpha(), 0.35);
         f.driver.advance_seconds(0.25);
         QTest::mouseRelease(&f.window, Qt::LeftButton, {}, p);
-        QCOMPARE(panel->minus_glyph_alpha(), 0.35);
-        QCOMPARE(panel->life_buffer(), -1);
+        QCOMPARE(panel->life()->minus_glyph_alpha(), 0.35);
+        QCOMPARE(panel->life()->life_buffer(), -1);
         // The step kicks the digits up and lets them settle.
-        QCOMPARE(panel->health_scale(), 1.1);
+        QCOMPARE(panel->life()->health_scale(), 1.1);
         f.driver.advance_seconds(0.3);
-        QCOMPARE(panel->health_scale(), 1.0);
+        QCOMPARE(panel->life()->health_scale(), 1.0);
     }
 
     void life_states_and_their_flashes()
@@ -319,18 +319,18 @@ private Q_SLOTS:
             f.player(0).change_life(life - f.player(0).health(), -1, 0);
         };
         commit_to(11);
-        QCOMPARE(panel->life_state(), LifeState::Healthy);
+        QCOMPARE(panel->life()->life_state(), LifeState::Healthy);
         f.driver.advance_seconds(1);
 
         click_at(f.window, zone_point(panel, false)); // 10: a quarter of 40
-        QCOMPARE(panel->life_state(), LifeState::Low);
+        QCOMPARE(panel->life()->life_state(), LifeState::Low);
         QVERIFY(glow->is_animating(QStringLiteral("flash")));
         QCOMPARE(glow->parameter(QStringLiteral("flash_color")).value<QColor>(), QColor(0xff, 0x2a, 0x3c));
         f.driver.advance_seconds(1);
         QCOMPARE(glow->parameter(QStringLiteral("state_mix")).toReal(), 0.75);
 
         click_at(f.window, zone_point(panel, true)); // 11
-        QCOMPARE(panel->life_state(), LifeState::Healthy);
+        QCOMPARE(panel->life()->life_state(), LifeState::Healthy);
         QVERIFY(!glow->is_animating(QStringLiteral("flash")));
         panel->commit_pending_changes();
         f.driver.advance_seconds(1);
@@ -338,10 +338,10 @@ private Q_SLOTS:
         commit_to(1);
         f.driver.advance_seconds(1);
         click_at(f.window, zone_point(panel, false)); // 0
-        QCOMPARE(panel->life_state(), LifeState::Eliminated);
+        QCOMPARE(panel->life()->life_state(), LifeState::Eliminated);
         QVERIFY(glow->is_animating(QStringLiteral("flash")));
         // The life label, the name and the stripe dim together.
-        QCOMPARE(panel->state_alpha(), 0.45);
+        QCOMPARE(panel->life()->state_alpha(), 0.45);
         f.driver.advance_seconds(1);
         QCOMPARE(glow->parameter(QStringLiteral("intensity")).toReal(), 0.35);
         QCOMPARE(glow->parameter(QStringLiteral("state_color")).value<QColor>(), QColor(0x5b, 0x60, 0x68));
@@ -352,9 +352,9 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
         click_at(f.window, zone_point(panel, false), 30);
-        QCOMPARE(panel->life_state(), LifeState::Low);
+        QCOMPARE(panel->life()->life_state(), LifeState::Low);
         f.driver.advance_seconds(1);
-        QSignalSpy state(panel, &PlayerGameComponent::life_state_changed);
+        QSignalSpy state(panel->life(), &LifeCounter::life_state_changed);
         panel->commit_pending_changes();
         QCOMPARE(f.player(0).health(), 10);
         QCOMPARE(state.count(), 0);
@@ -366,12 +366,12 @@ private Q_SLOTS:
         PanelFixture f(Config::GameMode::Standard, 2);
         PlayerGameComponent* panel = f.make_panel(0);
         f.player(0).change_life(-14, -1, 0);
-        QCOMPARE(panel->life_state(), LifeState::Healthy);
+        QCOMPARE(panel->life()->life_state(), LifeState::Healthy);
         f.player(0).change_life(-1, -1, 0);
-        QCOMPARE(panel->life_state(), LifeState::Low);
+        QCOMPARE(panel->life()->life_state(), LifeState::Low);
         QCOMPARE(panel->commander_count(), 0);
-        QVERIFY(!panel->counter_strip_visible());
-        QVERIFY(!panel->commander_chip_visible());
+        QVERIFY(!panel->commanders()->strip_visible());
+        QVERIFY(!panel->commanders()->chip_visible());
     }
 
     void panel_opened_on_eliminated_player_does_not_flash()
@@ -379,9 +379,9 @@ private Q_SLOTS:
         PanelFixture f;
         f.player(0).change_life(-40, -1, 12);
         PlayerGameComponent* panel = f.make_panel(0);
-        QCOMPARE(panel->life_state(), LifeState::Eliminated);
+        QCOMPARE(panel->life()->life_state(), LifeState::Eliminated);
         QVERIFY(!glow_of(panel)->is_animating(QStringLiteral("flash")));
-        QCOMPARE(panel->state_alpha(), 0.45);
+        QCOMPARE(panel->life()->state_alpha(), 0.45);
     }
 
     void commit_pending_changes_commits_everything_with_the_running_time()
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(f.player(0).life_history()[1].timestamp, 99);
         QCOMPARE(f.player(0).health(), 39);
         QCOMPARE(f.player(0).damage_from(row->commander_id()), 3);
-        QVERIFY(!panel->grace_running());
+        QVERIFY(!panel->life()->grace_running());
         QVERIFY(!row->grace_running());
         QVERIFY(!panel->has_pending_changes());
         QCOMPARE(committed.count(), 2);
@@ -458,8 +458,8 @@ private Q_SLOTS:
         row->click_minus();
         QCOMPARE(row->get_shown_damage(), 0);
         QVERIFY(!row->grace_running());
-        QCOMPARE(panel->pending_total(), 0);
-        QVERIFY(!panel->change_visible());
+        QCOMPARE(panel->life()->pending_total(), 0);
+        QVERIFY(!panel->life()->change_visible());
     }
 
     void lethal_commander_damage_eliminates_before_the_commit()
@@ -469,17 +469,17 @@ private Q_SLOTS:
         CommanderComponent* row = panel->commander_components().first();
         for (int i = 0; i < 20; ++i)
             row->click_plus();
-        QCOMPARE(panel->life_state(), LifeState::Healthy);
+        QCOMPARE(panel->life()->life_state(), LifeState::Healthy);
         QCOMPARE(row->value_color(), QColor(Qt::white));
         row->click_plus();
         QCOMPARE(row->get_shown_damage(), 21);
         QCOMPARE(row->value_color(), QColor(0xff, 0x3b, 0x54));
-        QCOMPARE(panel->life_state(), LifeState::Eliminated);
+        QCOMPARE(panel->life()->life_state(), LifeState::Eliminated);
         QCOMPARE(panel->shown_life(), 19);
-        QCOMPARE(panel->change_text(), QStringLiteral("-21"));
+        QCOMPARE(panel->life()->change_text(), QStringLiteral("-21"));
 
         f.driver.advance_seconds(1);
-        QSignalSpy state(panel, &PlayerGameComponent::life_state_changed);
+        QSignalSpy state(panel->life(), &LifeCounter::life_state_changed);
         row->commit();
         // The commit passes through no other state on the way (no second flash).
         QCOMPARE(state.count(), 0);
@@ -506,7 +506,7 @@ private Q_SLOTS:
         row->release();
         row->click_plus();
         QCOMPARE(row->get_shown_damage(), 6);
-        QCOMPARE(panel->pending_total(), -6);
+        QCOMPARE(panel->life()->pending_total(), -6);
         row->press_plus();
         row->release();
         row->click_plus();
@@ -517,11 +517,11 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
-        panel->set_commander_grace_period(100);
+        panel->commanders()->set_grace_period(100);
         // The strip on the panel's face opens the commander panel.
-        QVERIFY(panel->counter_strip_visible());
+        QVERIFY(panel->commanders()->strip_visible());
         click_at(f.window, upright_to_scene(panel, QPointF(250, 600 - 16 - 30)));
-        QVERIFY(panel->is_commander_panel_open());
+        QVERIFY(panel->commanders()->is_panel_open());
         f.driver.advance_seconds(0.2);
         // The rows are made as the panel opens and laid out by the next frame.
         f.window.grabWindow();
@@ -535,8 +535,8 @@ private Q_SLOTS:
         QCOMPARE(f.player(0).life_history().first().commander_id, row->commander_id());
         // The close control brings the game section back.
         click_at(f.window, upright_to_scene(panel, QPointF(500 - 10 - 26, 36)));
-        QVERIFY(!panel->is_commander_panel_open());
-        QVERIFY(panel->game_section_visible());
+        QVERIFY(!panel->commanders()->is_panel_open());
+        QVERIFY(panel->commanders()->game_section_visible());
     }
 
     // As on the life zones, every tap on a row restarts its grace timer: taps 1.0 s apart
@@ -545,9 +545,9 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
-        panel->set_commander_grace_period(1500);
+        panel->commanders()->set_grace_period(1500);
         click_at(f.window, upright_to_scene(panel, QPointF(250, 600 - 16 - 30)));
-        QVERIFY(panel->is_commander_panel_open());
+        QVERIFY(panel->commanders()->is_panel_open());
         f.driver.advance_seconds(0.2);
         f.window.grabWindow();
         const QPointF plus = upright_to_scene(panel, QPointF(500 - 20 - 36, 72 + 8 + 38));
@@ -578,20 +578,20 @@ private Q_SLOTS:
             rows[1]->click_plus();
         }
         // Two rows at 5 and 5: the first row's owner colour wins.
-        QCOMPARE(panel->chip_value(), 5);
-        QCOMPARE(panel->chip_color(), rows[0]->get_opponent_color());
+        QCOMPARE(panel->commanders()->chip_value(), 5);
+        QCOMPARE(panel->commanders()->chip_color(), rows[0]->get_opponent_color());
         panel->setSize(QSizeF(500, 300));
-        QCOMPARE(panel->size_tier(), SizeTier::Compact);
-        QVERIFY(panel->commander_chip_visible());
+        QCOMPARE(panel->fitting()->size_tier(), SizeTier::Compact);
+        QVERIFY(panel->commanders()->chip_visible());
         rows[1]->click_plus();
-        QCOMPARE(panel->chip_value(), 6);
-        QCOMPARE(panel->chip_color(), rows[1]->get_opponent_color());
+        QCOMPARE(panel->commanders()->chip_value(), 6);
+        QCOMPARE(panel->commanders()->chip_color(), rows[1]->get_opponent_color());
         for (int i = 0; i < 6; ++i)
             rows[1]->click_minus();
         for (int i = 0; i < 5; ++i)
             rows[0]->click_minus();
-        QCOMPARE(panel->chip_value(), 0);
-        QCOMPARE(panel->chip_color(), QColor(Qt::white));
+        QCOMPARE(panel->commanders()->chip_value(), 0);
+        QCOMPARE(panel->commanders()->chip_color(), QColor(Qt::white));
     }
 
     void rows_stack_on_narrow_panels()
@@ -610,16 +610,16 @@ private Q_SLOTS:
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
-        QCOMPARE(panel->panel_title(), QStringLiteral("Commander damage"));
+        QCOMPARE(panel->commanders()->panel_title(), QStringLiteral("Commander damage"));
         panel->open_commander_panel();
-        QVERIFY(panel->is_commander_panel_open());
-        QVERIFY(!panel->game_section_visible());
-        QCOMPARE(panel->section_opacity(), 0.0);
+        QVERIFY(panel->commanders()->is_panel_open());
+        QVERIFY(!panel->commanders()->game_section_visible());
+        QCOMPARE(panel->commanders()->section_opacity(), 0.0);
         f.driver.advance_seconds(0.2);
-        QCOMPARE(panel->section_opacity(), 1.0);
+        QCOMPARE(panel->commanders()->section_opacity(), 1.0);
         panel->close_commander_panel();
-        QVERIFY(panel->game_section_visible());
-        QVERIFY(!panel->is_commander_panel_open());
+        QVERIFY(panel->commanders()->game_section_visible());
+        QVERIFY(!panel->commanders()->is_panel_open());
     }
 
     void row_without_owner_keeps_layout_names()
@@ -746,32 +746,32 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
         panel->setSize(QSizeF(500, height));
-        QCOMPARE(panel->size_tier(), tier);
-        QCOMPARE(panel->identity_bar_height(), bar);
-        QCOMPARE(panel->player_name_font_size(), name);
+        QCOMPARE(panel->fitting()->size_tier(), tier);
+        QCOMPARE(panel->fitting()->identity_bar_height(), bar);
+        QCOMPARE(panel->fitting()->player_name_font_size(), name);
     }
 
     void sections_by_tier_and_history()
     {
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {500, 600});
-        QVERIFY(panel->counter_strip_visible());
-        QVERIFY(!panel->commander_chip_visible());
+        QVERIFY(panel->commanders()->strip_visible());
+        QVERIFY(!panel->commanders()->chip_visible());
         // The history button sits at the right end of the identity bar.
         const QPointF history_button = upright_to_scene(panel, QPointF(500 - 10 - 26, 32));
         click_at(f.window, history_button);
-        QVERIFY(panel->is_history_shown());
-        QVERIFY(!panel->counter_strip_visible());
-        QVERIFY(!panel->life_zone_visible());
+        QVERIFY(panel->commanders()->is_history_shown());
+        QVERIFY(!panel->commanders()->strip_visible());
+        QVERIFY(!panel->commanders()->life_zone_visible());
         click_at(f.window, history_button);
-        QVERIFY(!panel->is_history_shown());
+        QVERIFY(!panel->commanders()->is_history_shown());
 
         panel->setSize(QSizeF(500, 300));
-        QVERIFY(!panel->counter_strip_visible());
-        QVERIFY(panel->commander_chip_visible());
+        QVERIFY(!panel->commanders()->strip_visible());
+        QVERIFY(panel->commanders()->chip_visible());
         panel->set_history_shown(true);
-        QVERIFY(panel->commander_chip_visible());
-        QVERIFY(!panel->life_zone_visible());
+        QVERIFY(panel->commanders()->chip_visible());
+        QVERIFY(!panel->commanders()->life_zone_visible());
     }
 
     void fitting_the_digits()
@@ -786,27 +786,27 @@ private Q_SLOTS:
             return QFontMetricsF(sized).horizontalAdvance(QStringLiteral("-188"));
         };
         // A zone 600 high and 300 wide starts at 260 and steps down by 4 until "-188" fits in 180.
-        const int s = PlayerGameComponent::fit_health_font_size(font, 300, 600);
+        const int s = PanelFitting::fit_health_font_size(font, 300, 600);
         QVERIFY(s < 260);
         QCOMPARE((260 - s) % 4, 0);
         QVERIFY(width_at(s) <= 180 || s <= 48);
         QVERIFY(width_at(s + 4) > 180);
-        QCOMPARE(PlayerGameComponent::fit_health_font_size(font, 1000, 50), 48);
-        QCOMPARE(PlayerGameComponent::fit_health_font_size(font, 10, 50), 48);
-        QVERIFY(PlayerGameComponent::fit_health_font_size(font, 10, 400) <= 48);
-        QCOMPARE(PlayerGameComponent::fit_health_font_size(font, 5000, 2000), 260);
+        QCOMPARE(PanelFitting::fit_health_font_size(font, 1000, 50), 48);
+        QCOMPARE(PanelFitting::fit_health_font_size(font, 10, 50), 48);
+        QVERIFY(PanelFitting::fit_health_font_size(font, 10, 400) <= 48);
+        QCOMPARE(PanelFitting::fit_health_font_size(font, 5000, 2000), 260);
 
         // The panel applies the fit to its labels.
-        const QRectF zone = panel->life_zone_rect();
+        const QRectF zone = panel->fitting()->life_zone_rect();
         QVERIFY(zone.width() > 0 && zone.height() > 0);
-        const int fitted = PlayerGameComponent::fit_health_font_size(font, zone.width(), zone.height());
-        QCOMPARE(panel->health_font_size(), fitted);
-        QCOMPARE(panel->health_outline_size(), int(fitted * 0.05));
-        QCOMPARE(panel->health_shadow_size(), int(fitted * 0.11));
-        QCOMPARE(panel->change_font_size(), std::max(int(fitted * 0.3), 28));
-        QCOMPARE(panel->glyph_font_size(), std::clamp(int(fitted * 0.4), 40, 96));
+        const int fitted = PanelFitting::fit_health_font_size(font, zone.width(), zone.height());
+        QCOMPARE(panel->fitting()->health_font_size(), fitted);
+        QCOMPARE(panel->fitting()->health_outline_size(), int(fitted * 0.05));
+        QCOMPARE(panel->fitting()->health_shadow_size(), int(fitted * 0.11));
+        QCOMPARE(panel->fitting()->change_font_size(), std::max(int(fitted * 0.3), 28));
+        QCOMPARE(panel->fitting()->glyph_font_size(), std::clamp(int(fitted * 0.4), 40, 96));
         // The change label sits above the middle of the digits.
-        QVERIFY(panel->change_label_y() + panel->change_label_height() < zone.height() * 0.5);
+        QVERIFY(panel->fitting()->change_label_y() + panel->fitting()->change_label_height() < zone.height() * 0.5);
     }
 
     void bleed_follows_the_orientation_data()
@@ -827,9 +827,9 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0, {400, 600}, orientation);
         panel->set_screen_bleed(1, 2, 3, 4);
-        QCOMPARE(panel->screen_bleed(), upright);
+        QCOMPARE(panel->fitting()->screen_bleed(), upright);
         // The same values again change nothing.
-        QSignalSpy changed(panel, &PlayerGameComponent::bleed_changed);
+        QSignalSpy changed(panel->fitting(), &PanelFitting::bleed_changed);
         panel->set_screen_bleed(1, 2, 3, 4);
         QCOMPARE(changed.count(), 0);
     }
@@ -841,17 +841,17 @@ private Q_SLOTS:
         panel->set_screen_bleed(30, 0, 0, 0);
         QCOMPARE(panel->get_local_size(), QSizeF(500, 300));
         // The stripe moves 30 outward, toward the player's edge.
-        QCOMPARE(panel->stripe_rect(), QRectF(0, 300 + 30 - 6, 500, 6));
+        QCOMPARE(panel->fitting()->stripe_rect(), QRectF(0, 300 + 30 - 6, 500, 6));
         SeatGlow* glow = glow_of(panel);
         QCOMPARE(glow_position(panel), QPointF(0, 0));
         QCOMPARE(glow->size(), QSizeF(500, 330));
         QCOMPARE(glow->parameter(QStringLiteral("card_size")).toSizeF(), QSizeF(500, 330));
-        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->life_zone_rect().center());
+        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->fitting()->life_zone_rect().center());
 
         panel->apply_orientation(Orientation::Vertical);
         panel->set_screen_bleed(10, 20, 0, 0);
         QCOMPARE(glow_position(panel), QPointF(-10, -20));
-        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->life_zone_rect().center() + QPointF(10, 20));
+        QCOMPARE(glow->parameter(QStringLiteral("focus")).toPointF(), panel->fitting()->life_zone_rect().center() + QPointF(10, 20));
         // A tap's ripple is placed in the glow's own frame.
         const QPointF tap = zone_point(panel, true);
         click_at(f.window, tap);
@@ -867,21 +867,21 @@ private Q_SLOTS:
         PlayerGameComponent* panel = f.make_panel(0, {400, 600});
         const qreal d = 61 / std::sqrt(2.0);
         panel->set_hub_clearance(QPointF(d, d), 58);
-        QCOMPARE(panel->left_pad_width(), 68.0);
-        QCOMPARE(panel->right_pad_width(), 0.0);
+        QCOMPARE(panel->fitting()->left_pad_width(), 68.0);
+        QCOMPARE(panel->fitting()->right_pad_width(), 0.0);
         panel->set_hub_clearance(QPointF(d + 2, d + 2), 58);
-        QCOMPARE(panel->left_pad_width(), 20.0);
+        QCOMPARE(panel->fitting()->left_pad_width(), 20.0);
 
         // HorizontalLeft: the upright top-left corner lies at the panel's top-right corner,
         // the upright top-right corner at its bottom-right corner.
         PlayerGameComponent* side = f.make_panel(1, {300, 500}, Orientation::HorizontalLeft);
         side->setPosition(QPointF(100, 50));
         side->set_hub_clearance(QPointF(100 + 300, 50 + 500 - 10), 58);
-        QCOMPARE(side->right_pad_width(), 48.0);
-        QCOMPARE(side->left_pad_width(), 20.0);
+        QCOMPARE(side->fitting()->right_pad_width(), 48.0);
+        QCOMPARE(side->fitting()->left_pad_width(), 20.0);
         side->set_hub_clearance(QPointF(100 + 300 - 10, 50 + 10), 58);
-        QCOMPARE(side->left_pad_width(), 68.0);
-        QCOMPARE(side->right_pad_width(), 0.0);
+        QCOMPARE(side->fitting()->left_pad_width(), 68.0);
+        QCOMPARE(side->fitting()->right_pad_width(), 0.0);
     }
 
     void deal_in_fades_and_grows_after_the_delay()
@@ -889,16 +889,16 @@ private Q_SLOTS:
         PanelFixture f;
         PlayerGameComponent* panel = f.make_panel(0);
         panel->play_deal_in(0.18);
-        QCOMPARE(panel->content_opacity(), 0.0);
-        QCOMPARE(panel->content_scale(), 0.9);
+        QCOMPARE(panel->fitting()->content_opacity(), 0.0);
+        QCOMPARE(panel->fitting()->content_scale(), 0.9);
         f.driver.advance_seconds(0.15);
-        QCOMPARE(panel->content_opacity(), 0.0);
+        QCOMPARE(panel->fitting()->content_opacity(), 0.0);
         f.driver.advance_seconds(0.25);
-        QVERIFY(panel->content_opacity() > 0.3 && panel->content_opacity() < 1.0);
-        QVERIFY(panel->content_scale() > 0.9 && panel->content_scale() < 1.0);
+        QVERIFY(panel->fitting()->content_opacity() > 0.3 && panel->fitting()->content_opacity() < 1.0);
+        QVERIFY(panel->fitting()->content_scale() > 0.9 && panel->fitting()->content_scale() < 1.0);
         f.driver.advance_seconds(0.3);
-        QCOMPARE(panel->content_opacity(), 1.0);
-        QCOMPARE(panel->content_scale(), 1.0);
+        QCOMPARE(panel->fitting()->content_opacity(), 1.0);
+        QCOMPARE(panel->fitting()->content_scale(), 1.0);
     }
 
     // The halo is drawn with the glow, away from the digits' own item: it must still lie
@@ -918,7 +918,7 @@ private Q_SLOTS:
         QCOMPARE(drawn_by.size(), 1);
         QQuickItem* drawn = drawn_by.first();
         for (qreal scale : {1.0, 1.1}) {
-            panel->set_health_scale(scale);
+            panel->life()->set_health_scale(scale);
             const QRectF expected = label->mapRectToScene(label->property("halo_rect").toRectF());
             const QRectF actual = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
             for (const QPointF& d : {actual.topLeft() - expected.topLeft(), actual.bottomRight() - expected.bottomRight()})

@@ -1,5 +1,6 @@
 // The table preview: device frame, seats from the real seat geometry, deal-in, life count,
 // first-player hops and landing, and what each seat shows.
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -8,6 +9,7 @@
 
 #include "app_setup.h"
 #include "frame_driver.h"
+#include "item_lookup.h"
 #include "table_preview.h"
 #include "test_support.h"
 
@@ -181,6 +183,76 @@ private Q_SLOTS:
 
     // Seven hops with growing pauses land 0.992 s after the start on a seat drawn anew, then
     // the pulse fades over 0.6 s.
+    void star_stays_clear_of_the_number_data()
+    {
+        // The start screen's preview (234 x 330) shows the device as the window is shaped.
+        QTest::addColumn<qreal>("aspect");
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("phone, life") << 400.0 / 860 << false;
+        QTest::newRow("tablet landscape, life") << 1280.0 / 800 << false;
+        QTest::newRow("desktop, life") << 1920.0 / 1080 << false;
+        QTest::newRow("desktop, seat numbers") << 1920.0 / 1080 << true;
+        QTest::newRow("phone landscape, seat numbers") << 860.0 / 400 << true;
+    }
+
+    // Whichever seat goes first, in every layout, its star lies inside its own seat and off
+    // its digits (and so off every other seat's).
+    void star_stays_clear_of_the_number()
+    {
+        QFETCH(qreal, aspect);
+        QFETCH(bool, labels);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Tableside\nTablePreviewView { width: 234; height: 330 }\n",
+                          QUrl(QStringLiteral("qrc:/Tableside/PreviewFixture.qml")));
+        std::unique_ptr<TablePreview> preview(qobject_cast<TablePreview*>(component.create()));
+        QVERIFY2(preview, qPrintable(component.errorString()));
+        preview->set_random_source([this] { return _numbers.isEmpty() ? 0u : _numbers.takeFirst(); });
+        preview->setParentItem(_window->contentItem());
+        preview->set_device_aspect(aspect);
+        for (int count = 2; count <= 6; ++count) {
+            preview->set_players_count(count, false);
+            QStringList numbers;
+            for (int i = 1; i <= count; ++i)
+                numbers.append(QString::number(i));
+            preview->set_seat_labels(labels ? numbers : QStringList{});
+            for (const Config::SeatLayout layout : Config::get_seat_layouts(count)) {
+                preview->set_seat_layout(int(layout));
+                for (int first = 0; first < count; ++first) {
+                    preview->play_player_order(Order::Manual, false);
+                    _numbers = {quint32(first)};
+                    preview->play_player_order(Order::KeepOrderRandomFirstPlayer, false);
+                    QCOMPARE(preview->first_player(), first);
+                    const QString where = QStringLiteral("%1 players, %2, seat %3")
+                                              .arg(count)
+                                              .arg(Config::seat_layout_to_string(layout))
+                                              .arg(first);
+                    const QList<QQuickItem*> stars = ItemLookup::find_all(preview.get(), [](QQuickItem* item) {
+                        return item->isVisible() && ItemLookup::is_type(item, "TintedImage");
+                    });
+                    QVERIFY2(stars.size() == 1, qPrintable(where));
+                    QQuickItem* star = stars.first();
+                    QQuickItem* frame = star->parentItem();
+                    QQuickItem* box = frame->parentItem();
+                    QQuickItem* number = ItemLookup::find_by_text(frame, "QQuickText", preview->seats().at(first)->text());
+                    QVERIFY2(number, qPrintable(where));
+                    const QFontMetricsF metrics(number->property("font").value<QFont>());
+                    const QRectF ink = metrics.tightBoundingRect(number->property("text").toString());
+                    const qreal baseline = number->property("baselineOffset").toReal();
+                    const QRectF digits = number->mapRectToScene(ink.translated(0, baseline));
+                    const QRectF star_at = star->mapRectToScene(QRectF(0, 0, star->width(), star->height()));
+                    const QRectF seat = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+                    QVERIFY2(!star_at.intersects(digits), qPrintable(where + QStringLiteral(": on the digits")));
+                    QVERIFY2(seat.adjusted(-0.5, -0.5, 0.5, 0.5).contains(star_at),
+                             qPrintable(where + QStringLiteral(": out of its seat")));
+                    // Big enough to be seen next to the number.
+                    QVERIFY2(star_at.width() >= 0.5 * preview->seats().at(first)->font_size(),
+                             qPrintable(where + QStringLiteral(": star of %1").arg(star_at.width())));
+                }
+            }
+        }
+    }
+
     void hops_and_landing()
     {
         auto preview = make();

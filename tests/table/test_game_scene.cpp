@@ -289,7 +289,7 @@ private Q_SLOTS:
         for (int frame = 1; frame <= 40; ++frame) {
             _frames->advance_frames(1);
             for (int i = 0; i < 4; ++i) {
-                if (start.at(i) < 0 && list.at(i)->content_opacity() > 0)
+                if (start.at(i) < 0 && list.at(i)->fitting()->content_opacity() > 0)
                     start[i] = frame;
             }
         }
@@ -323,7 +323,7 @@ private Q_SLOTS:
         scene->game_menu()->layout_picked(); // what a pick on the layout page calls
         _frames->advance_frames(1);
         QCOMPARE(panels(scene), before);
-        QCOMPARE(before.first()->life_buffer(), -2);
+        QCOMPARE(before.first()->life()->life_buffer(), -2);
         QCOMPARE(before.first()->orientation(), Config::PlayerComponentOrientation::HorizontalLeft);
         QCOMPARE(scene->hub()->position(), QPointF(std::round(834 / 2.0 - 48), std::round(1194 * 5.0 / 7 - 48)));
     }
@@ -344,7 +344,7 @@ private Q_SLOTS:
         const QJsonObject file = saved(game);
         QCOMPARE(changes_of(file, 0), QList<int>{-2});
         QCOMPARE(changes_of(file, 1), QList<int>{});
-        QCOMPARE(list.at(1)->life_buffer(), 4); // still in its grace period
+        QCOMPARE(list.at(1)->life()->life_buffer(), 4); // still in its grace period
     }
 
     void reset_saves_everything_shown_and_starts_a_rematch()
@@ -415,7 +415,7 @@ private Q_SLOTS:
         // Cancelling leaves the game running.
         Q_EMIT scene->exit_prompt()->cancel_button_pressed();
         QVERIFY(!scene->exit_prompt()->isVisible());
-        QCOMPARE(panels(scene).at(1)->life_buffer(), -3);
+        QCOMPARE(panels(scene).at(1)->life()->life_buffer(), -3);
 
         QList<int> in_file_when_switched;
         connect(SceneSwitcher::instance(), &SceneSwitcher::scene_changed, this,
@@ -436,7 +436,7 @@ private Q_SLOTS:
         panels(scene).at(0)->step(+3);
         QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationSuspended));
         QCOMPARE(changes_of(saved(game), 0), QList<int>{3});
-        QCOMPARE(panels(scene).at(0)->life_buffer(), 0);
+        QCOMPARE(panels(scene).at(0)->life()->life_buffer(), 0);
 
         _window->show();
         QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
@@ -461,7 +461,7 @@ private Q_SLOTS:
         QCoreApplication::exec();
         QCOMPARE(changes_of(saved(game), 0), QList<int>{-4});
         QCOMPARE(saves.count(), 1);
-        QCOMPARE(panels(scene).at(0)->life_buffer(), 0);
+        QCOMPARE(panels(scene).at(0)->life()->life_buffer(), 0);
 
         // Quitting without closing the window first saves too.
         panels(scene).at(1)->step(+2);
@@ -489,7 +489,7 @@ private Q_SLOTS:
             glows.insert(glow);
             QCOMPARE(glow->parameters().seat_color, Config::get_player_color(panel->player()->player_color()));
             QVERIFY(!glow->is_animating(QStringLiteral("state_mix")));
-            QCOMPARE(glow->parameters().state_mix, panel == list.first() ? PlayerGameComponent::low_life_state_mix : 0.0);
+            QCOMPARE(glow->parameters().state_mix, panel == list.first() ? LifeCounter::low_life_state_mix : 0.0);
         }
         QCOMPARE(glows.size(), 5);
 

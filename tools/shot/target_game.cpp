@@ -69,7 +69,12 @@ const ShotTargets::Registrar game_target(
         if (!NewGameOptions::parse(text, &options, error))
             return nullptr;
         Game* manager = Game::instance();
-        manager->set_current_game(GameLauncher::create_started_game(*manager, options));
+        GameDataPtr game = GameLauncher::create_started_game(*manager, options);
+        // Seat colours in palette order, not shuffled: the same options draw the same picture.
+        const QList<Config::PlayerColor> palette = Config::palette();
+        for (int i = 0; i < game->players().size() && i < palette.size(); ++i)
+            game->players().at(i)->set_player_color(palette.at(i));
+        manager->set_current_game(game);
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
         if (!open_popup(parser, error))
             return nullptr;

@@ -1,6 +1,4 @@
-// Layout rules of the game panel: size tiers, fitting of the life digits and the labels round
-// them, screen bleed with the glow and the border stripe, hub clearance and the deal-in.
-#include "player_game_component.h"
+#include "panel_fitting.h"
 
 #include <QFontMetricsF>
 #include <QParallelAnimationGroup>
@@ -9,7 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-int PlayerGameComponent::identity_bar_height(SizeTier tier)
+#include "player_component.h"
+
+PanelFitting::PanelFitting(QObject* parent) : QObject(parent) {}
+
+PanelFitting::~PanelFitting()
+{
+    if (_deal_in)
+        _deal_in->stop();
+}
+
+int PanelFitting::identity_bar_height(SizeTier tier)
 {
     switch (tier) {
     case SizeTier::Regular: return 64;
@@ -19,12 +27,12 @@ int PlayerGameComponent::identity_bar_height(SizeTier tier)
     return 64;
 }
 
-int PlayerGameComponent::player_name_font_size(SizeTier tier)
+int PanelFitting::player_name_font_size(SizeTier tier)
 {
     return tier == SizeTier::Regular ? 30 : 24;
 }
 
-PlayerGameComponent::SizeTier PlayerGameComponent::tier_for_height(qreal height)
+PanelFitting::SizeTier PanelFitting::tier_for_height(qreal height)
 {
     if (height >= regular_tier_min_height)
         return SizeTier::Regular;
@@ -33,11 +41,11 @@ PlayerGameComponent::SizeTier PlayerGameComponent::tier_for_height(qreal height)
     return SizeTier::Minimal;
 }
 
-QList<int> PlayerGameComponent::bleed_sides(Config::PlayerComponentOrientation orientation)
+QList<int> PanelFitting::bleed_sides(Config::PlayerComponentOrientation orientation)
 {
     // Screen sides: 0 left, 1 top, 2 right, 3 bottom. Each upright side's outward direction,
     // turned with the content, says which screen edge it faces.
-    const qreal angle = qDegreesToRadians(rotation_for(orientation));
+    const qreal angle = qDegreesToRadians(PlayerComponent::rotation_for(orientation));
     const qreal c = std::cos(angle);
     const qreal s = std::sin(angle);
     const QPointF outward[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
@@ -50,31 +58,42 @@ QList<int> PlayerGameComponent::bleed_sides(Config::PlayerComponentOrientation o
     return sides;
 }
 
-void PlayerGameComponent::on_local_size_changed(QSizeF size)
+void PanelFitting::set_local_size(QSizeF size)
 {
+    _local_size = size;
     const SizeTier tier = tier_for_height(size.height());
     const bool changed = tier != _size_tier;
     _size_tier = tier;
     if (changed)
         Q_EMIT size_tier_changed();
-    update_sections();
-    // Also on width changes within a tier: the stacked rows follow the width.
-    update_rows_layout();
+    Q_EMIT local_size_changed();
     Q_EMIT bleed_changed();
     update_glow_geometry();
 }
 
-void PlayerGameComponent::set_font_family(const QString& family)
+void PanelFitting::set_ready()
+{
+    _ready = true;
+    fit_life_labels();
+}
+
+void PanelFitting::set_seat_glow(SeatGlow* glow)
+{
+    _seat_glow = glow;
+    update_glow_geometry();
+}
+
+void PanelFitting::set_font_family(const QString& family)
 {
     if (_font_family == family)
         return;
     _font_family = family;
     Q_EMIT font_family_changed();
-    if (is_set_up())
+    if (_ready)
         fit_life_labels();
 }
 
-QFont PlayerGameComponent::health_font() const
+QFont PanelFitting::health_font() const
 {
     QFont font(_font_family);
     font.setWeight(QFont::Medium);
@@ -82,20 +101,20 @@ QFont PlayerGameComponent::health_font() const
     return font;
 }
 
-void PlayerGameComponent::set_life_zone_rect(const QRectF& rect)
+void PanelFitting::set_life_zone_rect(const QRectF& rect)
 {
     if (_life_zone_rect == rect)
         return;
     const bool resized = _life_zone_rect.size() != rect.size();
     _life_zone_rect = rect;
     Q_EMIT life_zone_rect_changed();
-    if (resized && is_set_up())
+    if (resized && _ready)
         fit_life_labels();
     else
         update_glow_geometry();
 }
 
-int PlayerGameComponent::fit_health_font_size(QFont font, qreal width, qreal height)
+int PanelFitting::fit_health_font_size(QFont font, qreal width, qreal height)
 {
     const QString widest = widest_health_text();
     int s = std::clamp(int(height * health_zone_ratio), min_health_font_size, max_health_font_size);
@@ -108,7 +127,7 @@ int PlayerGameComponent::fit_health_font_size(QFont font, qreal width, qreal hei
     return s;
 }
 
-void PlayerGameComponent::fit_life_labels()
+void PanelFitting::fit_life_labels()
 {
     const qreal w = _life_zone_rect.width();
     const qreal h = _life_zone_rect.height();
@@ -137,34 +156,31 @@ void PlayerGameComponent::fit_life_labels()
     Q_EMIT fitted();
 }
 
-QRectF PlayerGameComponent::glow_rect() const
+QRectF PanelFitting::glow_rect() const
 {
-    const QSizeF local = get_local_size();
-    return QRectF(-_bleed[0], -_bleed[1], local.width() + _bleed[0] + _bleed[2], local.height() + _bleed[1] + _bleed[3]);
+    return QRectF(-_bleed[0], -_bleed[1], _local_size.width() + _bleed[0] + _bleed[2],
+                  _local_size.height() + _bleed[1] + _bleed[3]);
 }
 
-QRectF PlayerGameComponent::stripe_rect() const
+QRectF PanelFitting::stripe_rect() const
 {
-    const QSizeF local = get_local_size();
-    return QRectF(-_bleed[0], local.height() + _bleed[3] - _border_stripe_height, local.width() + _bleed[0] + _bleed[2],
-                  _border_stripe_height);
+    return QRectF(-_bleed[0], _local_size.height() + _bleed[3] - border_stripe_height,
+                  _local_size.width() + _bleed[0] + _bleed[2], border_stripe_height);
 }
 
-void PlayerGameComponent::update_glow_geometry()
+void PanelFitting::update_glow_geometry()
 {
     if (!_seat_glow)
         return;
-    const QSizeF local = get_local_size();
-    const QSizeF card(local.width() + _bleed[0] + _bleed[2], local.height() + _bleed[1] + _bleed[3]);
-    const QPointF focus = _life_zone_rect.isEmpty() ? QPointF(local.width() * 0.5, local.height() * 0.5)
+    const QSizeF card(_local_size.width() + _bleed[0] + _bleed[2], _local_size.height() + _bleed[1] + _bleed[3]);
+    const QPointF focus = _life_zone_rect.isEmpty() ? QPointF(_local_size.width() * 0.5, _local_size.height() * 0.5)
                                                     : _life_zone_rect.center();
-    _seat_glow->set_geometry(card, focus + QPointF(_bleed[0], _bleed[1]));
+    _seat_glow->set_geometry(card, focus + bleed_offset());
 }
 
-void PlayerGameComponent::set_screen_bleed(qreal left, qreal top, qreal right, qreal bottom)
+void PanelFitting::set_screen_bleed(const qreal screen[4], Config::PlayerComponentOrientation orientation)
 {
-    const qreal screen[4] = {left, top, right, bottom};
-    const QList<int> sides = bleed_sides(orientation());
+    const QList<int> sides = bleed_sides(orientation);
     qreal upright[4];
     for (int i = 0; i < 4; ++i)
         upright[i] = screen[sides[i]];
@@ -178,26 +194,9 @@ void PlayerGameComponent::set_screen_bleed(qreal left, qreal top, qreal right, q
     update_glow_geometry();
 }
 
-QPointF PlayerGameComponent::canvas_to_upright(QPointF canvas_point) const
+void PanelFitting::set_hub(QPointF p, qreal reach)
 {
-    QPointF p;
-    if (_canvas_item) {
-        p = mapFromItem(_canvas_item, canvas_point);
-    } else {
-        // The canvas is the scaled root of the screens at the scene origin: undo its scale.
-        qreal scale = 1.0;
-        for (const QQuickItem* a = parentItem(); a; a = a->parentItem())
-            scale *= a->scale();
-        p = mapFromScene(canvas_point * scale);
-    }
-    return to_upright(p);
-}
-
-void PlayerGameComponent::set_hub_clearance(QPointF canvas_center, qreal radius)
-{
-    const QPointF p = canvas_to_upright(canvas_center);
-    const qreal reach = radius + 4;
-    const qreal width = get_local_size().width();
+    const qreal width = _local_size.width();
     const bool near_left = std::hypot(p.x(), p.y()) <= reach;
     const bool near_right = std::hypot(p.x() - width, p.y()) <= reach;
     const qreal left = near_left ? header_side_pad + hub_corner_clearance : header_side_pad;
@@ -209,7 +208,7 @@ void PlayerGameComponent::set_hub_clearance(QPointF canvas_center, qreal radius)
     Q_EMIT pads_changed();
 }
 
-void PlayerGameComponent::set_content_opacity(qreal opacity)
+void PanelFitting::set_content_opacity(qreal opacity)
 {
     if (qFuzzyCompare(_content_opacity, opacity))
         return;
@@ -217,7 +216,7 @@ void PlayerGameComponent::set_content_opacity(qreal opacity)
     Q_EMIT deal_changed();
 }
 
-void PlayerGameComponent::set_content_scale(qreal scale)
+void PanelFitting::set_content_scale(qreal scale)
 {
     if (qFuzzyCompare(_content_scale, scale))
         return;
@@ -225,7 +224,18 @@ void PlayerGameComponent::set_content_scale(qreal scale)
     Q_EMIT deal_changed();
 }
 
-void PlayerGameComponent::play_deal_in(double delay_seconds)
+QPropertyAnimation* PanelFitting::animate(const QByteArray& property, qreal from, qreal to, double seconds,
+                                          QEasingCurve::Type easing)
+{
+    auto* animation = new QPropertyAnimation(this, property, this);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(int(std::lround(seconds * 1000)));
+    animation->setEasingCurve(easing);
+    return animation;
+}
+
+void PanelFitting::play_deal_in(double delay_seconds)
 {
     if (_deal_in)
         _deal_in->stop();
