@@ -41,7 +41,6 @@ class TestUndoTurns : public QObject
         GameScene* scene = GameScene::active();
         for (PlayerGameComponent* panel : panels(scene)) {
             panel->set_grace_period(20);
-            panel->set_commander_grace_period(20);
         }
         scene->forceActiveFocus();
         return scene;
