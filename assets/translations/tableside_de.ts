@@ -366,6 +366,74 @@ zufälliger Startspieler</translation>
         <source>The server answered with error %s. Check the link and try again.</source>
         <translation>Der Server hat mit Fehler %s geantwortet. Prüfe den Link und versuche es erneut.</translation>
     </message>
+    <message id="game_menu.undo">
+        <source>Undo: %s</source>
+        <translation>Rückgängig: %s</translation>
+    </message>
+    <message id="game_menu.redo">
+        <source>Redo: %s</source>
+        <translation>Wiederholen: %s</translation>
+    </message>
+    <message id="game_menu.nothing_to_undo">
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message id="game_menu.nothing_to_redo">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="game_menu.turn">
+        <source>Turn %s · %s</source>
+        <translation>Zug %s · %s</translation>
+    </message>
+    <message id="undo.commander_change">
+        <source>%s %s from %s</source>
+        <translation>%s %s von %s</translation>
+    </message>
+    <message id="undo.turn_pass">
+        <source>turn %s</source>
+        <translation>Zug %s</translation>
+    </message>
+    <message id="undo.turn_handed">
+        <source>turn to %s</source>
+        <translation>Zug an %s</translation>
+    </message>
+    <message id="panel.out">
+        <source>OUT</source>
+        <translation>AUS</translation>
+    </message>
+    <message id="panel.out_life">
+        <source>no life left</source>
+        <translation>keine Leben mehr</translation>
+    </message>
+    <message id="panel.out_commander">
+        <source>21 from %s</source>
+        <translation>21 von %s</translation>
+    </message>
+    <message id="panel.winner">
+        <source>WINNER</source>
+        <translation>SIEG</translation>
+    </message>
+    <message id="panel.next_turn">
+        <source>NEXT TURN</source>
+        <translation>NÄCHSTER ZUG</translation>
+    </message>
+    <message id="life_history.turn">
+        <source>TURN %s</source>
+        <translation>ZUG %s</translation>
+    </message>
+    <message id="history.turns">
+        <source>Turns</source>
+        <translation>Züge</translation>
+    </message>
+    <message id="history.winner">
+        <source>WINNER</source>
+        <translation>SIEG</translation>
+    </message>
+    <message id="history.out">
+        <source>OUT</source>
+        <translation>AUS</translation>
+    </message>
     <message id="add_sound_popup.download_no_space">
         <source>There is not enough free space on this device to save the sound. Free some space and try again.</source>
         <translation>Auf diesem Gerät ist nicht genug Platz frei, um den Sound zu speichern. Schaffe Platz und versuche es erneut.</translation>

@@ -366,6 +366,74 @@ random first player</translation>
         <source>The server answered with error %s. Check the link and try again.</source>
         <translation>The server answered with error %s. Check the link and try again.</translation>
     </message>
+    <message id="game_menu.undo">
+        <source>Undo: %s</source>
+        <translation>Undo: %s</translation>
+    </message>
+    <message id="game_menu.redo">
+        <source>Redo: %s</source>
+        <translation>Redo: %s</translation>
+    </message>
+    <message id="game_menu.nothing_to_undo">
+        <source>Nothing to undo</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message id="game_menu.nothing_to_redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="game_menu.turn">
+        <source>Turn %s · %s</source>
+        <translation>Turn %s · %s</translation>
+    </message>
+    <message id="undo.commander_change">
+        <source>%s %s from %s</source>
+        <translation>%s %s from %s</translation>
+    </message>
+    <message id="undo.turn_pass">
+        <source>turn %s</source>
+        <translation>turn %s</translation>
+    </message>
+    <message id="undo.turn_handed">
+        <source>turn to %s</source>
+        <translation>turn to %s</translation>
+    </message>
+    <message id="panel.out">
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message id="panel.out_life">
+        <source>no life left</source>
+        <translation>no life left</translation>
+    </message>
+    <message id="panel.out_commander">
+        <source>21 from %s</source>
+        <translation>21 from %s</translation>
+    </message>
+    <message id="panel.winner">
+        <source>WINNER</source>
+        <translation>WINNER</translation>
+    </message>
+    <message id="panel.next_turn">
+        <source>NEXT TURN</source>
+        <translation>NEXT TURN</translation>
+    </message>
+    <message id="life_history.turn">
+        <source>TURN %s</source>
+        <translation>TURN %s</translation>
+    </message>
+    <message id="history.turns">
+        <source>Turns</source>
+        <translation>Turns</translation>
+    </message>
+    <message id="history.winner">
+        <source>WINNER</source>
+        <translation>WINNER</translation>
+    </message>
+    <message id="history.out">
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
     <message id="add_sound_popup.download_no_space">
         <source>There is not enough free space on this device to save the sound. Free some space and try again.</source>
         <translation>There is not enough free space on this device to save the sound. Free some space and try again.</translation>

@@ -96,6 +96,24 @@ class AppStrings : public QObject
     // Storage: why games are not being saved.
     Q_PROPERTY(QString storage_not_writable READ get_storage_not_writable CONSTANT)
     Q_PROPERTY(QString storage_save_failed READ get_storage_save_failed CONSTANT)
+    // Undo, turns, who is out and who won.
+    Q_PROPERTY(QString game_menu_undo READ get_game_menu_undo CONSTANT)
+    Q_PROPERTY(QString game_menu_redo READ get_game_menu_redo CONSTANT)
+    Q_PROPERTY(QString game_menu_nothing_to_undo READ get_game_menu_nothing_to_undo CONSTANT)
+    Q_PROPERTY(QString game_menu_nothing_to_redo READ get_game_menu_nothing_to_redo CONSTANT)
+    Q_PROPERTY(QString game_menu_turn READ get_game_menu_turn CONSTANT)
+    Q_PROPERTY(QString undo_commander_change READ get_undo_commander_change CONSTANT)
+    Q_PROPERTY(QString undo_turn_pass READ get_undo_turn_pass CONSTANT)
+    Q_PROPERTY(QString undo_turn_handed READ get_undo_turn_handed CONSTANT)
+    Q_PROPERTY(QString panel_out READ get_panel_out CONSTANT)
+    Q_PROPERTY(QString panel_out_life READ get_panel_out_life CONSTANT)
+    Q_PROPERTY(QString panel_out_commander READ get_panel_out_commander CONSTANT)
+    Q_PROPERTY(QString panel_winner READ get_panel_winner CONSTANT)
+    Q_PROPERTY(QString panel_next_turn READ get_panel_next_turn CONSTANT)
+    Q_PROPERTY(QString life_history_turn READ get_life_history_turn CONSTANT)
+    Q_PROPERTY(QString history_turns READ get_history_turns CONSTANT)
+    Q_PROPERTY(QString history_winner READ get_history_winner CONSTANT)
+    Q_PROPERTY(QString history_out READ get_history_out CONSTANT)
     // Downloads, the sound list and the card database: what went wrong.
     Q_PROPERTY(QString add_sound_popup_download_no_space READ get_add_sound_popup_download_no_space CONSTANT)
     Q_PROPERTY(QString add_sound_popup_download_redirect_refused READ get_add_sound_popup_download_redirect_refused CONSTANT)
@@ -230,6 +248,25 @@ public:
     static constexpr const char* add_sound_popup_download_cut = "add_sound_popup.download_cut";
     static constexpr const char* add_sound_popup_download_status = "add_sound_popup.download_status";
     static constexpr const char* add_sound_popup_download_not_sound = "add_sound_popup.download_not_sound";
+    // Undo, turns, who is out and who won.
+    static constexpr const char* game_menu_undo = "game_menu.undo";
+    static constexpr const char* game_menu_redo = "game_menu.redo";
+    static constexpr const char* game_menu_nothing_to_undo = "game_menu.nothing_to_undo";
+    static constexpr const char* game_menu_nothing_to_redo = "game_menu.nothing_to_redo";
+    static constexpr const char* game_menu_turn = "game_menu.turn";
+    static constexpr const char* undo_commander_change = "undo.commander_change";
+    static constexpr const char* undo_turn_pass = "undo.turn_pass";
+    static constexpr const char* undo_turn_handed = "undo.turn_handed";
+    static constexpr const char* panel_out = "panel.out";
+    static constexpr const char* panel_out_life = "panel.out_life";
+    static constexpr const char* panel_out_commander = "panel.out_commander";
+    static constexpr const char* panel_winner = "panel.winner";
+    static constexpr const char* panel_next_turn = "panel.next_turn";
+    static constexpr const char* life_history_turn = "life_history.turn";
+    static constexpr const char* history_turns = "history.turns";
+    static constexpr const char* history_winner = "history.winner";
+    static constexpr const char* history_out = "history.out";
+
     // Downloads, the sound list and the card database: what went wrong.
     static constexpr const char* add_sound_popup_download_no_space = "add_sound_popup.download_no_space";
     static constexpr const char* add_sound_popup_download_redirect_refused = "add_sound_popup.download_redirect_refused";
@@ -271,7 +308,7 @@ public:
     static constexpr const char* a11y_add_sound = "a11y.add_sound";
     static constexpr const char* a11y_open_game = "a11y.open_game";
 
-    static constexpr int key_count = 125;
+    static constexpr int key_count = 142;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -357,6 +394,23 @@ private:
     static QString get_ui_back() { return QString::fromLatin1(ui_back); }
     static QString get_storage_not_writable() { return QString::fromLatin1(storage_not_writable); }
     static QString get_storage_save_failed() { return QString::fromLatin1(storage_save_failed); }
+    static QString get_game_menu_undo() { return QString::fromLatin1(game_menu_undo); }
+    static QString get_game_menu_redo() { return QString::fromLatin1(game_menu_redo); }
+    static QString get_game_menu_nothing_to_undo() { return QString::fromLatin1(game_menu_nothing_to_undo); }
+    static QString get_game_menu_nothing_to_redo() { return QString::fromLatin1(game_menu_nothing_to_redo); }
+    static QString get_game_menu_turn() { return QString::fromLatin1(game_menu_turn); }
+    static QString get_undo_commander_change() { return QString::fromLatin1(undo_commander_change); }
+    static QString get_undo_turn_pass() { return QString::fromLatin1(undo_turn_pass); }
+    static QString get_undo_turn_handed() { return QString::fromLatin1(undo_turn_handed); }
+    static QString get_panel_out() { return QString::fromLatin1(panel_out); }
+    static QString get_panel_out_life() { return QString::fromLatin1(panel_out_life); }
+    static QString get_panel_out_commander() { return QString::fromLatin1(panel_out_commander); }
+    static QString get_panel_winner() { return QString::fromLatin1(panel_winner); }
+    static QString get_panel_next_turn() { return QString::fromLatin1(panel_next_turn); }
+    static QString get_life_history_turn() { return QString::fromLatin1(life_history_turn); }
+    static QString get_history_turns() { return QString::fromLatin1(history_turns); }
+    static QString get_history_winner() { return QString::fromLatin1(history_winner); }
+    static QString get_history_out() { return QString::fromLatin1(history_out); }
     static QString get_add_sound_popup_download_no_space() { return QString::fromLatin1(add_sound_popup_download_no_space); }
     static QString get_add_sound_popup_download_redirect_refused() { return QString::fromLatin1(add_sound_popup_download_redirect_refused); }
     static QString get_add_sound_popup_download_redirect_loop() { return QString::fromLatin1(add_sound_popup_download_redirect_loop); }

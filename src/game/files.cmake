@@ -6,6 +6,7 @@ list(APPEND TABLESIDE_SOURCES
     src/game/config.h src/game/config.cpp
     src/game/date_time_utilities.h src/game/date_time_utilities.cpp
     src/game/game.h src/game/game.cpp
+    src/game/game_change.h
     src/game/game_data.h src/game/game_data.cpp
     src/game/json_reader.h src/game/json_reader.cpp
     src/game/json_writer.h src/game/json_writer.cpp

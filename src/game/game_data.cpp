@@ -4,11 +4,75 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <tuple>
 
+#include "app_strings.h"
 #include "date_time_utilities.h"
 #include "game.h"
 #include "json_reader.h"
 #include "json_writer.h"
+
+namespace {
+
+// "−3" and "+2": the minus sign, not a hyphen, as the players read it.
+QString signed_amount(int change)
+{
+    return change < 0 ? QStringLiteral("\u2212%1").arg(-qint64(change)) : QStringLiteral("+%1").arg(change);
+}
+
+// A committed life change (of life or of commander damage), as one player's history holds it.
+class CommittedLifeChange final : public GameChange
+{
+public:
+    CommittedLifeChange(const PlayerDataPtr& player, const LifeChangeEntry& entry) : _player(player), _entry(entry) {}
+
+    void undo(GameData&) override
+    {
+        // Undone in order, the change is the last entry of its player's history.
+        Q_ASSERT_X(!_player->life_history().isEmpty() && _player->life_history().last() == _entry,
+                   "CommittedLifeChange::undo", "The entry is not the player's last.");
+        _player->take_back_last_entry();
+    }
+    void redo(GameData&) override { _player->change_life(_entry); }
+    QString describe(const GameData& game) const override
+    {
+        const QString amount = signed_amount(_entry.life_change);
+        if (_entry.commander_id != -1) {
+            const int owner = game.owner_of_commander(_entry.commander_id);
+            if (owner >= 0)
+                return Config::fill(qtTrId(AppStrings::undo_commander_change),
+                                    {_player->player_name(), amount, game.players().at(owner)->player_name()});
+        }
+        return _player->player_name() + QLatin1Char(' ') + amount;
+    }
+
+private:
+    const PlayerDataPtr _player;
+    const LifeChangeEntry _entry;
+};
+
+// A turn passed on, or handed to a player by hand.
+class TurnChange final : public GameChange
+{
+public:
+    TurnChange(const GameData::TurnState& before, const GameData::TurnState& after) : _before(before), _after(after) {}
+
+    void undo(GameData& game) override { game.set_turn_state(_before); }
+    void redo(GameData& game) override { game.set_turn_state(_after); }
+    QString describe(const GameData& game) const override
+    {
+        if (_after.turn_number != _before.turn_number)
+            return Config::fill(qtTrId(AppStrings::undo_turn_pass), {QString::number(_after.turn_number)});
+        const PlayerDataPtr player = game.players().value(_after.active_player);
+        return Config::fill(qtTrId(AppStrings::undo_turn_handed), {player ? player->player_name() : QString()});
+    }
+
+private:
+    const GameData::TurnState _before;
+    const GameData::TurnState _after;
+};
+
+} // namespace
 
 GameData::GameData(QObject* parent) : QObject(parent), _game_name(Config::default_game_name())
 {
@@ -50,6 +114,7 @@ void GameData::set_game_duration(int seconds)
 {
     _game_duration = seconds;
     Q_EMIT game_duration_updated();
+    Q_EMIT turn_time_changed();
 }
 
 void GameData::set_players_count(int count)
@@ -79,13 +144,227 @@ void GameData::set_seat_layout(Config::SeatLayout layout)
 void GameData::set_players(const QList<PlayerDataPtr>& players)
 {
     _players = players;
+    for (const PlayerDataPtr& p : _players)
+        watch_player(p.get());
     Q_EMIT players_changed();
 }
 
 void GameData::add_player(const PlayerDataPtr& player)
 {
     _players.append(player);
+    watch_player(player.get());
     Q_EMIT players_changed();
+}
+
+void GameData::watch_player(PlayerData* player)
+{
+    if (!player)
+        return;
+    player->set_game(this);
+    for (const LifeChangeEntry& e : player->life_history())
+        _last_sequence = std::max(_last_sequence, e.sequence);
+    // Direct: a commit is recorded before anything else can change the game.
+    connect(player, &PlayerData::life_change_entry_added, this, &GameData::on_entry_added,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    connect(player, &PlayerData::out_changed, this, &GameData::update_winner,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+}
+
+// --- Undo ---------------------------------------------------------------------------------
+
+void GameData::on_entry_added(const LifeChangeEntry& entry)
+{
+    if (_replaying)
+        return;
+    auto* raw = qobject_cast<PlayerData*>(sender());
+    for (const PlayerDataPtr& p : _players) {
+        if (p.get() == raw) {
+            // The entry as the history holds it, with the turn it was stamped with.
+            record(std::make_unique<CommittedLifeChange>(p, p->life_history().isEmpty() ? entry : p->life_history().last()));
+            return;
+        }
+    }
+}
+
+void GameData::record(std::unique_ptr<GameChange> change)
+{
+    if (!change || _replaying)
+        return;
+    _done.push_back(std::move(change));
+    _undone.clear();
+    Q_EMIT undo_changed();
+}
+
+int GameData::newest_entry_player() const
+{
+    // The newest by commit order; entries of older files, which have none, by turn and then by
+    // running time, and between equals the later seat.
+    int best = -1;
+    for (int i = 0; i < _players.size(); ++i) {
+        const QList<LifeChangeEntry>& history = _players.at(i)->life_history();
+        if (history.isEmpty())
+            continue;
+        if (best < 0) {
+            best = i;
+            continue;
+        }
+        const LifeChangeEntry& a = history.last();
+        const LifeChangeEntry& b = _players.at(best)->life_history().last();
+        if (std::tuple(a.sequence, a.turn, a.timestamp) >= std::tuple(b.sequence, b.turn, b.timestamp))
+            best = i;
+    }
+    return best;
+}
+
+bool GameData::can_undo() const
+{
+    return !_done.empty() || newest_entry_player() >= 0;
+}
+
+bool GameData::undo()
+{
+    std::unique_ptr<GameChange> change;
+    if (!_done.empty()) {
+        change = std::move(_done.back());
+        _done.pop_back();
+    } else if (const int seat = newest_entry_player(); seat >= 0) {
+        // Nothing recorded in this run: the histories are the record.
+        const PlayerDataPtr& player = _players.at(seat);
+        change = std::make_unique<CommittedLifeChange>(player, player->life_history().last());
+    } else {
+        return false;
+    }
+    _replaying = true;
+    change->undo(*this);
+    _replaying = false;
+    _undone.push_back(std::move(change));
+    Q_EMIT undo_changed();
+    Q_EMIT change_replayed();
+    return true;
+}
+
+bool GameData::redo()
+{
+    if (_undone.empty())
+        return false;
+    std::unique_ptr<GameChange> change = std::move(_undone.back());
+    _undone.pop_back();
+    _replaying = true;
+    change->redo(*this);
+    _replaying = false;
+    _done.push_back(std::move(change));
+    Q_EMIT undo_changed();
+    Q_EMIT change_replayed();
+    return true;
+}
+
+QString GameData::undo_text() const
+{
+    if (!_done.empty())
+        return _done.back()->describe(*this);
+    if (const int seat = newest_entry_player(); seat >= 0)
+        return CommittedLifeChange(_players.at(seat), _players.at(seat)->life_history().last()).describe(*this);
+    return {};
+}
+
+QString GameData::redo_text() const
+{
+    return _undone.empty() ? QString() : _undone.back()->describe(*this);
+}
+
+// --- Who is out, who won ------------------------------------------------------------------
+
+QList<int> GameData::out_players() const
+{
+    QList<int> out;
+    for (int i = 0; i < _players.size(); ++i) {
+        if (_players.at(i)->is_out())
+            out.append(i);
+    }
+    return out;
+}
+
+int GameData::owner_of_commander(int commander_id) const
+{
+    for (int i = 0; i < _players.size(); ++i) {
+        if (_players.at(i)->commander_ids().contains(commander_id))
+            return i;
+    }
+    return -1;
+}
+
+void GameData::update_winner()
+{
+    int winner = -1;
+    if (_players.size() >= 2) {
+        const PlayerData* last_in = nullptr;
+        int in = 0;
+        for (const PlayerDataPtr& p : _players) {
+            if (!p->is_out()) {
+                last_in = p.get();
+                ++in;
+            }
+        }
+        if (in == 1 && last_in->is_initialized())
+            winner = last_in->id();
+    }
+    if (winner == _winner)
+        return;
+    _winner = winner;
+    Q_EMIT winner_changed();
+}
+
+// --- Turns --------------------------------------------------------------------------------
+
+void GameData::set_turn_state(const TurnState& state)
+{
+    const bool turn = state.active_player != _active_player || state.turn_number != _turn_number;
+    const bool start = state.turn_start != _turn_start;
+    _active_player = state.active_player;
+    _turn_number = state.turn_number;
+    _turn_start = state.turn_start;
+    if (turn)
+        Q_EMIT turn_changed();
+    if (turn || start)
+        Q_EMIT turn_time_changed();
+}
+
+void GameData::start_turns(int first_player)
+{
+    if (first_player < 0 || first_player >= _players.size())
+        return;
+    set_turn_state({first_player, _turn_number, _turn_start});
+}
+
+int GameData::next_player_in(int seat) const
+{
+    const int n = int(_players.size());
+    if (n == 0)
+        return -1;
+    for (int step = 1; step <= n; ++step) {
+        const int candidate = ((seat < 0 ? n - 1 : seat) + step) % n;
+        if (!_players.at(candidate)->is_out())
+            return candidate;
+    }
+    return seat; // everybody is out: the turn stays
+}
+
+void GameData::pass_turn()
+{
+    if (_players.isEmpty())
+        return;
+    const TurnState before = turn_state();
+    set_turn_state({next_player_in(_active_player), _turn_number + 1, _game_duration});
+    record(std::make_unique<TurnChange>(before, turn_state()));
+}
+
+void GameData::hand_turn_to(int seat)
+{
+    if (seat < 0 || seat >= _players.size() || seat == _active_player)
+        return;
+    const TurnState before = turn_state();
+    set_turn_state({seat, _turn_number, _turn_start});
+    record(std::make_unique<TurnChange>(before, turn_state()));
 }
 
 QList<PlayerData*> GameData::player_list() const
@@ -173,7 +452,14 @@ void GameData::deserialize(const QJsonObject& object)
 
 void GameData::write(JsonWriter& writer) const
 {
+    // The turn keys are written once turns are kept (from the game screen on): a game that was
+    // never played, or a file of an earlier version read back, keeps its exact form.
+    const bool turns = _active_player >= 0;
     writer.begin_object();
+    if (turns) {
+        writer.key("active_player");
+        writer.value((long long)_active_player);
+    }
     writer.key("game_duration");
     writer.value((long long)_game_duration);
     writer.key("game_mode");
@@ -193,6 +479,12 @@ void GameData::write(JsonWriter& writer) const
     writer.value((long long)_players_count);
     writer.key("seat_layout");
     writer.value(Config::seat_layout_to_string(_seat_layout));
+    if (turns) {
+        writer.key("turn_number");
+        writer.value((long long)_turn_number);
+        writer.key("turn_start");
+        writer.value((long long)_turn_start);
+    }
     writer.key("winner");
     writer.value((long long)_winner);
     _extras.write(writer);
@@ -255,6 +547,12 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
             }
         } else if (key == "winner") {
             ok = read_int(_winner);
+        } else if (key == "active_player") {
+            ok = read_int(_active_player);
+        } else if (key == "turn_number") {
+            ok = read_int(_turn_number);
+        } else if (key == "turn_start") {
+            ok = read_int(_turn_start);
         } else if (key == "players") {
             if (reader.peek() != JsonReader::Type::Array) {
                 ok = reader.skip_value();
@@ -281,7 +579,13 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
     }
     if (reader.failed())
         return false;
+    for (const PlayerDataPtr& p : _players)
+        watch_player(p.get());
     _seat_layout = has_layout ? Config::seat_layout_from_string(layout_name, _players_count)
                               : Config::get_default_seat_layout(_players_count);
+    // A damaged file's turn is brought back into range: turns count from 1, seats from 0.
+    _turn_number = std::max(1, _turn_number);
+    if (_active_player < -1 || _active_player >= _players.size())
+        _active_player = -1;
     return true;
 }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <vector>
 
 #include "config.h"
+#include "game_change.h"
 #include "json_extras.h"
 #include "player_data.h"
 
@@ -31,6 +33,17 @@ class GameData : public QObject, public std::enable_shared_from_this<GameData>
     Q_PROPERTY(QList<PlayerData*> players READ player_list NOTIFY players_changed)
     Q_PROPERTY(int winner READ winner NOTIFY winner_changed)
     Q_PROPERTY(bool is_started READ is_started WRITE set_is_started NOTIFY is_started_changed)
+    // Undo and redo of the committed changes, whoever made them.
+    Q_PROPERTY(bool can_undo READ can_undo NOTIFY undo_changed)
+    Q_PROPERTY(bool can_redo READ can_redo NOTIFY undo_changed)
+    // What undo and redo would take back or make again ("ASH −3"); empty when nothing.
+    Q_PROPERTY(QString undo_text READ undo_text NOTIFY undo_changed)
+    Q_PROPERTY(QString redo_text READ redo_text NOTIFY undo_changed)
+    // Turns: the seat index of the player whose turn it is (-1 before the first turn is
+    // given), the turn's number from 1, and the seconds of running time the turn has lasted.
+    Q_PROPERTY(int active_player READ active_player NOTIFY turn_changed)
+    Q_PROPERTY(int turn_number READ turn_number NOTIFY turn_changed)
+    Q_PROPERTY(int turn_seconds READ turn_seconds NOTIFY turn_time_changed)
 
 public:
     explicit GameData(QObject* parent = nullptr);
@@ -78,6 +91,55 @@ public:
     QString file_name() const { return _file_name; }
     void set_file_name(const QString& name) { _file_name = name; }
 
+    // Undo. A change is recorded after it was made and clears what could be redone; every
+    // committed life change of a player is recorded by itself. With nothing recorded (a game
+    // just reopened) undo takes back the newest entry of the histories, and so on back to the
+    // start of the game.
+    void record(std::unique_ptr<GameChange> change);
+    Q_INVOKABLE bool undo();
+    Q_INVOKABLE bool redo();
+    bool can_undo() const;
+    bool can_redo() const { return !_undone.empty(); }
+    QString undo_text() const;
+    QString redo_text() const;
+    // True while an undo or redo runs, so that what it does is not recorded as a new change.
+    bool is_replaying() const { return _replaying; }
+    // What a new commit records: its turn (none until turns are kept) and its place in order.
+    int stamped_turn() const { return _active_player >= 0 ? _turn_number : 0; }
+    int take_sequence() { return ++_last_sequence; }
+    // The seat index of the player whose history holds the newest entry (-1: none).
+    int newest_entry_player() const;
+
+    // Who is out and who won. winner() is the id of the one player left in, -1 otherwise.
+    void update_winner();
+    // Out players' seat indices, in seat order.
+    QList<int> out_players() const;
+    // The seat index of the player whose commander this is (-1: nobody's).
+    int owner_of_commander(int commander_id) const;
+
+    // Turns.
+    int active_player() const { return _active_player; }
+    int turn_number() const { return _turn_number; }
+    int turn_start() const { return _turn_start; }
+    int turn_seconds() const { return std::max(0, _game_duration - _turn_start); }
+    // Gives the first turn to a seat without recording it (the game screen, as it opens).
+    void start_turns(int first_player);
+    // Passes the turn clockwise to the next player who is in; the turn number grows by one.
+    Q_INVOKABLE void pass_turn();
+    // The table hands the current turn to a player by hand; the turn keeps its number.
+    Q_INVOKABLE void hand_turn_to(int seat);
+    // The next seat after `seat`, clockwise, whose player is in (`seat` itself when no other).
+    int next_player_in(int seat) const;
+    struct TurnState
+    {
+        int active_player = -1;
+        int turn_number = 1;
+        int turn_start = 0;
+        bool operator==(const TurnState&) const = default;
+    };
+    TurnState turn_state() const { return {_active_player, _turn_number, _turn_start}; }
+    void set_turn_state(const TurnState& state);
+
 Q_SIGNALS:
     void game_duration_updated();
     void game_name_changed();
@@ -89,8 +151,18 @@ Q_SIGNALS:
     void players_changed();
     void winner_changed();
     void is_started_changed();
+    void undo_changed();
+    // After an undo or a redo has changed the game.
+    void change_replayed();
+    void turn_changed();
+    void turn_time_changed();
+
+private Q_SLOTS:
+    void on_entry_added(const LifeChangeEntry& entry);
 
 private:
+    void watch_player(PlayerData* player);
+
     QString _game_name;
     Config::GameMode _game_mode = Config::default_game_mode;
     QJsonObject _game_start_time;
@@ -102,6 +174,13 @@ private:
     int _winner = -1;
     bool _is_started = false;
     QString _file_name;
+    int _active_player = -1;
+    int _turn_number = 1;
+    int _turn_start = 0;
+    std::vector<std::unique_ptr<GameChange>> _done;
+    std::vector<std::unique_ptr<GameChange>> _undone;
+    bool _replaying = false;
+    int _last_sequence = 0;
     JsonExtras _extras; // keys this version does not read, written back as they came
 };
 

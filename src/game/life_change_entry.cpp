@@ -29,8 +29,17 @@ void LifeChangeEntry::write(JsonWriter& writer) const
     writer.value(comment);
     writer.key("life_change");
     writer.value((long long)life_change);
+    if (sequence > 0) {
+        writer.key("sequence");
+        writer.value((long long)sequence);
+    }
     writer.key("timestamp");
     writer.value((long long)timestamp);
+    // Left out while unknown, so an older file read and written back keeps its exact form.
+    if (turn > 0) {
+        writer.key("turn");
+        writer.value((long long)turn);
+    }
     extras.write(writer);
     writer.end_object();
 }
@@ -50,6 +59,10 @@ bool LifeChangeEntry::read(JsonReader& reader)
             field = &commander_id;
         else if (key == "timestamp")
             field = &timestamp;
+        else if (key == "turn")
+            field = &turn;
+        else if (key == "sequence")
+            field = &sequence;
         if (field && reader.peek() == JsonReader::Type::Number) {
             double d = 0;
             reader.read_number(d);

@@ -4,12 +4,18 @@
 #include <climits>
 
 #include "date_time_utilities.h"
+#include "game_data.h"
 #include "json_reader.h"
 #include "json_writer.h"
 #include "log_categories.h"
 
 PlayerData::PlayerData(QObject* parent) : QObject(parent)
 {
+}
+
+void PlayerData::set_game(GameData* game)
+{
+    _game = game;
 }
 
 int PlayerData::id() const
@@ -31,6 +37,7 @@ void PlayerData::initialize(int id, int starting_life)
     set_id(id);
     _health = starting_life;
     Q_EMIT life_changed();
+    update_out();
 }
 
 void PlayerData::initialize_commanders(const QList<int>& ids)
@@ -83,8 +90,15 @@ void PlayerData::change_life(int life_change, int commander_id, int timestamp)
     change_life(entry);
 }
 
-void PlayerData::change_life(const LifeChangeEntry& entry)
+void PlayerData::change_life(const LifeChangeEntry& committed)
 {
+    LifeChangeEntry entry = committed;
+    // A redo brings an entry back as it was; a new one is stamped now, once the game keeps
+    // turns (from the game screen on).
+    if (_game && !_game->is_replaying() && _game->stamped_turn() > 0) {
+        entry.turn = _game->stamped_turn();
+        entry.sequence = _game->take_sequence();
+    }
     _health = int(std::clamp<long long>((long long)_health + entry.life_change, INT_MIN, INT_MAX));
     _life_history.append(entry);
     Q_EMIT life_changed();
@@ -93,11 +107,14 @@ void PlayerData::change_life(const LifeChangeEntry& entry)
           entry.life_change, entry.commander_id,
           qUtf8Printable(DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral("-"))),
           qUtf8Printable(entry.comment));
-    if (entry.commander_id == -1 || entry.life_change == 0)
+    if (entry.commander_id == -1 || entry.life_change == 0) {
+        update_out();
         return;
+    }
     const int k = entry.commander_id;
     if (k < 0 || k >= max_commander_damage_entries) {
         qCWarning(lc_game, "Commander id %d has no damage entry; the damage is not counted.", k);
+        update_out();
         return;
     }
     // Only a damaged file can hold an id past the list: grow it rather than fail.
@@ -106,6 +123,58 @@ void PlayerData::change_life(const LifeChangeEntry& entry)
     _commander_damage[k] = int(std::clamp<long long>((long long)_commander_damage[k] - entry.life_change, INT_MIN, INT_MAX));
     qCInfo(lc_game, "Player %d has been dealt %d from commander %d.", _id, -entry.life_change, k);
     Q_EMIT commander_damage_changed();
+    update_out();
+}
+
+bool PlayerData::take_back_last_entry(LifeChangeEntry* taken)
+{
+    if (_life_history.isEmpty())
+        return false;
+    const LifeChangeEntry entry = _life_history.takeLast();
+    _health = int(std::clamp<long long>((long long)_health - entry.life_change, INT_MIN, INT_MAX));
+    const int k = entry.commander_id;
+    const bool damage = k >= 0 && k < _commander_damage.size() && entry.life_change != 0;
+    if (damage)
+        _commander_damage[k] = int(std::clamp<long long>((long long)_commander_damage[k] + entry.life_change, INT_MIN, INT_MAX));
+    qCInfo(lc_game, "Took back damage entry -\nlife change: %d\ncommander id: %d\nplayer: %d", entry.life_change,
+          entry.commander_id, _id);
+    if (taken)
+        *taken = entry;
+    Q_EMIT life_changed();
+    if (damage)
+        Q_EMIT commander_damage_changed();
+    Q_EMIT life_change_entry_removed(entry);
+    update_out();
+    return true;
+}
+
+PlayerData::OutCause PlayerData::out_cause() const
+{
+    if (_health <= 0)
+        return OutCause::Life;
+    return out_commander_id() >= 0 ? OutCause::Commander : OutCause::In;
+}
+
+int PlayerData::out_commander_id() const
+{
+    if (_health <= 0)
+        return -1;
+    for (int k = 0; k < _commander_damage.size(); ++k) {
+        if (_commander_damage.at(k) >= lethal_commander_damage)
+            return k;
+    }
+    return -1;
+}
+
+void PlayerData::update_out()
+{
+    const OutCause cause = out_cause();
+    const int commander = out_commander_id();
+    if (cause == _last_out && commander == _last_out_commander)
+        return;
+    _last_out = cause;
+    _last_out_commander = commander;
+    Q_EMIT out_changed();
 }
 
 QJsonObject PlayerData::serialize() const
@@ -229,5 +298,8 @@ bool PlayerData::read(JsonReader& reader)
             return false;
         }
     }
+    // Read before anyone listens: the out state is taken as it is, without an event.
+    _last_out = out_cause();
+    _last_out_commander = out_commander_id();
     return !reader.failed() && seen == All;
 }

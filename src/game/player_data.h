@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "config.h"
 #include "life_change_entry.h"
 
+class GameData;
 class JsonReader;
 class JsonWriter;
 
@@ -30,8 +32,17 @@ class PlayerData : public QObject
     Q_PROPERTY(QList<int> commander_damage READ commander_damage NOTIFY commander_damage_changed)
     Q_PROPERTY(int dice_roll READ dice_roll WRITE set_dice_roll NOTIFY dice_roll_changed)
     Q_PROPERTY(int history_size READ history_size NOTIFY life_changed)
+    // Out of the game: at 0 life or less, or with lethal damage from one commander.
+    Q_PROPERTY(bool is_out READ is_out NOTIFY out_changed)
+    Q_PROPERTY(OutCause out_cause READ out_cause NOTIFY out_changed)
+    // The commander whose damage put the player out (-1 unless the cause is Commander).
+    Q_PROPERTY(int out_commander_id READ out_commander_id NOTIFY out_changed)
 
 public:
+    enum class OutCause { In, Life, Commander };
+    Q_ENUM(OutCause)
+    static constexpr int lethal_commander_damage = 21;
+
     // The largest commander id a damage list grows to for an entry past its end; only a
     // damaged file can ask for more, and honouring it could exhaust memory.
     static constexpr int max_commander_damage_entries = 100000;
@@ -44,6 +55,11 @@ public:
     void initialize_commander_damage(int count);
     void change_life(const LifeChangeEntry& entry);
     Q_INVOKABLE void change_life(int life_change, int commander_id, int timestamp);
+    // Takes the last entry back off the history: its life and commander damage go back.
+    // False when the history is empty.
+    bool take_back_last_entry(LifeChangeEntry* taken = nullptr);
+    // The game whose turn and commit order each commit records (none: neither is recorded).
+    void set_game(GameData* game);
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);
@@ -68,10 +84,16 @@ public:
     const QList<LifeChangeEntry>& life_history() const { return _life_history; }
     int history_size() const { return int(_life_history.size()); }
     Q_INVOKABLE LifeChangeEntry history_entry(int index) const { return _life_history.value(index); }
+    OutCause out_cause() const;
+    bool is_out() const { return out_cause() != OutCause::In; }
+    int out_commander_id() const;
 
 Q_SIGNALS:
     void life_changed();
     void life_change_entry_added(const LifeChangeEntry& entry);
+    // After take_back_last_entry, with the entry taken back (life and damage already restored).
+    void life_change_entry_removed(const LifeChangeEntry& entry);
+    void out_changed();
     void player_color_changed(int id, Config::PlayerColor old_color, Config::PlayerColor new_color);
     void id_changed();
     void player_name_changed();
@@ -81,6 +103,8 @@ Q_SIGNALS:
     void dice_roll_changed();
 
 private:
+    void update_out();
+
     int _id = -1;
     QList<LifeChangeEntry> _life_history;
     int _health = 0;
@@ -89,6 +113,9 @@ private:
     QList<int> _commander_ids;
     QList<int> _commander_damage;
     int _dice_roll = -1;
+    QPointer<GameData> _game;
+    OutCause _last_out = OutCause::In;
+    int _last_out_commander = -1;
     JsonExtras _extras; // keys this version does not read, written back as they came
 };
 

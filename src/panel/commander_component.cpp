@@ -11,6 +11,14 @@ CommanderComponent::CommanderComponent(const PlayerDataPtr& player, int commande
     _grace_timer.setInterval(1500);
     connect(&_grace_timer, &QTimer::timeout, this, &CommanderComponent::commit);
     connect(&_ticker, &FrameTicker::frame, this, &CommanderComponent::on_frame);
+    // Damage taken back by an undo (or made again by a redo) shows at once; a commit of this
+    // row announces its own result when it ends.
+    if (_player) {
+        connect(_player.get(), &PlayerData::commander_damage_changed, this, [this] {
+            if (!_committing)
+                Q_EMIT damage_changed();
+        });
+    }
 }
 
 CommanderComponent::~CommanderComponent()

@@ -22,27 +22,54 @@ void LifeHistory::set_player(const PlayerDataPtr& player)
 {
     if (_entry_connection)
         disconnect(_entry_connection);
+    if (_removal_connection)
+        disconnect(_removal_connection);
     _player = player;
-    _text.clear();
-    _line_count = 0;
     if (_player) {
         _entry_connection = connect(_player.get(), &PlayerData::life_change_entry_added, this,
                                     &LifeHistory::append_entry);
-        for (const LifeChangeEntry& entry : _player->life_history()) {
-            _text += make_line(*_player, entry);
-            ++_line_count;
-        }
+        // An undo takes an entry back (and perhaps a turn's last one): written anew.
+        _removal_connection = connect(_player.get(), &PlayerData::life_change_entry_removed, this,
+                                      &LifeHistory::rebuild);
+    }
+    rebuild();
+}
+
+void LifeHistory::rebuild()
+{
+    _text.clear();
+    _line_count = 0;
+    _last_turn = 0;
+    if (_player) {
+        for (const LifeChangeEntry& entry : _player->life_history())
+            add_line(entry);
     }
     Q_EMIT text_changed();
+}
+
+void LifeHistory::add_line(const LifeChangeEntry& entry)
+{
+    if (entry.turn > 0 && entry.turn != _last_turn)
+        _text += make_turn_heading(entry.turn);
+    _last_turn = entry.turn;
+    _text += make_line(*_player, entry);
+    ++_line_count;
 }
 
 void LifeHistory::append_entry(const LifeChangeEntry& entry)
 {
     if (!_player)
         return;
-    _text += make_line(*_player, entry);
-    ++_line_count;
+    // The history's own copy: it carries the turn that the commit was stamped with.
+    add_line(_player->life_history().isEmpty() ? entry : _player->life_history().last());
     Q_EMIT text_changed();
+}
+
+QString LifeHistory::make_turn_heading(int turn)
+{
+    return QStringLiteral("<b><font color=\"%1\">%2</font></b><br>")
+        .arg(Config::default_ui_gray_color().name(QColor::HexRgb),
+             Config::fill(qtTrId(AppStrings::life_history_turn), {QString::number(turn)}).toHtmlEscaped());
 }
 
 QString LifeHistory::fill_named(const QString& text, const QHash<QString, QString>& values)

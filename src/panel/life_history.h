@@ -7,8 +7,9 @@
 #include "life_change_entry.h"
 #include "player_data.h"
 
-// The text of one player's life history: a rich-text line per committed change, oldest first.
-// The layout shows `text` in a rich-text label.
+// The text of one player's life history: a rich-text line per committed change, oldest first,
+// grouped under a heading per turn ("TURN 3") where the entries know their turn. The layout
+// shows `text` in a rich-text label.
 class LifeHistory : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
 
     // One line (ending in a line break) for an entry of the given player.
     static QString make_line(const PlayerData& player, const LifeChangeEntry& entry);
+    // The heading line above a turn's entries.
+    static QString make_turn_heading(int turn);
     // Fills {name} placeholders in one pass, so a value that itself reads like a placeholder
     // (a player called "{amount}") stays as it is.
     static QString fill_named(const QString& text, const QHash<QString, QString>& values);
@@ -36,9 +39,13 @@ Q_SIGNALS:
 
 private:
     void append_entry(const LifeChangeEntry& entry);
+    void add_line(const LifeChangeEntry& entry);
+    void rebuild();
 
     PlayerDataPtr _player;
     QMetaObject::Connection _entry_connection;
+    QMetaObject::Connection _removal_connection;
+    int _last_turn = 0;
     QString _text;
     int _line_count = 0;
 };

@@ -102,9 +102,60 @@ GameMenuOverlay {
             }
         }
 
+        // The turn with its time, and undo and redo of the last committed change, whoever made it.
+        Row {
+            id: undo_bar
+            anchors.top: header.bottom
+            anchors.topMargin: menu.gap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            height: 84
+            spacing: 12
+            readonly property real share: (width - spacing * 2) / 10
+            Text {
+                id: turn_label
+                width: undo_bar.share * 3
+                height: parent.height
+                text: menu.turn_text
+                textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 18
+                font.family: Theme.font_family
+                font.pixelSize: 30
+                font.capitalization: Font.AllUppercase
+                color: Theme.text
+            }
+            MenuTileView {
+                id: undo_button
+                width: undo_bar.share * 4.6
+                height: parent.height
+                caption: menu.undo_caption
+                caption_font_size: 28
+                enabled: menu.can_undo
+                opacity: enabled ? 1 : 0.45
+                onClicked: menu.request_undo()
+            }
+            MenuTileView {
+                id: redo_button
+                width: undo_bar.share * 2.4
+                height: parent.height
+                caption: menu.redo_caption
+                caption_font_size: 24
+                enabled: menu.can_redo
+                opacity: enabled ? 1 : 0.45
+                onClicked: menu.request_redo()
+            }
+        }
+
         Row {
             id: tabs_container
-            anchors.top: header.bottom
+            anchors.top: undo_bar.bottom
             anchors.topMargin: menu.gap
             anchors.left: parent.left
             anchors.right: parent.right

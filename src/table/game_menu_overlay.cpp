@@ -35,6 +35,8 @@ GameMenuOverlay::GameMenuOverlay(QQuickItem* parent) : QQuickItem(parent)
                 update_time_text();
         });
         connect(_game.get(), &GameData::game_name_changed, this, &GameMenuOverlay::header_changed);
+        connect(_game.get(), &GameData::undo_changed, this, &GameMenuOverlay::undo_changed);
+        connect(_game.get(), &GameData::turn_changed, this, &GameMenuOverlay::update_time_text);
     }
     update_time_text();
 }
@@ -152,10 +154,28 @@ void GameMenuOverlay::fade_to(qreal target)
 void GameMenuOverlay::update_time_text()
 {
     const QString text = format_play_time(_game ? _game->game_duration() : 0);
-    if (text == _time_text)
+    const QString turn = _game ? Config::fill(qtTrId(AppStrings::game_menu_turn),
+                                              {QString::number(_game->turn_number()),
+                                               format_play_time(_game->turn_seconds())})
+                               : QString();
+    if (text == _time_text && turn == _turn_text)
         return;
     _time_text = text;
+    _turn_text = turn;
     Q_EMIT header_changed();
+}
+
+QString GameMenuOverlay::undo_caption() const
+{
+    if (!can_undo())
+        return qtTrId(AppStrings::game_menu_nothing_to_undo);
+    return Config::fill(qtTrId(AppStrings::game_menu_undo), {_game->undo_text()});
+}
+
+QString GameMenuOverlay::redo_caption() const
+{
+    return can_redo() ? Config::fill(qtTrId(AppStrings::game_menu_redo), {_game->redo_text()})
+                      : qtTrId(AppStrings::game_menu_nothing_to_redo);
 }
 
 bool GameMenuOverlay::is_backdrop_tap(const QPointF& press, const QPointF& release) const

@@ -32,6 +32,13 @@ class GameMenuOverlay : public QQuickItem
     Q_PROPERTY(GameData* game READ game CONSTANT)
     Q_PROPERTY(QString game_name_text READ game_name_text NOTIFY header_changed)
     Q_PROPERTY(QString game_time_text READ game_time_text NOTIFY header_changed)
+    // The undo control's caption: what it takes back ("Undo: ASH −3"), or that nothing can be.
+    Q_PROPERTY(QString undo_caption READ undo_caption NOTIFY undo_changed)
+    Q_PROPERTY(bool can_undo READ can_undo NOTIFY undo_changed)
+    Q_PROPERTY(QString redo_caption READ redo_caption NOTIFY undo_changed)
+    Q_PROPERTY(bool can_redo READ can_redo NOTIFY undo_changed)
+    // The turn's number and how long it has lasted ("Turn 3 · 00:02:15").
+    Q_PROPERTY(QString turn_text READ turn_text NOTIFY header_changed)
     // The tab captions (keys), in page order.
     Q_PROPERTY(QStringList tab_keys READ tab_keys CONSTANT)
     // The sheet, handed over by the layout: a press that lands outside it closes the menu.
@@ -57,6 +64,9 @@ public:
     Q_INVOKABLE void toggle_flip();
     Q_INVOKABLE void request_reset() { Q_EMIT reset_requested(); }
     Q_INVOKABLE void request_exit() { Q_EMIT exit_requested(); }
+    // The undo and redo controls: the screen carries them out (it first cancels what is pending).
+    Q_INVOKABLE void request_undo() { Q_EMIT undo_requested(); }
+    Q_INVOKABLE void request_redo() { Q_EMIT redo_requested(); }
     // The layout page's picker has set the game's layout (also the one already set): the
     // screen re-seats the panels, and the menu closes.
     Q_INVOKABLE void layout_picked();
@@ -74,6 +84,11 @@ public:
     QString game_name_text() const { return _game ? _game->game_name() : QString(); }
     QString game_time_text() const { return _time_text; }
     QStringList tab_keys() const;
+    QString undo_caption() const;
+    bool can_undo() const { return _game && _game->can_undo(); }
+    QString redo_caption() const;
+    bool can_redo() const { return _game && _game->can_redo(); }
+    QString turn_text() const { return _turn_text; }
     QQuickItem* sheet() const { return _sheet; }
     void set_sheet(QQuickItem* sheet);
     DicePanel* dice_panel() const { return _dice_panel; }
@@ -88,6 +103,9 @@ public:
 Q_SIGNALS:
     void reset_requested();
     void exit_requested();
+    void undo_requested();
+    void redo_requested();
+    void undo_changed();
     void layout_chosen();
     // Each opening: the layout page rebuilds its picker from the game.
     void opened();
@@ -122,6 +140,7 @@ private:
     QPropertyAnimation* _opacity_animation = nullptr;
     QPropertyAnimation* _scale_animation = nullptr;
     QString _time_text;
+    QString _turn_text;
     QPointF _press_position;
     int _current_tab = 0;
     qreal _sheet_scale = 1.0;

@@ -1,6 +1,7 @@
 #include "game_scene.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -53,11 +54,22 @@ void GameScene::classBegin()
         return;
     _game_data = manager->current_game();
     manager->start_game(_game_data);
+    // Undo, redo and turn passes change the record outside the panels' commits: save them too.
+    connect(_game_data.get(), &GameData::change_replayed, this, &GameScene::on_game_changed);
+    connect(_game_data.get(), &GameData::turn_changed, this, &GameScene::on_game_changed);
 }
 
 void GameScene::componentComplete()
 {
     QQuickItem::componentComplete();
+    // The first turn goes to the seat the roll chose (announced during the set-up), else to the
+    // first seat; a reopened game goes on with the turn it was left in.
+    if (_game_data && _game_data->active_player() < 0) {
+        const int first = _pending_first_player >= 0 ? _pending_first_player : 0;
+        _game_data->start_turns(first);
+    }
+    if (_game_data)
+        _game_data->update_winner();
     _set_up = true;
     active_scene = this;
     if (_hub)
@@ -118,6 +130,8 @@ void GameScene::set_game_menu(GameMenuOverlay* menu)
         connect(_game_menu, &GameMenuOverlay::reset_requested, this, &GameScene::show_reset_prompt);
         connect(_game_menu, &GameMenuOverlay::exit_requested, this, &GameScene::show_exit_prompt);
         connect(_game_menu, &GameMenuOverlay::layout_chosen, this, &GameScene::change_layout);
+        connect(_game_menu, &GameMenuOverlay::undo_requested, this, &GameScene::undo);
+        connect(_game_menu, &GameMenuOverlay::redo_requested, this, &GameScene::redo);
     }
     Q_EMIT children_changed();
 }
@@ -224,6 +238,51 @@ bool GameScene::cancel_topmost()
     return false;
 }
 
+bool GameScene::undo()
+{
+    if (!_game_data || _left)
+        return false;
+    return _game_data->undo();
+}
+
+bool GameScene::redo()
+{
+    if (!_game_data || _left)
+        return false;
+    // What is pending goes first, as it would before any other change.
+    if (_grid && _grid->has_pending_changes())
+        _grid->commit_pending_changes();
+    return _game_data->redo();
+}
+
+void GameScene::pass_turn()
+{
+    if (!_game_data || _left)
+        return;
+    // The changes shown so far belong to the turn that ends.
+    if (_grid && _grid->has_pending_changes())
+        _grid->commit_pending_changes();
+    _game_data->pass_turn();
+}
+
+void GameScene::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    const int key = event->key();
+    if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
+        undo();
+    } else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)
+               || (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
+        redo();
+    } else if (mods == Qt::ControlModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        pass_turn();
+    } else {
+        QQuickItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
 void GameScene::change_layout()
 {
     if (_grid)
@@ -292,6 +351,8 @@ void GameScene::exit_game()
 void GameScene::on_players_shuffled(int first_player_index)
 {
     _pending_first_player = first_player_index;
+    if (_set_up && _game_data)
+        _game_data->start_turns(first_player_index);
     // The grid announces while it is being set up, before this screen; show it afterwards,
     // when the new seat order is in place.
     if (_set_up)
@@ -339,6 +400,13 @@ void GameScene::on_change_committed()
     save(false);
 }
 
+void GameScene::on_game_changed()
+{
+    if (_saving || _left || !_set_up)
+        return;
+    save(false);
+}
+
 void GameScene::save_now_if_playing()
 {
     // Closing the window hides it, may hide the app and then quits it: the first of these
@@ -361,6 +429,7 @@ GameScene::SavedState GameScene::current_state() const
     for (const PlayerDataPtr& player : _game_data->players())
         state.entries += player->life_history().size();
     state.layout = _game_data->seat_layout();
+    state.turn = _game_data->turn_state();
     return state;
 }
 

@@ -54,6 +54,12 @@ public:
     // The cancel key: closes the topmost thing only (a prompt before the menu under it).
     // False when nothing was open, so the key goes on.
     Q_INVOKABLE bool cancel_topmost();
+    // Undo takes back the last committed change of the game, redo makes it again; each saves
+    // the game at once. False when there was nothing to do.
+    Q_INVOKABLE bool undo();
+    Q_INVOKABLE bool redo();
+    // Passes the turn to the next player who is in, and saves.
+    Q_INVOKABLE void pass_turn();
 
     GameData* game_data() const { return _game_data.get(); }
     const GameDataPtr& game_ptr() const { return _game_data; }
@@ -90,6 +96,7 @@ Q_SIGNALS:
     void game_saved(const QString& file_name);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void classBegin() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -101,6 +108,7 @@ private:
     void set_shown(bool& flag, bool shown);
     void connect_panels();
     void on_change_committed();
+    void on_game_changed();
     void save_now_if_playing();
     // What the file holds after the last save: a save that would write the same is skipped.
     struct SavedState
@@ -109,6 +117,7 @@ private:
         int duration = 0;
         qsizetype entries = 0;
         Config::SeatLayout layout = Config::SeatLayout::FaceToFace;
+        GameData::TurnState turn;
         bool operator==(const SavedState&) const = default;
     };
     SavedState current_state() const;

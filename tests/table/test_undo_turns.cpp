@@ -1,0 +1,281 @@
+// Undo, who is out, the winner and turns on the game screen, driven as players drive them:
+// taps on the panels and the menu, and the keys. The saved file is checked after each step.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "app_setup.h"
+#include "frame_driver.h"
+#include "game_scene.h"
+#include "game_screen.h"
+#include "item_lookup.h"
+#include "player_game_component.h"
+#include "press_zone.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+class TestUndoTurns : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FrameDriver> _frames;
+    std::unique_ptr<TempUserData> _data;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQuickItem> _root;
+
+    GameScene* open(const GameDataPtr& game)
+    {
+        _root = GameScreen::open(*_engine, *_window, _data->game(), game);
+        if (!_root)
+            return nullptr;
+        _window->show();
+        if (!QTest::qWaitForWindowExposed(_window.get()))
+            return nullptr;
+        _frames->advance_seconds(1.5); // deal-in and the hub's appearance
+        GameScene* scene = GameScene::active();
+        for (PlayerGameComponent* panel : panels(scene)) {
+            panel->set_grace_period(20);
+        }
+        scene->forceActiveFocus();
+        return scene;
+    }
+
+    static QList<PlayerGameComponent*> panels(GameScene* scene)
+    {
+        QList<PlayerGameComponent*> out;
+        for (PlayerComponent* p : scene->players_grid()->player_components())
+            out.append(qobject_cast<PlayerGameComponent*>(p));
+        return out;
+    }
+
+    // The panel's minus or plus zone: the two press zones that share the life zone.
+    static PressZone* life_zone(PlayerGameComponent* panel, bool plus)
+    {
+        const QList<QQuickItem*> zones = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return qobject_cast<PressZone*>(item) && item->parentItem()
+                && qFuzzyCompare(item->width() * 2, item->parentItem()->width());
+        });
+        for (QQuickItem* zone : zones) {
+            if ((zone->x() > 1) == plus)
+                return static_cast<PressZone*>(zone);
+        }
+        return nullptr;
+    }
+
+    // A tap on a zone, and the wait for its commit (and the save that follows it).
+    void tap_life(PlayerGameComponent* panel, bool plus)
+    {
+        PressZone* zone = life_zone(panel, plus);
+        QVERIFY(zone);
+        const qsizetype before = panel->player()->life_history().size();
+        ItemLookup::tap(zone);
+        QTRY_COMPARE(panel->player()->life_history().size(), before + 1);
+        QVERIFY(!panel->has_pending_changes());
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        QTest::keyClick(_window.get(), k, mods);
+    }
+
+    QJsonObject saved(const GameDataPtr& game) const
+    {
+        return QJsonDocument::fromJson(_data->read_game_file(game->file_name())).object();
+    }
+    static QJsonObject player_of(const QJsonObject& file, int seat)
+    {
+        return file.value(QStringLiteral("players")).toArray().at(seat).toObject();
+    }
+    static QList<int> changes_of(const QJsonObject& file, int seat)
+    {
+        QList<int> out;
+        for (const QJsonValue& e : player_of(file, seat).value(QStringLiteral("life_history")).toArray())
+            out.append(e.toObject().value(QStringLiteral("life_change")).toInt());
+        return out;
+    }
+    static QList<int> turns_of(const QJsonObject& file, int seat)
+    {
+        QList<int> out;
+        for (const QJsonValue& e : player_of(file, seat).value(QStringLiteral("life_history")).toArray())
+            out.append(e.toObject().value(QStringLiteral("turn")).toInt());
+        return out;
+    }
+
+    QQuickItem* menu_tile(GameScene* scene, const QString& caption)
+    {
+        const QList<QQuickItem*> found = ItemLookup::find_all(scene, [&](QQuickItem* item) {
+            return item->isVisible() && ItemLookup::is_type(item, "MenuTileView")
+                && item->property("caption").toString() == caption;
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    void open_menu(GameScene* scene)
+    {
+        ItemLookup::tap(_window.get(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
+        _frames->advance_seconds(0.5);
+        QVERIFY(scene->game_menu()->is_open());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        _frames = std::make_unique<FrameDriver>();
+        FrameTicker::set_fixed_step(1.0 / 60);
+        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
+        silence_info_lines();
+    }
+    void cleanupTestCase() { _frames.reset(); }
+    void init()
+    {
+        _data = std::make_unique<TempUserData>();
+        _engine = std::make_unique<QQmlEngine>();
+        _window = std::make_unique<QQuickWindow>();
+        _window->resize(834, 1194);
+        fail_on_unexpected_warnings();
+    }
+    void cleanup()
+    {
+        _root.reset();
+        _window.reset();
+        _engine.reset();
+        _data.reset();
+    }
+
+    void undo_and_redo_by_the_menu_and_the_keys()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+
+        // Undo of the only change, by the menu's control, which names it.
+        tap_life(list.at(0), false);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-1});
+        QCOMPARE(turns_of(saved(game), 0), QList<int>{1});
+        open_menu(scene);
+        QQuickItem* undo = menu_tile(scene, QStringLiteral("Undo: Player 1 \u22121"));
+        QVERIFY(undo);
+        ItemLookup::tap(undo);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{});
+        QCOMPARE(player_of(saved(game), 0).value("health").toInt(), 40);
+        QCOMPARE(list.at(0)->shown_life(), 40);
+        QVERIFY(menu_tile(scene, QStringLiteral("Nothing to undo")));
+        QVERIFY(menu_tile(scene, QStringLiteral("Redo: Player 1 \u22121")));
+        scene->game_menu()->close();
+        _frames->advance_seconds(0.5);
+
+        // Redo by the keys, both forms.
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-1});
+        key(Qt::Key_Z);
+        key(Qt::Key_Y);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-1});
+
+        // Undo across players, in the order the changes were made.
+        tap_life(list.at(1), true);
+        tap_life(list.at(2), false);
+        key(Qt::Key_Z);
+        QCOMPARE(changes_of(saved(game), 2), QList<int>{});
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{1});
+        key(Qt::Key_Z);
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{});
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-1});
+        QCOMPARE(list.at(1)->life_history()->line_count(), 0);
+
+        // A new change ends what could be redone.
+        tap_life(list.at(0), false);
+        key(Qt::Key_Y);
+        QCOMPARE(changes_of(saved(game), 0), (QList<int>{-1, -1}));
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{});
+        QCOMPARE(changes_of(saved(game), 2), QList<int>{});
+    }
+
+    // After a restart the history is the record: undo takes back the file's last entry.
+    void undo_after_reopening()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=2,mode=standard"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        tap_life(panels(scene).at(1), false);
+        tap_life(panels(scene).at(0), true);
+        const QString file_name = game->file_name();
+        scene->exit_game();
+        _root.reset();
+        game.reset();
+        _data->restart();
+
+        QCOMPARE(_data->game().games().size(), 1);
+        GameDataPtr reopened = _data->game().games().first();
+        scene = open(reopened);
+        QVERIFY(scene);
+        key(Qt::Key_Z);
+        QJsonObject file = QJsonDocument::fromJson(_data->read_game_file(file_name)).object();
+        QCOMPARE(changes_of(file, 0), QList<int>{});
+        QCOMPARE(changes_of(file, 1), QList<int>{-1});
+        QCOMPARE(panels(scene).at(0)->shown_life(), 20);
+        key(Qt::Key_Z);
+        file = QJsonDocument::fromJson(_data->read_game_file(file_name)).object();
+        QCOMPARE(changes_of(file, 1), QList<int>{});
+        QCOMPARE(player_of(file, 1).value("health").toInt(), 20);
+    }
+
+    // The tap that puts the last opponent out wins the game; undo takes the win back and
+    // brings the player back in.
+    void the_win_is_set_and_taken_back()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=2,mode=standard"));
+        game->players().at(0)->change_life(-19, -1, 0);
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        tap_life(list.at(0), false);
+        QVERIFY(game->players().at(0)->is_out());
+        QCOMPARE(saved(game).value("winner").toInt(), game->players().at(1)->id());
+        key(Qt::Key_Z);
+        QVERIFY(!game->players().at(0)->is_out());
+        QCOMPARE(saved(game).value("winner").toInt(), -1);
+        QCOMPARE(player_of(saved(game), 0).value("health").toInt(), 1);
+    }
+
+    // Ctrl+Enter passes the turn clockwise past an out player; commits record their turn, the
+    // history groups them, and undo of the pass goes back to the previous turn.
+    void turns_pass_past_an_out_player()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=standard,order=manual"));
+        game->players().at(1)->change_life(-20, -1, 0);
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        QCOMPARE(game->active_player(), 0);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        tap_life(list.at(2), false);
+        QCOMPARE(saved(game).value("active_player").toInt(), 0);
+
+        key(Qt::Key_Return);
+        QJsonObject file = saved(game);
+        QCOMPARE(file.value("active_player").toInt(), 2);
+        QCOMPARE(file.value("turn_number").toInt(), 2);
+        tap_life(list.at(2), true);
+        QCOMPARE(turns_of(saved(game), 2), (QList<int>{1, 2}));
+        const QString history = list.at(2)->life_history()->text();
+        QVERIFY(history.indexOf(QStringLiteral("TURN 1")) < history.indexOf(QStringLiteral("TURN 2")));
+
+        key(Qt::Key_Z); // the change of turn 2
+        key(Qt::Key_Z); // the pass
+        file = saved(game);
+        QCOMPARE(file.value("active_player").toInt(), 0);
+        QCOMPARE(file.value("turn_number").toInt(), 1);
+        QCOMPARE(turns_of(file, 2), QList<int>{1});
+        key(Qt::Key_Enter);
+        QCOMPARE(saved(game).value("active_player").toInt(), 2);
+    }
+};
+
+QTEST_MAIN(TestUndoTurns)
+#include "test_undo_turns.moc"
