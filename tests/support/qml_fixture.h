@@ -48,12 +48,13 @@ public:
     {
         return load<T>(QUrl(url));
     }
-    // Inline QML text (with its imports) as the root.
+    // Inline QML text (with its imports) as the root; a url in the module lets it name the
+    // module's files relatively.
     template <typename T = QQuickItem>
-    T* load_inline(const QByteArray& qml)
+    T* load_inline(const QByteArray& qml, const QUrl& url = QUrl())
     {
         QQmlComponent component(_engine.get());
-        component.setData(qml, QUrl());
+        component.setData(qml, url);
         return adopt_created<T>(component);
     }
     // An item made elsewhere (a screen helper) as the root.
