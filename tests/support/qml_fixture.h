@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "item_lookup.h"
@@ -48,6 +49,25 @@ public:
     {
         return load<T>(QUrl(url));
     }
+    // As load, with a step between creating the root (placed in the window already) and
+    // completing it: what a test sets there is in place before the item sets itself up.
+    template <typename T = QQuickItem>
+    T* load(const QString& url, const std::function<void(QQuickItem*)>& before_complete)
+    {
+        QQmlComponent component(_engine.get(), QUrl(url));
+        QObject* made = component.beginCreate(_engine->rootContext());
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) {
+            delete made;
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        set_root(std::unique_ptr<QQuickItem>(item));
+        if (before_complete)
+            before_complete(item);
+        component.completeCreate();
+        return qobject_cast<T*>(item);
+    }
     // Inline QML text (with its imports) as the root; a url in the module lets it name the
     // module's files relatively.
     template <typename T = QQuickItem>
@@ -57,13 +77,17 @@ public:
         component.setData(qml, url);
         return adopt_created<T>(component);
     }
-    // An item made elsewhere (a screen helper) as the root.
+    // An item made elsewhere (a screen helper) as the root; it keeps the window's size.
     QQuickItem* set_root(std::unique_ptr<QQuickItem> item)
     {
         _root = std::move(item);
         if (_root) {
             _root->setParentItem(_window->contentItem());
             _root->setSize(_window->size());
+            QQuickItem* root = _root.get();
+            QQuickWindow* window = _window.get();
+            QObject::connect(window, &QQuickWindow::widthChanged, root, [root, window] { root->setSize(window->size()); });
+            QObject::connect(window, &QQuickWindow::heightChanged, root, [root, window] { root->setSize(window->size()); });
         }
         return _root.get();
     }
