@@ -67,7 +67,7 @@ void PlayerGameComponent::try_setup_game()
     _game_set_up = true;
 
     _life->set_records(game_ptr(), player_ptr());
-    _life_history->set_player(player_ptr());
+    _life_history->set_records(game_ptr(), player_ptr());
     _status->set_records(game_ptr(), player_ptr());
     _commanders->set_title(qtTrId(AppStrings::commander_damage_title));
     _life->refresh_state();

@@ -325,7 +325,7 @@ void GameScene::reset()
     save();
     _left = true;
     if (Game* manager = Game::instance())
-        manager->set_current_game(_game_data->create_rematch());
+        manager->set_current_game(manager->create_rematch(*_game_data));
     SceneSwitcher::instance()->reload_current_scene();
 }
 
