@@ -114,6 +114,15 @@ void CommanderComponent::on_frame(double dt)
     }
 }
 
+void CommanderComponent::cancel()
+{
+    _grace_timer.stop();
+    _ticker.set_running(false);
+    if (_life_buffer != 0)
+        set_life_buffer(0);
+    Q_EMIT damage_changed();
+}
+
 void CommanderComponent::commit()
 {
     _grace_timer.stop();

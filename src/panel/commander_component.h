@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void click_plus();
     // Commits the pending damage now, as the grace timer does when it elapses.
     void commit();
+    // Drops the pending damage unsaved (an undo).
+    void cancel();
 
     void step(int change);
 

@@ -106,6 +106,12 @@ void CommanderSection::commit_pending_changes()
     }
 }
 
+void CommanderSection::cancel_pending_changes()
+{
+    for (CommanderComponent* row : _rows)
+        row->cancel();
+}
+
 void CommanderSection::update_summary()
 {
     // The counters of the strip bind to their rows' shown damage; the chip shows the highest.
