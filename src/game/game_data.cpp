@@ -9,7 +9,6 @@
 #include "app_strings.h"
 #include "counter_texts.h"
 #include "date_time_utilities.h"
-#include "game.h"
 #include "json_reader.h"
 #include "json_writer.h"
 
@@ -457,20 +456,28 @@ void GameData::set_is_started(bool started)
 
 void GameData::assign_commander_ids(int player_index, int commander_count)
 {
-    Game* game = Game::instance();
-    Q_ASSERT_X(game, "GameData::assign_commander_ids", "Game not set up.");
-    if (player_index < 0 || player_index >= _players.size())
+    Q_ASSERT_X(_commander_ids, "GameData::assign_commander_ids", "No source of commander ids.");
+    if (!_commander_ids || player_index < 0 || player_index >= _players.size())
         return;
     QList<int> ids;
     for (int i = 0; i < commander_count; ++i)
-        ids.append(game->get_next_commander_id());
+        ids.append(_commander_ids->next());
     _players[player_index]->initialize_commanders(ids);
     for (const PlayerDataPtr& p : _players) {
         if (!p->are_commanders_initialized())
             return;
     }
     for (const PlayerDataPtr& p : _players)
-        p->initialize_commander_damage(game->commander_id_counter() + 1);
+        p->initialize_commander_damage(_commander_ids->count());
+}
+
+PlayerData* GameData::player_by_commander_id(int commander_id) const
+{
+    for (const PlayerDataPtr& p : _players) {
+        if (p->commander_ids().contains(commander_id))
+            return p.get();
+    }
+    return nullptr;
 }
 
 QList<Config::PlayerColor> GameData::calculate_missing_player_colors() const
@@ -489,24 +496,6 @@ void GameData::auto_assign_player_colors(QList<Config::PlayerColor> colors)
             continue;
         p->set_player_color(colors.takeLast());
     }
-}
-
-GameDataPtr GameData::create_rematch() const
-{
-    Game* game = Game::instance();
-    Q_ASSERT_X(game, "GameData::create_rematch", "Game not set up.");
-    GameDataPtr rematch = game->create_game(_game_name, _game_mode, int(_players.size()), _player_order);
-    rematch->set_seat_layout(_seat_layout);
-    rematch->start_now();
-    for (int i = 0; i < _players.size(); ++i) {
-        rematch->_players[i]->set_player_name(_players[i]->player_name());
-        rematch->_players[i]->set_player_color(_players[i]->player_color());
-    }
-    if (_game_mode == Config::GameMode::Commander) {
-        for (int i = 0; i < _players.size(); ++i)
-            rematch->assign_commander_ids(i, std::max<int>(1, int(_players[i]->commander_ids().size())));
-    }
-    return rematch;
 }
 
 QJsonObject GameData::serialize() const

@@ -17,6 +17,21 @@
 class JsonReader;
 class JsonWriter;
 
+// Where new commanders take their ids from. The ids are unique across the games of a session,
+// and every player's damage table has one slot per id handed out, so the games made by one
+// manager share one of these.
+class CommanderIds
+{
+public:
+    int next() { return ++_last; }
+    // The ids handed out so far (also the slots a damage table needs).
+    int count() const { return _last + 1; }
+    int last() const { return _last; }
+
+private:
+    int _last = -1;
+};
+
 // One game: name, format, start time, running time, seating layout and players in seat order.
 class GameData : public QObject, public std::enable_shared_from_this<GameData>
 {
@@ -57,10 +72,15 @@ public:
     // once per game under the translator's lock.
     explicit GameData(const QString& default_name, QObject* parent = nullptr);
 
+    // The source of the ids that assign_commander_ids hands out; the manager hands it to every
+    // game it makes.
+    void set_commander_id_source(const std::shared_ptr<CommanderIds>& ids) { _commander_ids = ids; }
+    const std::shared_ptr<CommanderIds>& commander_id_source() const { return _commander_ids; }
     void assign_commander_ids(int player_index, int commander_count);
+    // The player who owns the commander with this id, or null.
+    PlayerData* player_by_commander_id(int commander_id) const;
     QList<Config::PlayerColor> calculate_missing_player_colors() const;
     void auto_assign_player_colors(QList<Config::PlayerColor> colors);
-    std::shared_ptr<GameData> create_rematch() const;
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);
@@ -205,6 +225,7 @@ private:
     int _last_sequence = 0;
     Designations _designations;
     JsonExtras _extras; // keys this version does not read, written back as they came
+    std::shared_ptr<CommanderIds> _commander_ids;
 };
 
 using GameDataPtr = std::shared_ptr<GameData>;

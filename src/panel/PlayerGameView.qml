@@ -88,6 +88,19 @@ PlayerGameComponent {
             source_rect: root.backdrop_cell
         }
 
+        // Whose turn it is, seen from every seat: a ring in the player's colour round the panel.
+        Rectangle {
+            z: 5
+            visible: root.status.active
+            x: 3
+            y: 3
+            width: parent.width - 6
+            height: parent.height - 6
+            radius: root.glow_corner_radius
+            color: "transparent"
+            border.width: 5
+            border.color: root.tint_color
+        }
         Item {
             id: game_section
             anchors.fill: parent
@@ -268,6 +281,84 @@ PlayerGameComponent {
                     scale: root.life.health_scale
                     transformOrigin: Item.Center
                     outer_scale: root.fitting.content_scale
+                }
+                // The rules' marks, facing the player with the rest of the panel: out with its
+                // cause, or the winner, at the top of the life zone.
+                Rectangle {
+                    id: status_mark
+                    visible: root.status.out || root.status.winner
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 2
+                    height: Math.round(Math.max(34, Math.min(56, parent.height * 0.16)))
+                    width: Math.min(parent.width - 24, status_row.implicitWidth + height)
+                    radius: height / 2
+                    color: Theme.panel_chip_fill
+                    border.width: 2
+                    border.color: root.status.winner ? Theme.accent : Theme.panel_out_mark
+                    Row {
+                        id: status_row
+                        anchors.centerIn: parent
+                        spacing: 10
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.status.winner ? root.status.winner_text : root.status.out_text
+                            textFormat: Text.PlainText
+                            font.family: Theme.font_family
+                            font.weight: Font.Medium
+                            font.letterSpacing: 2
+                            font.pixelSize: Math.round(status_mark.height * 0.58)
+                            color: root.status.winner ? Theme.accent : Theme.panel_out_mark
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !root.status.winner && text.length > 0
+                            width: Math.min(implicitWidth, status_mark.width - 40 - parent.children[0].implicitWidth)
+                            elide: Text.ElideRight
+                            text: root.status.out_cause_text
+                            textFormat: Text.PlainText
+                            font.family: Theme.font_family
+                            font.pixelSize: Math.round(status_mark.height * 0.42)
+                            color: Theme.text
+                        }
+                    }
+                }
+                // The active player passes the turn here: wide and low in the zone, to be hit
+                // without looking; the rest of the zone still counts life.
+                Rectangle {
+                    id: next_turn
+                    visible: root.status.active
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4
+                    height: Math.round(Math.max(48, Math.min(80, parent.height * 0.2)))
+                    width: Math.round(Math.min(parent.width * 0.6, 380))
+                    radius: height / 2
+                    color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
+                    border.width: 2
+                    border.color: root.tint_color
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width - parent.height
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 14
+                        text: root.status.next_turn_text
+                        textFormat: Text.PlainText
+                        font.family: Theme.font_family
+                        font.weight: Font.Medium
+                        font.letterSpacing: 2
+                        font.pixelSize: Math.round(parent.height * 0.46)
+                        color: Theme.text
+                    }
+                    PressZone {
+                        id: next_turn_zone
+                        anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: root.status.next_turn_text
+                        Accessible.onPressAction: root.request_next_turn()
+                        onClicked: root.request_next_turn()
+                    }
                 }
                 Text {
                     id: change

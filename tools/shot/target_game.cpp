@@ -26,6 +26,79 @@ const QCommandLineOption popup_option({QStringLiteral("popup")},
                                       QStringLiteral("game: a prompt to show: order, leave or rematch."),
                                       QStringLiteral("NAME"));
 
+// --- Who is out, the winner and the turn: the looks of the rules' marks. Seats count from 1.
+const QCommandLineOption out_option({QStringLiteral("out")},
+                                    QStringLiteral("game: seats out, comma-separated; SEAT:FROM is out by 21 damage from seat FROM's commander."),
+                                    QStringLiteral("SEAT[,SEAT]"));
+const QCommandLineOption winner_option({QStringLiteral("winner")},
+                                       QStringLiteral("game: the seat that won (every other seat is out)."),
+                                       QStringLiteral("SEAT"));
+const QCommandLineOption turn_option({QStringLiteral("turn")}, QStringLiteral("game: the turn number."),
+                                     QStringLiteral("N"));
+const QCommandLineOption active_option({QStringLiteral("active")}, QStringLiteral("game: the seat whose turn it is."),
+                                       QStringLiteral("SEAT"));
+const QList<QCommandLineOption> rules_options{out_option, winner_option, turn_option, active_option};
+
+bool apply_rules_look(const QCommandLineParser& parser, GameData& game, QString* error)
+{
+    const int n = int(game.players().size());
+    auto seat_of = [&](const QString& text, const QCommandLineOption& option, int* seat) {
+        bool ok = false;
+        *seat = text.toInt(&ok) - 1;
+        if (!ok || *seat < 0 || *seat >= n) {
+            *error = QStringLiteral("Bad --%1: %2").arg(option.names().first(), text);
+            return false;
+        }
+        return true;
+    };
+    // Committed as the panels commit, so the history and the out state are the real ones.
+    auto put_out = [&](int seat, int from) {
+        PlayerData& player = *game.players().at(seat);
+        if (from >= 0 && from != seat && !game.players().at(from)->commander_ids().isEmpty())
+            player.change_life(-21, game.players().at(from)->commander_ids().first(), 0);
+        else if (!player.is_out())
+            player.change_life(-player.health(), -1, 0);
+    };
+    // The turn first: the entries below are stamped with it.
+    GameData::TurnState turn = game.turn_state();
+    if (parser.isSet(turn_option)) {
+        bool ok = false;
+        turn.turn_number = parser.value(turn_option).toInt(&ok);
+        if (!ok || turn.turn_number < 1) {
+            *error = QStringLiteral("Bad --turn: ") + parser.value(turn_option);
+            return false;
+        }
+    }
+    if (parser.isSet(active_option) && !seat_of(parser.value(active_option), active_option, &turn.active_player))
+        return false;
+    if (parser.isSet(turn_option) || parser.isSet(active_option)) {
+        if (turn.active_player < 0)
+            turn.active_player = 0;
+        game.set_turn_state(turn);
+    }
+    if (parser.isSet(out_option)) {
+        for (const QString& item : parser.value(out_option).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList parts = item.split(QLatin1Char(':'));
+            int seat = -1;
+            int from = -1;
+            if (!seat_of(parts.first(), out_option, &seat) || (parts.size() > 1 && !seat_of(parts.at(1), out_option, &from)))
+                return false;
+            put_out(seat, from);
+        }
+    }
+    if (parser.isSet(winner_option)) {
+        int winner = -1;
+        if (!seat_of(parser.value(winner_option), winner_option, &winner))
+            return false;
+        for (int seat = 0; seat < n; ++seat) {
+            if (seat != winner)
+                put_out(seat, -1);
+        }
+    }
+    game.update_winner();
+    return true;
+}
+
 // Opens the named prompt once the screen is up (the turn order comes by itself after the deal).
 bool open_popup(const QCommandLineParser& parser, QString* error)
 {
@@ -47,7 +120,8 @@ bool open_popup(const QCommandLineParser& parser, QString* error)
 
 const ShotTargets::Registrar game_target(
     QStringLiteral("game"), QStringLiteral("the game screen of a new game, after the deal-in"),
-    {players_option, mode_option, order_option, layout_option, mock_safe_area_option, popup_option},
+    QList<QCommandLineOption>{players_option, mode_option, order_option, layout_option, mock_safe_area_option, popup_option}
+        + rules_options,
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
         // The turn order is announced only when dice decide it.
         const bool rolls = parser.value(popup_option) == QLatin1String("order") && !parser.isSet(order_option);
@@ -74,6 +148,8 @@ const ShotTargets::Registrar game_target(
         const QList<Config::PlayerColor> palette = Config::palette();
         for (int i = 0; i < game->players().size() && i < palette.size(); ++i)
             game->players().at(i)->set_player_color(palette.at(i));
+        if (!apply_rules_look(parser, *game, error))
+            return nullptr;
         manager->set_current_game(game);
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
         if (!open_popup(parser, error))
