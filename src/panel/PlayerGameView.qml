@@ -112,6 +112,12 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                // A hub over the middle of the top edge: the bar drops below it unless the
+                // whole name fits left of it and the buttons right of it.
+                readonly property bool below_hub: root.fitting.hub_over_edge
+                    && (identity_left.width + name_label.implicitWidth > root.fitting.hub_gap_start - 8
+                        || (chip.visible ? chip.x : history_toggle.x) < root.fitting.hub_gap_end)
+                anchors.topMargin: below_hub ? root.fitting.hub_depth : 0
                 height: root.fitting.identity_bar_height
 
                 Item {
@@ -524,6 +530,13 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                // As the identity bar: beside the hub when the title fits left of it (shrunk at
+                // most to 20 of its 28) and the life right of it, else below it.
+                readonly property bool beside_hub: root.fitting.hub_over_edge && !below_hub
+                readonly property bool below_hub: root.fitting.hub_over_edge
+                    && (header_left.width + title.implicitWidth * 20 / 28 > root.fitting.hub_gap_start - 8
+                        || header_life.x < root.fitting.hub_gap_end)
+                anchors.topMargin: below_hub ? root.fitting.hub_depth : 0
                 height: 72
 
                 Item {
@@ -536,7 +549,7 @@ PlayerGameComponent {
                     id: title
                     anchors.left: header_left.right
                     anchors.right: header_life.left
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: header.beside_hub ? Math.max(12, header_life.x - root.fitting.hub_gap_start + 8) : 12
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.font_family
                     font.weight: Font.Medium
