@@ -254,17 +254,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, options);
         QFETCH(QSize, size);
-        _window->resize(size);
+        _qml->window()->resize(size);
         GameDataPtr game = new_game(options + QStringLiteral(",order=manual"));
         const QString long_name = QStringLiteral("Bartholomew the Magnific");
         for (const PlayerDataPtr& player : game->players())
             player->set_player_name(long_name);
         GameScene* scene = open(game);
         QVERIFY(scene);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        QVERIFY(_qml->show());
         _frames->advance_seconds(1.5);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
         const QPointF hub = scene->hub()->mapToScene(QPointF(GameHub::hub_size / 2, GameHub::hub_size / 2));
         const qreal reach = GameHub::hub_size / 2 + GameHub::halo_size;
         // The text as drawn: from its start, as wide as its laid-out (elided or fitted) line.
@@ -283,7 +282,7 @@ private Q_SLOTS:
         for (PlayerGameComponent* panel : seated)
             panel->open_commander_panel();
         _frames->advance_seconds(0.5);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
         for (int i = 0; i < seated.size(); ++i)
             clear(ItemLookup::find_by_text(seated[i], "QQuickText", seated[i]->commanders()->panel_title()),
                   QStringLiteral("heading"), i);
