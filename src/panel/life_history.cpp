@@ -4,6 +4,7 @@
 
 #include "app_strings.h"
 #include "config.h"
+#include "counter_texts.h"
 #include "date_time_utilities.h"
 #include "log_categories.h"
 
@@ -107,6 +108,12 @@ QString LifeHistory::make_line(const GameData* game, const PlayerData& player, c
 
     if (!entry.comment.isEmpty()) {
         line += who + QLatin1Char(' ') + entry.comment.toHtmlEscaped();
+    } else if (const CounterTexts::Line counter = CounterTexts::line(player, entry); counter.key) {
+        QHash<QString, QString> values;
+        for (auto it = counter.values.cbegin(); it != counter.values.cend(); ++it)
+            values.insert(it.key(), it.value().toHtmlEscaped());
+        values.insert(QStringLiteral("player"), who);
+        line += fill_named(qtTrId(counter.key).toHtmlEscaped(), values);
     } else if (entry.commander_id != -1) {
         const PlayerData* owner = game ? game->player_by_commander_id(entry.commander_id) : nullptr;
         if (owner) {

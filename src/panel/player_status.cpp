@@ -43,6 +43,8 @@ QString PlayerStatus::out_cause_text() const
         const QString name = owner >= 0 ? _game->players().at(owner)->player_name() : QStringLiteral("?");
         return Config::fill(qtTrId(AppStrings::panel_out_commander), {name});
     }
+    case PlayerData::OutCause::Poison:
+        return qtTrId(AppStrings::panel_out_poison);
     }
     return {};
 }
