@@ -332,6 +332,7 @@ private Q_SLOTS:
         tap_life(list.at(0), false);
         QVERIFY(game->players().at(0)->is_out());
         QCOMPARE(saved(game).value("winner").toInt(), game->players().at(1)->id());
+        _frames->advance_seconds(1.0); // the change label fades from the mark's place
         QVERIFY(panel_text(list.at(0), QStringLiteral("OUT")));
         QVERIFY(panel_text(list.at(0), QStringLiteral("no life left")));
         QVERIFY(panel_text(list.at(1), QStringLiteral("WINNER")));
