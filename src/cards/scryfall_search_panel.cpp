@@ -321,16 +321,15 @@ void ScryfallSearchPanel::open_card(ScryfallSingleCardObject* card)
     Q_EMIT card_changed();
     Q_EMIT card_image_changed();
     _waiting = Waiting::CardImage;
-    card->retrieve_image([this, generation](bool fetched) { _on_card_image(generation, fetched); }, this);
+    card->retrieve_image([this, generation](bool) { _on_card_image(generation); }, this);
 }
 
-void ScryfallSearchPanel::_on_card_image(int generation, bool fetched)
+void ScryfallSearchPanel::_on_card_image(int generation)
 {
     if (generation != _generation || !_card)
         return;
-    // A picture that did not come fails alone: the card shows without it. (A fetch under way
-    // elsewhere, a tile's, brings its picture when it comes.)
-    Q_UNUSED(fetched);
+    // A picture that did not come fails alone: the card shows with the broken-picture mark.
+    // (A fetch under way elsewhere, a tile's, brings its picture when it comes.)
     _waiting = Waiting::CardRulings;
     _card->retrieve_rulings([this, generation](bool) { _on_card_rulings(generation); }, this);
 }
@@ -372,7 +371,7 @@ void ScryfallSearchPanel::_on_request_timeout()
         if (_card) {
             _card_picture_given_up = true;
             Q_EMIT card_image_changed();
-            _on_card_image(_generation, true);
+            _on_card_image(_generation);
             return;
         }
         break;

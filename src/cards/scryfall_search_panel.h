@@ -148,7 +148,7 @@ private:
     void _show_rate_limited();
     void _on_search_answer(int generation, const std::optional<ScryfallMultiCardResponse>& response);
     void _fill_results(const QList<ScryfallSingleCardObject*>& cards);
-    void _on_card_image(int generation, bool fetched);
+    void _on_card_image(int generation);
     void _on_card_rulings(int generation);
     void _on_request_timeout();
     // Shows the visible pictures a turn from now; calls in between coalesce.
