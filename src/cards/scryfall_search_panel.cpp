@@ -337,7 +337,6 @@ void ScryfallSearchPanel::_on_card_image(int generation)
         // behind the spinner: the card shows without them, and the page says for how long.
         // They are not marked fetched, so the card asks again when it is opened next.
         _on_card_rulings(generation);
-        _show_rate_limited(AppStrings::scryfall_panel_rulings_wait_copy);
         return;
     }
     _waiting = Waiting::CardRulings;
@@ -354,6 +353,9 @@ void ScryfallSearchPanel::_on_card_rulings(int generation)
     _set_view(true, false, true);
     Q_EMIT card_changed();
     Q_EMIT card_scroll_to_top_requested();
+    // Held back or refused by the service's hold: say for how long.
+    if (!_card->are_rulings_downloaded() && _api && _api->is_rate_limited())
+        _show_rate_limited(AppStrings::scryfall_panel_rulings_wait_copy);
 }
 
 void ScryfallSearchPanel::back()

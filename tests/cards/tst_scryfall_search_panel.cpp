@@ -407,38 +407,51 @@ private Q_SLOTS:
         QVERIFY(!shown("error_content"));
     }
 
-    // A card opened while the card database holds requests (here after a 429 on another card's
-    // rulings, with the longest wait it may ask for) shows at once without its rulings and says
-    // how long, instead of a spinner that waits the hold out; opened again later, it asks.
-    void a_card_opened_during_a_hold_shows_at_once()
+    // A card whose rulings the card database refuses for now (a 429 with the longest wait it
+    // may ask for), and a card opened during that hold, show without their rulings at once and
+    // say how long, instead of a spinner that waits the hold out; a card whose rulings came
+    // before opens as always.
+    void cards_opened_during_a_hold_say_how_long()
     {
+        const auto says_wait = [this] {
+            return shown("error_content") && item("error_title")->property("text").toString() == qtTrId("scryfall_panel.rate_limited")
+                   && item("error_details")->property("text").toString()
+                          == QStringLiteral("Open the card again in 10 minutes to see its rulings.");
+        };
         search_for("goblin");
         QTRY_COMPARE(_panel->tiles().size(), 24);
+        ScryfallSingleCardObject* earlier = _panel->tiles()[2]->data();
+        _panel->tiles()[2]->click();
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(earlier->are_rulings_downloaded());
+        tap("back_button");
+
         HttpTestResponse limited = HttpTestResponse::json(QByteArray(), 429);
         limited.with_header("Retry-After", "600"); // 24 s here
         _server->api().add_rule("/cards/", limited, 1);
+        ScryfallSingleCardObject* refused = _panel->tiles()[0]->data();
         _panel->tiles()[0]->click();
         QTRY_VERIFY(shown("card_content"));
-        QTRY_VERIFY(ScryfallApi::instance()->is_rate_limited());
+        QVERIFY(ScryfallApi::instance()->is_rate_limited());
+        QVERIFY(says_wait());
+        QVERIFY(!refused->are_rulings_downloaded());
         tap("back_button");
 
         const qsizetype sent = _server->api().requests().size();
-        ScryfallSingleCardObject* card = _panel->tiles()[1]->data();
-        _panel->tiles()[1]->click();
-        QTRY_VERIFY(shown("card_content"));
-        QVERIFY(!_panel->loading() && !shown("loading_animation"));
-        QCOMPARE(_panel->card(), card);
-        QVERIFY(shown("error_content"));
-        QCOMPARE(item("error_title")->property("text").toString(), qtTrId("scryfall_panel.rate_limited"));
-        QCOMPARE(item("error_details")->property("text").toString(),
-                 QStringLiteral("Open the card again in 10 minutes to see its rulings."));
+        for (int tile : {1, 0}) {
+            ScryfallSingleCardObject* card = _panel->tiles()[tile]->data();
+            _panel->tiles()[tile]->click();
+            QTRY_VERIFY(shown("card_content"));
+            QVERIFY(!_panel->loading() && !shown("loading_animation"));
+            QCOMPARE(_panel->card(), card);
+            QVERIFY(says_wait());
+            QVERIFY(!card->are_rulings_downloaded());
+            tap("back_button");
+        }
         settle(50);
         QCOMPARE(_server->api().requests().size(), sent);
-        QVERIFY(!card->are_rulings_downloaded());
 
-        // The note is that card's: the first card (its rulings answered) opens without it.
-        tap("back_button");
-        _panel->tiles()[0]->click();
+        _panel->tiles()[2]->click();
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!shown("error_content"));
     }
