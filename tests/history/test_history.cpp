@@ -245,6 +245,40 @@ private Q_SLOTS:
         }
     }
 
+    // The card marks the winner and every player who was out, commander damage as well as life,
+    // and counts the turns of a game that kept them.
+    void a_card_marks_the_winner_and_the_players_out_and_counts_turns()
+    {
+        GameDataPtr game = add_game(QStringLiteral("rules"), QJsonObject{{"year", 2026}, {"month", 3}, {"day", 7}}, 60,
+                                    {{"Ash", 20}, {"Bo", 20}, {"Cy", 20}});
+        game->players().at(0)->initialize_commanders({0});
+        game->players().at(1)->initialize_commanders({1});
+        game->players().at(2)->initialize_commanders({2});
+        game->set_turn_state({2, 7, 0});
+        game->players().at(1)->change_life(-21, 0, 2); // 21 from Ash's commander, life left
+        game->players().at(2)->change_life(-25, -1, 3);
+        add_game(QStringLiteral("old"), QJsonObject{{"year", 2026}, {"month", 3}, {"day", 6}}, 60, {{"Di", 20}, {"Ed", 0}, {"Fa", 5}});
+        HistoryScene* scene = open_history();
+        QVERIFY(scene);
+        GameHistoryCard* card = card_of(QStringLiteral("rules"));
+        QVERIFY(card);
+        QCOMPARE(card->turns_text(), QStringLiteral("Turns 7"));
+        QVERIFY(text_item(QStringLiteral("Turns 7")));
+        const QList<std::tuple<QString, QString, bool>> expected = {
+            {"ASH", "WINNER", false}, {"BO", "OUT", true}, {"CY", "OUT", true}};
+        for (const auto& [name, mark, struck] : expected) {
+            QQuickItem* label = text_item(Config::isolated(name));
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->property("font").value<QFont>().strikeOut(), struck);
+            QVERIFY2(find_by_text(label->parentItem(), "QQuickText", mark), qPrintable(name));
+        }
+        // A game from before turns were kept counts none; its player at 0 is out, two are still in.
+        GameHistoryCard* old = card_of(QStringLiteral("old"));
+        QCOMPARE(old->turns_text(), QString());
+        QCOMPARE(old->chips().at(1).toMap().value("mark").toString(), QStringLiteral("OUT"));
+        QCOMPARE(old->chips().at(0).toMap().value("mark").toString(), QString());
+    }
+
     // What a damaged or edited file holds is shown safely: no time below zero, no date that no
     // calendar has, names cut inside their card, and a name's own direction kept to itself.
     void a_card_of_a_damaged_file_stays_readable()

@@ -51,7 +51,7 @@ struct PanelFixture
             for (int i = 0; i < players; ++i)
                 game->assign_commander_ids(i, commanders.value(i, 1));
         }
-        data.game().set_current_game(game);
+        // Not the manager's current game: a panel is handed its records and reaches for no other.
     }
 
     PlayerGameComponent* make_panel(int player_index, QSizeF size = {500, 600},

@@ -239,6 +239,63 @@ private Q_SLOTS:
         }
     }
 
+    void names_and_headings_keep_clear_of_the_hub_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QSize>("size");
+        const QSize phone(834, 1807), tablet(834, 1194), desktop(2123, 1194);
+        // The hub over the middle of an edge (ends face to face, side seats of a single or
+        // middle side row) and at corners.
+        for (const auto& [name, size] : {std::pair{"phone", phone}, {"tablet", tablet}, {"desktop", desktop}}) {
+            for (const char* layout : {"players=2,layout=FaceToFace", "players=3,layout=SidesAndEnd",
+                                       "players=4,layout=AroundTheTable", "players=6,layout=Sides",
+                                       "players=5,layout=SidesAndEnd"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(layout), QLatin1String(name))))
+                    << QString::fromLatin1(layout) << size;
+        }
+    }
+
+    // Every seat's name, and with its commander panel open the panel's heading, lies wholly
+    // outside the hub and its halo, however long the name.
+    void names_and_headings_keep_clear_of_the_hub()
+    {
+        QFETCH(QString, options);
+        QFETCH(QSize, size);
+        _window->resize(size);
+        GameDataPtr game = new_game(options + QStringLiteral(",order=manual"));
+        const QString long_name = QStringLiteral("Bartholomew the Magnific");
+        for (const PlayerDataPtr& player : game->players())
+            player->set_player_name(long_name);
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _frames->advance_seconds(1.5);
+        ItemLookup::settle(_window.get());
+        const QPointF hub = scene->hub()->mapToScene(QPointF(GameHub::hub_size / 2, GameHub::hub_size / 2));
+        const qreal reach = GameHub::hub_size / 2 + GameHub::halo_size;
+        // The text as drawn: from its start, as wide as its laid-out (elided or fitted) line.
+        const auto clear = [&](QQuickItem* text, const QString& what, int seat) {
+            QVERIFY2(text, qPrintable(QStringLiteral("%1 of seat %2 not shown").arg(what).arg(seat)));
+            const qreal width = std::min(text->width(), text->property("contentWidth").toReal());
+            const QRectF drawn = text->mapRectToScene(QRectF(0, 0, width, text->height()));
+            const QPointF nearest(std::clamp(hub.x(), drawn.left(), drawn.right()),
+                                  std::clamp(hub.y(), drawn.top(), drawn.bottom()));
+            QVERIFY2(QLineF(nearest, hub).length() >= reach,
+                     qPrintable(QStringLiteral("%1 of seat %2 under the hub").arg(what).arg(seat)));
+        };
+        const QList<PlayerGameComponent*> seated = panels(scene);
+        for (int i = 0; i < seated.size(); ++i)
+            clear(ItemLookup::find_by_text(seated[i], "QQuickText", long_name), QStringLiteral("name"), i);
+        for (PlayerGameComponent* panel : seated)
+            panel->open_commander_panel();
+        _frames->advance_seconds(0.5);
+        ItemLookup::settle(_window.get());
+        for (int i = 0; i < seated.size(); ++i)
+            clear(ItemLookup::find_by_text(seated[i], "QQuickText", seated[i]->commanders()->panel_title()),
+                  QStringLiteral("heading"), i);
+    }
+
     void random_order_reseats_by_roll()
     {
         for (int round = 0; round < 5; ++round) {

@@ -107,6 +107,33 @@ class TestUndoTurns : public QObject
         return out;
     }
 
+    // A visible text of the panel, as its player reads it.
+    static QQuickItem* panel_text(PlayerGameComponent* panel, const QString& text)
+    {
+        return ItemLookup::find_by_text(panel, "QQuickText", text);
+    }
+
+    // The commander strip on the panel's face, and the first row's + once the panel is open.
+    void open_commander_rows(PlayerGameComponent* panel)
+    {
+        const QList<QQuickItem*> strips = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return qobject_cast<PressZone*>(item) && item->isVisible() && item->parentItem()
+                && item->parentItem()->property("empty").isValid();
+        });
+        QVERIFY(!strips.isEmpty());
+        ItemLookup::tap(strips.first());
+        QVERIFY(panel->commanders()->is_panel_open());
+        _frames->advance_seconds(0.3);
+        ItemLookup::settle(_window.get());
+    }
+    QQuickItem* first_row_plus(PlayerGameComponent* panel)
+    {
+        const QList<QQuickItem*> found = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return item->isVisible() && ItemLookup::is_type(item, "StepButton") && item->property("glyph").toString() == "+";
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
     QQuickItem* menu_tile(GameScene* scene, const QString& caption)
     {
         const QList<QQuickItem*> found = ItemLookup::find_all(scene, [&](QQuickItem* item) {
@@ -197,6 +224,80 @@ private Q_SLOTS:
         QCOMPARE(changes_of(saved(game), 2), QList<int>{});
     }
 
+    // What is still pending is the newest change: undo drops it unsaved, life and commander
+    // damage alike, and only the next undo reaches the committed history.
+    void undo_while_a_change_is_pending_drops_it_first()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        tap_life(list.at(0), false);
+        list.at(0)->set_grace_period(60000);
+        ItemLookup::tap(life_zone(list.at(0), false));
+        ItemLookup::tap(life_zone(list.at(0), false));
+        QCOMPARE(list.at(0)->shown_life(), 37);
+        key(Qt::Key_Z);
+        QVERIFY(!list.at(0)->has_pending_changes());
+        QCOMPARE(list.at(0)->shown_life(), 39);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-1});
+        key(Qt::Key_Z);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{});
+        QCOMPARE(list.at(0)->shown_life(), 40);
+
+        // Commander damage on another panel, pending in its row.
+        PlayerGameComponent* panel = list.at(1);
+        panel->commanders()->set_grace_period(60000);
+        open_commander_rows(panel);
+        QQuickItem* plus = first_row_plus(panel);
+        QVERIFY(plus);
+        ItemLookup::tap(plus);
+        ItemLookup::tap(plus);
+        QCOMPARE(panel->shown_life(), 38);
+        QVERIFY(panel->has_pending_changes());
+        key(Qt::Key_Z);
+        QVERIFY(!panel->has_pending_changes());
+        QCOMPARE(panel->shown_life(), 40);
+        QCOMPARE(panel->commander_components().first()->get_shown_damage(), 0);
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{});
+        // Nothing was committed behind the undo's back, and nothing is left to undo.
+        panel->commanders()->set_grace_period(20);
+        _frames->advance_seconds(0.2);
+        QTest::qWait(50);
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{});
+        QVERIFY(!game->can_undo());
+    }
+
+    // The panel says who is out and why, facing its player; the active panel carries the
+    // "next turn" control, which passes the turn past the out player.
+    void marks_on_the_panels_and_the_next_turn_control()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
+        game->players().at(1)->change_life(-21, game->players().at(0)->commander_ids().first(), 0);
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        QVERIFY(panel_text(list.at(1), QStringLiteral("OUT")));
+        QVERIFY(panel_text(list.at(1), QStringLiteral("21 from Player 1")));
+        QVERIFY(!panel_text(list.at(0), QStringLiteral("OUT")));
+        QVERIFY(!panel_text(list.at(2), QStringLiteral("OUT")));
+
+        QVERIFY(!panel_text(list.at(1), QStringLiteral("NEXT TURN")));
+        QQuickItem* next = panel_text(list.at(0), QStringLiteral("NEXT TURN"));
+        QVERIFY(next);
+        ItemLookup::tap(next->parentItem());
+        QJsonObject file = saved(game);
+        QCOMPARE(file.value("active_player").toInt(), 2);
+        QCOMPARE(file.value("turn_number").toInt(), 2);
+        QVERIFY(!panel_text(list.at(0), QStringLiteral("NEXT TURN")));
+        QVERIFY(panel_text(list.at(2), QStringLiteral("NEXT TURN")));
+
+        // The next turn goes round to the first seat again, still past the out player.
+        ItemLookup::tap(panel_text(list.at(2), QStringLiteral("NEXT TURN"))->parentItem());
+        QCOMPARE(saved(game).value("active_player").toInt(), 0);
+        QCOMPARE(saved(game).value("turn_number").toInt(), 3);
+    }
+
     // After a restart the history is the record: undo takes back the file's last entry.
     void undo_after_reopening()
     {
@@ -238,8 +339,14 @@ private Q_SLOTS:
         tap_life(list.at(0), false);
         QVERIFY(game->players().at(0)->is_out());
         QCOMPARE(saved(game).value("winner").toInt(), game->players().at(1)->id());
+        _frames->advance_seconds(1.0); // the change label fades from the mark's place
+        QVERIFY(panel_text(list.at(0), QStringLiteral("OUT")));
+        QVERIFY(panel_text(list.at(0), QStringLiteral("no life left")));
+        QVERIFY(panel_text(list.at(1), QStringLiteral("WINNER")));
         key(Qt::Key_Z);
         QVERIFY(!game->players().at(0)->is_out());
+        QVERIFY(!panel_text(list.at(0), QStringLiteral("OUT")));
+        QVERIFY(!panel_text(list.at(1), QStringLiteral("WINNER")));
         QCOMPARE(saved(game).value("winner").toInt(), -1);
         QCOMPARE(player_of(saved(game), 0).value("health").toInt(), 1);
     }
