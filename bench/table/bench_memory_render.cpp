@@ -3,13 +3,17 @@
 // played through the real tap path (presses and releases sent to the window, the panels' grace
 // period shortened so that the commits come soon; each commit saves the game as in play): on
 // the life zones only, and anywhere in the panels as players press (header controls, holds;
-// a quarter as many changes, as each takes longer).
+// a quarter as many changes, as each takes longer); and with every panel's life history open,
+// the changes stepped by the keyboard (a panel's number, then + or -, which go through the
+// panel's tap path), as the history hides the life zone.
 // Each way runs in a process of its own. The resident memory is printed after the pages and
 // along the way; the growth over the 2,000 is the figure.
 //
-// usage: bench_memory_render [CHANGES] [--life-zones | --anywhere]   (no way named: both)
+// usage: bench_memory_render [CHANGES] [--life-zones | --anywhere | --histories-open]
+//        (no way named: all three)
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QQuickItem>
 #include <QRandomGenerator>
@@ -82,7 +86,7 @@ int main(int argc, char* argv[])
         QCoreApplication parent(argc, argv);
         // Playing anywhere takes several times longer a change (holds, sections open): fewer.
         const int changes = argc == 2 ? atoi(argv[1]) : 2000;
-        for (const char* way : {"--life-zones", "--anywhere"}) {
+        for (const char* way : {"--life-zones", "--anywhere", "--histories-open"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             const int count = QByteArray(way) == "--anywhere" ? std::max(1, changes / 4) : changes;
@@ -106,9 +110,12 @@ int main(int argc, char* argv[])
     });
     int changes = 2000;
     bool anywhere = false;
+    bool histories = false;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--anywhere")
             anywhere = true;
+        else if (QByteArray(argv[i]) == "--histories-open")
+            histories = true;
         else if (QByteArray(argv[i]) != "--life-zones")
             changes = std::max(1, atoi(argv[i]));
     }
@@ -148,15 +155,23 @@ int main(int argc, char* argv[])
         panel->set_grace_period(20);
         QObject::connect(panel, &PlayerGameComponent::change_committed, [&committed] { ++committed; });
     }
+    if (histories) {
+        for (PlayerGameComponent* panel : panels)
+            panel->set_history_shown(true);
+        FrameBench::settle(window, 0.6);
+    }
     const Resident pages;
 
     std::printf("bench_memory_render: a 6-player game at %dx%d, Mesa software OpenGL; %d committed changes "
-                "through taps (%s), load average %.1f\n",
+                "through the tap path (%s), load average %.1f\n",
                 window.width(), window.height(), changes,
-                anywhere ? "anywhere in the panels, some held" : "on the life zones", FrameBench::load_average());
-    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB once the menu's pages were opened "
+                anywhere    ? "anywhere in the panels, some held"
+                : histories ? "by keys, every life history open"
+                            : "on the life zones",
+                FrameBench::load_average());
+    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB once the menu's pages%s were opened "
                 "(anonymous %.1f, files %.1f)\n",
-                mib(start.total), mib(pages.total), mib(pages.anon), mib(pages.file));
+                mib(start.total), mib(pages.total), histories ? " and the histories" : "", mib(pages.anon), mib(pages.file));
     std::fflush(stdout);
 
     // Each round taps every panel once (up and down in turn, so that nobody dies), then draws
@@ -213,7 +228,17 @@ int main(int argc, char* argv[])
             continue;
         }
         const int taps = int(std::min<qsizetype>(panels.size(), changes - committed));
-        for (int i = 0; i < taps; ++i) {
+        for (int i = 0; histories && i < taps; ++i) {
+            const int plus = (round + i) % 2 == 0;
+            for (const int key : {int(Qt::Key_1) + i, plus ? int(Qt::Key_Plus) : int(Qt::Key_Minus)}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key == Qt::Key_Plus ? u'+' : key == Qt::Key_Minus ? u'-' : QChar(u'1' + i))));
+                QCoreApplication::sendEvent(&window, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(&window, &release);
+            }
+            FrameBench::render_frame(window);
+        }
+        for (int i = 0; !histories && i < taps; ++i) {
             const QPointF point = tap_point(panels.at(i), (round + i) % 2 == 0);
             FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
             FrameBench::render_frame(window);
