@@ -1,5 +1,7 @@
 // Resident memory over a long game (1080 x 2340 under Xvfb with Mesa, ./dev bench): a fresh
-// 6-player game, every page of the game menu opened once, then 2,000 committed life changes
+// 6-player game, its first 60 changes (the first taps bring the renderer's programs for what a
+// tap draws, a one-time cost, printed apart) and every page of the game menu opened once, as a
+// game's first minutes bring them; then 2,000 committed life changes
 // played through the real tap path (presses and releases sent to the window, the panels' grace
 // period shortened so that the commits come soon; each commit saves the game as in play): on
 // the life zones only, and anywhere in the panels as players press (header controls, holds;
@@ -38,6 +40,8 @@ namespace {
 // The resident memory is printed after these many changes (and at the end).
 const QList<int> report_at = {10, 50, 100, 250, 500, 1000, 1500};
 constexpr double aim_mib = 5;
+// Changes played before the menu's pages are opened, as a game's first minutes bring them.
+constexpr int warm_up_changes = 60;
 
 // A point well inside a panel's plus (or minus) half, in the window.
 QPointF tap_point(PlayerGameComponent* panel, bool plus)
@@ -136,17 +140,6 @@ int main(int argc, char* argv[])
         return 1;
     const Resident start;
 
-    // Every page of the menu once, as a game's first minutes bring them.
-    menu->open();
-    FrameBench::settle(window, 0.6);
-    for (int tab = 0; tab < menu->tab_keys().size(); ++tab) {
-        menu->show_tab(tab);
-        FrameBench::settle(window, 0.6);
-    }
-    menu->show_tab(0);
-    menu->close();
-    FrameBench::settle(window, 0.6);
-
     QList<PlayerGameComponent*> panels;
     for (PlayerComponent* p : scene->players_grid()->player_components())
         panels.append(qobject_cast<PlayerGameComponent*>(p));
@@ -155,30 +148,13 @@ int main(int argc, char* argv[])
         panel->set_grace_period(20);
         QObject::connect(panel, &PlayerGameComponent::change_committed, [&committed] { ++committed; });
     }
-    if (histories) {
-        for (PlayerGameComponent* panel : panels)
-            panel->set_history_shown(true);
-        FrameBench::settle(window, 0.6);
-    }
-    const Resident pages;
 
-    std::printf("bench_memory_render: a 6-player game at %dx%d, Mesa software OpenGL; %d committed changes "
-                "through the tap path (%s), load average %.1f\n",
-                window.width(), window.height(), changes,
-                anywhere    ? "anywhere in the panels, some held"
-                : histories ? "by keys, every life history open"
-                            : "on the life zones",
-                FrameBench::load_average());
-    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB once the menu's pages%s were opened "
-                "(anonymous %.1f, files %.1f)\n",
-                mib(start.total), mib(pages.total), histories ? " and the histories" : "", mib(pages.anon), mib(pages.file));
-    std::fflush(stdout);
-
-    // Each round taps every panel once (up and down in turn, so that nobody dies), then draws
-    // frames until all the taps have committed.
+    // The figures count from `pages`, set once the first taps and the menu's pages are done.
+    Resident pages;
+    Resident half;
+    bool measuring = false;
     int round = 0;
     qsizetype next_report = 0;
-    Resident half = pages;
     auto print_at = [&](const Resident& now) {
         std::printf("    after %5d changes: %.1f MiB (%+.1f MiB; anonymous %+.1f, files %+.1f)\n", committed,
                     mib(now.total), mib(now.total - pages.total), mib(now.anon - pages.anon),
@@ -194,6 +170,8 @@ int main(int argc, char* argv[])
     int frames_since_commit = 0;
     auto after_round = [&](int before) {
         ++round;
+        if (!measuring)
+            return;
         if (before < changes / 2 && committed >= changes / 2)
             half = Resident();
         if (next_report < report_at.size() && committed >= report_at.at(next_report) && committed < changes) {
@@ -202,58 +180,105 @@ int main(int argc, char* argv[])
                 ++next_report;
         }
     };
-    while (committed < changes) {
-        const int before = committed;
-        if (anywhere) {
-            PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
-            const QPointF point = random.bounded(8) == 0
-                ? panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
-                                            panel->height() * (0.08 + 0.84 * random.generateDouble())))
-                : tap_point(panel, random.bounded(2) == 0);
-            const bool hold = random.bounded(6) == 0;
-            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
-            if (hold)
-                FrameBench::settle(window, 0.45 + 0.7 * random.generateDouble());
-            else
+    // Plays until `target` changes have committed; false when the taps stop committing.
+    auto play = [&](int target) {
+        while (committed < target) {
+            const int before = committed;
+            if (anywhere) {
+                PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
+                const QPointF point = random.bounded(8) == 0
+                    ? panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
+                                                panel->height() * (0.08 + 0.84 * random.generateDouble())))
+                    : tap_point(panel, random.bounded(2) == 0);
+                const bool hold = random.bounded(6) == 0;
+                FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
+                if (hold)
+                    FrameBench::settle(window, 0.45 + 0.7 * random.generateDouble());
+                else
+                    FrameBench::render_frame(window);
+                FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
+                for (int f = int(random.bounded(1, 4)); f > 0; --f)
+                    FrameBench::render_frame(window);
+                frames_since_commit = committed > before ? 0 : frames_since_commit + 1;
+                if (frames_since_commit > 3000) {
+                    std::fprintf(stderr, "bench_memory_render: no commit in 3,000 presses\n");
+                    return false;
+                }
+                after_round(before);
+                continue;
+            }
+            const int taps = int(std::min<qsizetype>(panels.size(), target - committed));
+            for (int i = 0; histories && i < taps; ++i) {
+                const int plus = (round + i) % 2 == 0;
+                for (const int key : {int(Qt::Key_1) + i, plus ? int(Qt::Key_Plus) : int(Qt::Key_Minus)}) {
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key == Qt::Key_Plus ? u'+' : key == Qt::Key_Minus ? u'-' : QChar(u'1' + i))));
+                    QCoreApplication::sendEvent(&window, &press);
+                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                    QCoreApplication::sendEvent(&window, &release);
+                }
                 FrameBench::render_frame(window);
-            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
-            for (int f = int(random.bounded(1, 4)); f > 0; --f)
+            }
+            for (int i = 0; !histories && i < taps; ++i) {
+                const QPointF point = tap_point(panels.at(i), (round + i) % 2 == 0);
+                FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
                 FrameBench::render_frame(window);
-            frames_since_commit = committed > before ? 0 : frames_since_commit + 1;
-            if (frames_since_commit > 3000) {
-                std::fprintf(stderr, "bench_memory_render: no commit in 3,000 presses\n");
-                return 1;
+                FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
+                FrameBench::render_frame(window);
+            }
+            for (int frame = 0; committed < before + taps; ++frame) {
+                if (frame > 600) {
+                    std::fprintf(stderr, "bench_memory_render: taps did not commit (%d of %d)\n", committed - before, taps);
+                    return false;
+                }
+                FrameBench::render_frame(window);
             }
             after_round(before);
-            continue;
         }
-        const int taps = int(std::min<qsizetype>(panels.size(), changes - committed));
-        for (int i = 0; histories && i < taps; ++i) {
-            const int plus = (round + i) % 2 == 0;
-            for (const int key : {int(Qt::Key_1) + i, plus ? int(Qt::Key_Plus) : int(Qt::Key_Minus)}) {
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key == Qt::Key_Plus ? u'+' : key == Qt::Key_Minus ? u'-' : QChar(u'1' + i))));
-                QCoreApplication::sendEvent(&window, &press);
-                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-                QCoreApplication::sendEvent(&window, &release);
-            }
-            FrameBench::render_frame(window);
-        }
-        for (int i = 0; !histories && i < taps; ++i) {
-            const QPointF point = tap_point(panels.at(i), (round + i) % 2 == 0);
-            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
-            FrameBench::render_frame(window);
-            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
-            FrameBench::render_frame(window);
-        }
-        for (int frame = 0; committed < before + taps; ++frame) {
-            if (frame > 600) {
-                std::fprintf(stderr, "bench_memory_render: taps did not commit (%d of %d)\n", committed - before, taps);
-                return 1;
-            }
-            FrameBench::render_frame(window);
-        }
-        after_round(before);
+        return true;
+    };
+
+    // A game's first minutes: the first taps on every panel (they bring the renderer's
+    // programs and buffers for what a tap draws, once), then every page of the menu.
+    if (!play(warm_up_changes))
+        return 1;
+    FrameBench::settle(window, 0.6);
+    const Resident first_taps;
+    // Every page of the menu once, as a game's first minutes bring them.
+    menu->open();
+    FrameBench::settle(window, 0.6);
+    for (int tab = 0; tab < menu->tab_keys().size(); ++tab) {
+        menu->show_tab(tab);
+        FrameBench::settle(window, 0.6);
     }
+    menu->show_tab(0);
+    menu->close();
+    FrameBench::settle(window, 0.6);
+
+    if (histories) {
+        for (PlayerGameComponent* panel : panels)
+            panel->set_history_shown(true);
+        FrameBench::settle(window, 0.6);
+    }
+    pages = Resident();
+    half = pages;
+    committed = 0;
+    measuring = true;
+
+    std::printf("bench_memory_render: a 6-player game at %dx%d, Mesa software OpenGL; %d committed changes "
+                "through the tap path (%s), load average %.1f\n",
+                window.width(), window.height(), changes,
+                anywhere    ? "anywhere in the panels, some held"
+                : histories ? "by keys, every life history open"
+                            : "on the life zones",
+                FrameBench::load_average());
+    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB after the first %d changes, %.1f MiB once "
+                "the menu's pages%s were opened (anonymous %.1f, files %.1f)\n",
+                mib(start.total), mib(first_taps.total), warm_up_changes, mib(pages.total),
+                histories ? " and the histories" : "", mib(pages.anon), mib(pages.file));
+    std::fflush(stdout);
+
+    if (!play(changes))
+        return 1;
     FrameBench::settle(window, 0.5);
     const Resident end;
     print_at(end);
