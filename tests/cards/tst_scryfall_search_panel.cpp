@@ -398,6 +398,55 @@ private Q_SLOTS:
         QVERIFY(!shown("error_content"));
     }
 
+    // A card whose rulings the card database refuses for now (a 429 with the longest wait it
+    // may ask for), and a card opened during that hold, show without their rulings at once and
+    // say how long, instead of a spinner that waits the hold out; a card whose rulings came
+    // before opens as always.
+    void cards_opened_during_a_hold_say_how_long()
+    {
+        const auto says_wait = [this] {
+            return shown("error_content") && item("error_title")->property("text").toString() == qtTrId("scryfall_panel.rate_limited")
+                   && item("error_details")->property("text").toString()
+                          == QStringLiteral("Open the card again in 10 minutes to see its rulings.");
+        };
+        search_for("goblin");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        ScryfallSingleCardObject* earlier = _panel->tiles()[2]->data();
+        _panel->tiles()[2]->click();
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(earlier->are_rulings_downloaded());
+        tap("back_button");
+
+        HttpTestResponse limited = HttpTestResponse::json(QByteArray(), 429);
+        limited.with_header("Retry-After", "600"); // 24 s here
+        _server->api().add_rule("/cards/", limited, 1);
+        ScryfallSingleCardObject* refused = _panel->tiles()[0]->data();
+        _panel->tiles()[0]->click();
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(ScryfallApi::instance()->is_rate_limited());
+        QVERIFY(says_wait());
+        QVERIFY(!refused->are_rulings_downloaded());
+        tap("back_button");
+
+        const qsizetype sent = _server->api().requests().size();
+        for (int tile : {1, 0}) {
+            ScryfallSingleCardObject* card = _panel->tiles()[tile]->data();
+            _panel->tiles()[tile]->click();
+            QTRY_VERIFY(shown("card_content"));
+            QVERIFY(!_panel->loading() && !shown("loading_animation"));
+            QCOMPARE(_panel->card(), card);
+            QVERIFY(says_wait());
+            QVERIFY(!card->are_rulings_downloaded());
+            tap("back_button");
+        }
+        settle(50);
+        QCOMPARE(_server->api().requests().size(), sent);
+
+        _panel->tiles()[2]->click();
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(!shown("error_content"));
+    }
+
     void waits_in_words_data()
     {
         QTest::addColumn<int>("seconds");
