@@ -12,6 +12,10 @@ QList<QPointer<TabFence>>& raised_fences()
     return fences;
 }
 
+// Fences gone this turn that will give the focus back a turn later; until then no other fence
+// picks a control for it.
+int pending_returns = 0;
+
 bool can_take_focus(const QQuickItem* item)
 {
     return item && item->window() && item->isVisible() && item->isEnabled();
@@ -119,11 +123,15 @@ void TabFence::_raise()
         _filtered = shown_in;
         _filtered->installEventFilter(this);
     }
+    QObject::disconnect(_focus_watch);
+    _focus_watch = connect(shown_in, &QQuickWindow::activeFocusItemChanged, this, &TabFence::_focus_moved);
+    _focus_moved();
     QQuickItem* focused = shown_in->activeFocusItem();
     _return_to = holds(focused) ? nullptr : focused;
     // A keyboard user opened it: the keys follow into it, once the bindings that show its
     // controls have run.
-    if (focused && focused->activeFocusOnTab() && !holds(focused)) {
+    _keyboard_mode = focused && focused->activeFocusOnTab() && !holds(focused);
+    if (_keyboard_mode) {
         QMetaObject::invokeMethod(this, [this, opener = QPointer<QQuickItem>(focused)] {
             if (!_raised || !_filtered || _filtered->activeFocusItem() != opener)
                 return;
@@ -136,31 +144,105 @@ void TabFence::_raise()
 void TabFence::_lower()
 {
     _raised = false;
+    // A keyboard user sees the ring where the focus lands again.
+    const Qt::FocusReason reason = _keyboard_mode ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    _keyboard_mode = false;
+    QObject::disconnect(_focus_watch);
+    QObject::disconnect(_hidden_watch);
     raised_fences().removeAll(this);
     QQuickWindow* shown_in = _filtered;
     const QQuickItem* focused = shown_in ? shown_in->activeFocusItem() : nullptr;
     const bool focus_inside = !focused || holds(focused) || (shown_in && focused == shown_in->contentItem());
-    // Not left in a hidden control, where it would take the keys meant for the screen.
-    if (focus_inside && can_take_focus(_return_to))
-        _return_to->forceActiveFocus(Qt::OtherFocusReason);
-    else if (focus_inside && focused && can_take_focus(_fallback))
-        _fallback->forceActiveFocus(Qt::OtherFocusReason);
+    if (!focus_inside) {
+        _return_to = nullptr;
+        return;
+    }
+    // Not left in a hidden control, where it would take the keys meant for the screen. The
+    // control it came from may show again only with this turn's bindings: then a turn later.
+    if (can_take_focus(_return_to)) {
+        _return_to->forceActiveFocus(reason);
+    } else {
+        if (can_take_focus(_fallback))
+            _fallback->forceActiveFocus(Qt::OtherFocusReason);
+        ++pending_returns;
+        QMetaObject::invokeMethod(this, [this, back_to = _return_to, reason] {
+            --pending_returns;
+            if (_raised || !_filtered)
+                return;
+            const bool lost = _filtered->activeFocusItem() == _fallback || _focus_lost() || holds(_filtered->activeFocusItem());
+            if (lost && can_take_focus(back_to)) {
+                back_to->forceActiveFocus(reason);
+                return;
+            }
+            for (qsizetype i = raised_fences().size() - 1; lost && i >= 0; --i) {
+                TabFence* fence = raised_fences().at(i);
+                if (fence && fence->_is_top()) {
+                    fence->_recover_focus();
+                    break;
+                }
+            }
+        }, Qt::QueuedConnection);
+    }
     _return_to = nullptr;
+}
+
+bool TabFence::_is_top() const
+{
+    // The newest raised fence that is shown in this window.
+    for (qsizetype i = raised_fences().size() - 1; i >= 0; --i) {
+        const TabFence* fence = raised_fences().at(i);
+        if (fence && fence->target() && fence->target()->isVisible() && fence->window() == _filtered)
+            return fence == this;
+    }
+    return false;
+}
+
+bool TabFence::_focus_lost() const
+{
+    const QQuickItem* focused = _filtered ? _filtered->activeFocusItem() : nullptr;
+    return !focused || focused == _filtered->contentItem() || !focused->isVisible();
+}
+
+void TabFence::_focus_moved()
+{
+    QObject::disconnect(_hidden_watch);
+    if (!_raised || !_filtered)
+        return;
+    // Hiding a control leaves it the focus (Qt 6.4), and the keys go to a control no one sees:
+    // a popup whose screen changed, a button that went with its page. Watch the one that has it.
+    QQuickItem* focused = _filtered->activeFocusItem();
+    if (focused && focused != _filtered->contentItem())
+        _hidden_watch = connect(focused, &QQuickItem::visibleChanged, this, [this] {
+            if (_focus_lost())
+                _recover_focus();
+        });
+    if (_focus_lost())
+        _recover_focus();
+}
+
+// The fence's first control takes the keys, a turn later (once the new screen shows), and only
+// for a keyboard user.
+void TabFence::_recover_focus()
+{
+    if (!_keyboard_mode)
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        if (!_raised || !_filtered || !_keyboard_mode || !_is_top() || !_focus_lost() || pending_returns > 0)
+            return;
+        if (QQuickItem* first = next_inside(nullptr, true))
+            first->forceActiveFocus(Qt::TabFocusReason);
+    }, Qt::QueuedConnection);
 }
 
 bool TabFence::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || watched != _filtered || !_raised)
+    if (watched != _filtered || !_raised)
         return QQuickItem::eventFilter(watched, event);
-    // Only the newest fence that is still shown.
-    for (qsizetype i = raised_fences().size() - 1; i >= 0; --i) {
-        TabFence* fence = raised_fences().at(i);
-        if (fence && fence->target() && fence->target()->isVisible() && fence->window() == _filtered) {
-            if (fence != this)
-                return false;
-            break;
-        }
-    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin)
+        _keyboard_mode = false;
+    if (type != QEvent::KeyPress || !_is_top())
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
@@ -169,6 +251,7 @@ bool TabFence::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (!target() || !target()->isVisible())
         return false;
+    _keyboard_mode = true;
     QQuickItem* focused = _filtered->activeFocusItem();
     QQuickItem* next = next_inside(holds(focused) ? focused : nullptr, !back);
     if (next)

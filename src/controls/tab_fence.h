@@ -49,6 +49,10 @@ private:
     void _update();
     void _raise();
     void _lower();
+    void _focus_moved();
+    void _recover_focus();
+    bool _focus_lost() const;
+    bool _is_top() const;
 
     bool _active = false;
     bool _raised = false;
@@ -57,4 +61,8 @@ private:
     QPointer<QQuickWindow> _filtered;
     // Where the focus was when the fence came up, given back when it goes.
     QPointer<QQuickItem> _return_to;
+    // The keyboard is in use inside (Tab moved in, or a keyboard user opened it); a tap ends it.
+    bool _keyboard_mode = false;
+    QMetaObject::Connection _focus_watch;
+    QMetaObject::Connection _hidden_watch;
 };

@@ -292,8 +292,8 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(tab_to(window, qtTrId("add_sound_popup.web_source")));
         QTest::keyClick(window, Qt::Key_Space);
-        QTest::qWait(300);
-        QVERIFY(tab_to(window, qtTrId("add_sound_popup.input_url_placeholder")));
+        // The pressed button went with its screen; the keys go on to the link field.
+        QTRY_COMPARE(focused(window), qtTrId("add_sound_popup.input_url_placeholder"));
         for (char c : QByteArrayLiteral("http://example"))
             QTest::keyClick(window, c);
         QVERIFY(tab_to(window, qtTrId("ui.cancel")));
