@@ -474,6 +474,10 @@ zufälliger Startspieler</translation>
         <source>It takes searches again in %s. Search then.</source>
         <translation>Sie nimmt in %s wieder Suchen an. Suche dann erneut.</translation>
     </message>
+    <message id="scryfall_panel.rulings_wait_copy">
+        <source>Open the card again in %s to see its rulings.</source>
+        <translation>Öffne die Karte in %s erneut, um ihre Regelhinweise zu sehen.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 Sekunde</translation>
@@ -578,6 +582,130 @@ zufälliger Startspieler</translation>
     <message id="a11y.open_game">
         <source>Open {name}</source>
         <translation>{name} öffnen</translation>
+    </message>
+    <message id="counter.poison">
+        <source>POISON</source>
+        <translation>GIFT</translation>
+    </message>
+    <message id="counter.energy">
+        <source>ENERGY</source>
+        <translation>ENERGIE</translation>
+    </message>
+    <message id="counter.experience">
+        <source>EXPERIENCE</source>
+        <translation>ERFAHRUNG</translation>
+    </message>
+    <message id="counter.rad">
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message id="counter.tax">
+        <source>TAX</source>
+        <translation>STEUER</translation>
+    </message>
+    <message id="counter.tax_for">
+        <source>TAX {commander}</source>
+        <translation>STEUER {commander}</translation>
+    </message>
+    <message id="counter_history.got">
+        <source>{player} GOT {amount} {counter}</source>
+        <translation>{player} BEKAM {amount} {counter}</translation>
+    </message>
+    <message id="counter_history.lost">
+        <source>{player} LOST {amount} {counter}</source>
+        <translation>{player} VERLOR {amount} {counter}</translation>
+    </message>
+    <message id="counter_history.tax">
+        <source>TAX FOR {commander}: {amount}</source>
+        <translation>STEUER FÜR {commander}: {amount}</translation>
+    </message>
+    <message id="counter_history.monarch">
+        <source>{player} BECAME THE MONARCH</source>
+        <translation>{player} WURDE MONARCH</translation>
+    </message>
+    <message id="counter_history.monarch_gone">
+        <source>{player} IS NO LONGER THE MONARCH</source>
+        <translation>{player} IST NICHT MEHR MONARCH</translation>
+    </message>
+    <message id="counter_history.initiative">
+        <source>{player} TOOK THE INITIATIVE</source>
+        <translation>{player} ERGRIFF DIE INITIATIVE</translation>
+    </message>
+    <message id="counter_history.initiative_gone">
+        <source>{player} LOST THE INITIATIVE</source>
+        <translation>{player} VERLOR DIE INITIATIVE</translation>
+    </message>
+    <message id="counter_history.day">
+        <source>IT BECAME DAY</source>
+        <translation>ES WURDE TAG</translation>
+    </message>
+    <message id="counter_history.night">
+        <source>IT BECAME NIGHT</source>
+        <translation>ES WURDE NACHT</translation>
+    </message>
+    <message id="counter_history.day_night_unset">
+        <source>NEITHER DAY NOR NIGHT</source>
+        <translation>WEDER TAG NOCH NACHT</translation>
+    </message>
+    <message id="designation.monarch">
+        <source>MONARCH</source>
+        <translation>MONARCH</translation>
+    </message>
+    <message id="designation.initiative">
+        <source>INITIATIVE</source>
+        <translation>INITIATIVE</translation>
+    </message>
+    <message id="designation.day">
+        <source>DAY</source>
+        <translation>TAG</translation>
+    </message>
+    <message id="designation.night">
+        <source>NIGHT</source>
+        <translation>NACHT</translation>
+    </message>
+    <message id="designation.nobody">
+        <source>NOBODY</source>
+        <translation>NIEMAND</translation>
+    </message>
+    <message id="designation.unset">
+        <source>NEITHER</source>
+        <translation>KEINES</translation>
+    </message>
+    <message id="designations.title">
+        <source>TABLE</source>
+        <translation>TISCH</translation>
+    </message>
+    <message id="counters.title">
+        <source>COUNTERS</source>
+        <translation>ZÄHLER</translation>
+    </message>
+    <message id="counters.add">
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+    <message id="counters.custom_placeholder">
+        <source>OWN COUNTER</source>
+        <translation>EIGENER ZÄHLER</translation>
+    </message>
+    <message id="counters.custom_full">
+        <source>AT MOST 6 OWN COUNTERS</source>
+        <translation>HÖCHSTENS 6 EIGENE ZÄHLER</translation>
+    </message>
+    <message id="panel.out_poison">
+        <source>10 poison</source>
+        <translation>10 Gift</translation>
+    </message>
+    <message id="a11y.counters">
+        <source>Counters of {name}</source>
+        <translation>Zähler von {name}</translation>
+    </message>
+    <message id="a11y.less_counter">
+        <source>One {counter} less</source>
+        <translation>Ein {counter} weniger</translation>
+    </message>
+    <message id="a11y.more_counter">
+        <source>One {counter} more</source>
+        <translation>Ein {counter} mehr</translation>
     </message>
 </context>
 </TS>

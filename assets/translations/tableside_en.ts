@@ -474,6 +474,10 @@ random first player</translation>
         <source>It takes searches again in %s. Search then.</source>
         <translation>It takes searches again in %s. Search then.</translation>
     </message>
+    <message id="scryfall_panel.rulings_wait_copy">
+        <source>Open the card again in %s to see its rulings.</source>
+        <translation>Open the card again in %s to see its rulings.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 second</translation>
@@ -578,6 +582,130 @@ random first player</translation>
     <message id="a11y.open_game">
         <source>Open {name}</source>
         <translation>Open {name}</translation>
+    </message>
+    <message id="counter.poison">
+        <source>POISON</source>
+        <translation>POISON</translation>
+    </message>
+    <message id="counter.energy">
+        <source>ENERGY</source>
+        <translation>ENERGY</translation>
+    </message>
+    <message id="counter.experience">
+        <source>EXPERIENCE</source>
+        <translation>EXPERIENCE</translation>
+    </message>
+    <message id="counter.rad">
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message id="counter.tax">
+        <source>TAX</source>
+        <translation>TAX</translation>
+    </message>
+    <message id="counter.tax_for">
+        <source>TAX {commander}</source>
+        <translation>TAX {commander}</translation>
+    </message>
+    <message id="counter_history.got">
+        <source>{player} GOT {amount} {counter}</source>
+        <translation>{player} GOT {amount} {counter}</translation>
+    </message>
+    <message id="counter_history.lost">
+        <source>{player} LOST {amount} {counter}</source>
+        <translation>{player} LOST {amount} {counter}</translation>
+    </message>
+    <message id="counter_history.tax">
+        <source>TAX FOR {commander}: {amount}</source>
+        <translation>TAX FOR {commander}: {amount}</translation>
+    </message>
+    <message id="counter_history.monarch">
+        <source>{player} BECAME THE MONARCH</source>
+        <translation>{player} BECAME THE MONARCH</translation>
+    </message>
+    <message id="counter_history.monarch_gone">
+        <source>{player} IS NO LONGER THE MONARCH</source>
+        <translation>{player} IS NO LONGER THE MONARCH</translation>
+    </message>
+    <message id="counter_history.initiative">
+        <source>{player} TOOK THE INITIATIVE</source>
+        <translation>{player} TOOK THE INITIATIVE</translation>
+    </message>
+    <message id="counter_history.initiative_gone">
+        <source>{player} LOST THE INITIATIVE</source>
+        <translation>{player} LOST THE INITIATIVE</translation>
+    </message>
+    <message id="counter_history.day">
+        <source>IT BECAME DAY</source>
+        <translation>IT BECAME DAY</translation>
+    </message>
+    <message id="counter_history.night">
+        <source>IT BECAME NIGHT</source>
+        <translation>IT BECAME NIGHT</translation>
+    </message>
+    <message id="counter_history.day_night_unset">
+        <source>NEITHER DAY NOR NIGHT</source>
+        <translation>NEITHER DAY NOR NIGHT</translation>
+    </message>
+    <message id="designation.monarch">
+        <source>MONARCH</source>
+        <translation>MONARCH</translation>
+    </message>
+    <message id="designation.initiative">
+        <source>INITIATIVE</source>
+        <translation>INITIATIVE</translation>
+    </message>
+    <message id="designation.day">
+        <source>DAY</source>
+        <translation>DAY</translation>
+    </message>
+    <message id="designation.night">
+        <source>NIGHT</source>
+        <translation>NIGHT</translation>
+    </message>
+    <message id="designation.nobody">
+        <source>NOBODY</source>
+        <translation>NOBODY</translation>
+    </message>
+    <message id="designation.unset">
+        <source>NEITHER</source>
+        <translation>NEITHER</translation>
+    </message>
+    <message id="designations.title">
+        <source>TABLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message id="counters.title">
+        <source>COUNTERS</source>
+        <translation>COUNTERS</translation>
+    </message>
+    <message id="counters.add">
+        <source>ADD</source>
+        <translation>ADD</translation>
+    </message>
+    <message id="counters.custom_placeholder">
+        <source>OWN COUNTER</source>
+        <translation>OWN COUNTER</translation>
+    </message>
+    <message id="counters.custom_full">
+        <source>AT MOST 6 OWN COUNTERS</source>
+        <translation>AT MOST 6 OWN COUNTERS</translation>
+    </message>
+    <message id="panel.out_poison">
+        <source>10 poison</source>
+        <translation>10 poison</translation>
+    </message>
+    <message id="a11y.counters">
+        <source>Counters of {name}</source>
+        <translation>Counters of {name}</translation>
+    </message>
+    <message id="a11y.less_counter">
+        <source>One {counter} less</source>
+        <translation>One {counter} less</translation>
+    </message>
+    <message id="a11y.more_counter">
+        <source>One {counter} more</source>
+        <translation>One {counter} more</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,7 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_server_error_copy READ get_scryfall_panel_server_error_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_rulings_wait_copy READ get_scryfall_panel_rulings_wait_copy CONSTANT)
     // Names for screen readers
     Q_PROPERTY(QString a11y_players_count READ get_a11y_players_count CONSTANT)
     Q_PROPERTY(QString a11y_game_title READ get_a11y_game_title CONSTANT)
@@ -149,6 +150,38 @@ class AppStrings : public QObject
     Q_PROPERTY(QString a11y_play_sound READ get_a11y_play_sound CONSTANT)
     Q_PROPERTY(QString a11y_add_sound READ get_a11y_add_sound CONSTANT)
     Q_PROPERTY(QString a11y_open_game READ get_a11y_open_game CONSTANT)
+    // Counters and designations
+    Q_PROPERTY(QString counter_poison READ get_counter_poison CONSTANT)
+    Q_PROPERTY(QString counter_energy READ get_counter_energy CONSTANT)
+    Q_PROPERTY(QString counter_experience READ get_counter_experience CONSTANT)
+    Q_PROPERTY(QString counter_rad READ get_counter_rad CONSTANT)
+    Q_PROPERTY(QString counter_tax READ get_counter_tax CONSTANT)
+    Q_PROPERTY(QString counter_tax_for READ get_counter_tax_for CONSTANT)
+    Q_PROPERTY(QString counter_history_got READ get_counter_history_got CONSTANT)
+    Q_PROPERTY(QString counter_history_lost READ get_counter_history_lost CONSTANT)
+    Q_PROPERTY(QString counter_history_tax READ get_counter_history_tax CONSTANT)
+    Q_PROPERTY(QString counter_history_monarch READ get_counter_history_monarch CONSTANT)
+    Q_PROPERTY(QString counter_history_monarch_gone READ get_counter_history_monarch_gone CONSTANT)
+    Q_PROPERTY(QString counter_history_initiative READ get_counter_history_initiative CONSTANT)
+    Q_PROPERTY(QString counter_history_initiative_gone READ get_counter_history_initiative_gone CONSTANT)
+    Q_PROPERTY(QString counter_history_day READ get_counter_history_day CONSTANT)
+    Q_PROPERTY(QString counter_history_night READ get_counter_history_night CONSTANT)
+    Q_PROPERTY(QString counter_history_day_night_unset READ get_counter_history_day_night_unset CONSTANT)
+    Q_PROPERTY(QString designation_monarch READ get_designation_monarch CONSTANT)
+    Q_PROPERTY(QString designation_initiative READ get_designation_initiative CONSTANT)
+    Q_PROPERTY(QString designation_day READ get_designation_day CONSTANT)
+    Q_PROPERTY(QString designation_night READ get_designation_night CONSTANT)
+    Q_PROPERTY(QString designation_nobody READ get_designation_nobody CONSTANT)
+    Q_PROPERTY(QString designation_unset READ get_designation_unset CONSTANT)
+    Q_PROPERTY(QString designations_title READ get_designations_title CONSTANT)
+    Q_PROPERTY(QString counters_title READ get_counters_title CONSTANT)
+    Q_PROPERTY(QString counters_add READ get_counters_add CONSTANT)
+    Q_PROPERTY(QString counters_custom_placeholder READ get_counters_custom_placeholder CONSTANT)
+    Q_PROPERTY(QString counters_custom_full READ get_counters_custom_full CONSTANT)
+    Q_PROPERTY(QString panel_out_poison READ get_panel_out_poison CONSTANT)
+    Q_PROPERTY(QString a11y_counters READ get_a11y_counters CONSTANT)
+    Q_PROPERTY(QString a11y_less_counter READ get_a11y_less_counter CONSTANT)
+    Q_PROPERTY(QString a11y_more_counter READ get_a11y_more_counter CONSTANT)
 
 public:
     explicit AppStrings(QObject* parent = nullptr) : QObject(parent) {}
@@ -278,6 +311,7 @@ public:
     static constexpr const char* scryfall_panel_server_error_copy = "scryfall_panel.server_error_copy";
     static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
     static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
+    static constexpr const char* scryfall_panel_rulings_wait_copy = "scryfall_panel.rulings_wait_copy";
     // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
     static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
     static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
@@ -308,7 +342,40 @@ public:
     static constexpr const char* a11y_add_sound = "a11y.add_sound";
     static constexpr const char* a11y_open_game = "a11y.open_game";
 
-    static constexpr int key_count = 142;
+    // Counters and designations.
+    static constexpr const char* counter_poison = "counter.poison";
+    static constexpr const char* counter_energy = "counter.energy";
+    static constexpr const char* counter_experience = "counter.experience";
+    static constexpr const char* counter_rad = "counter.rad";
+    static constexpr const char* counter_tax = "counter.tax";
+    static constexpr const char* counter_tax_for = "counter.tax_for";
+    static constexpr const char* counter_history_got = "counter_history.got";
+    static constexpr const char* counter_history_lost = "counter_history.lost";
+    static constexpr const char* counter_history_tax = "counter_history.tax";
+    static constexpr const char* counter_history_monarch = "counter_history.monarch";
+    static constexpr const char* counter_history_monarch_gone = "counter_history.monarch_gone";
+    static constexpr const char* counter_history_initiative = "counter_history.initiative";
+    static constexpr const char* counter_history_initiative_gone = "counter_history.initiative_gone";
+    static constexpr const char* counter_history_day = "counter_history.day";
+    static constexpr const char* counter_history_night = "counter_history.night";
+    static constexpr const char* counter_history_day_night_unset = "counter_history.day_night_unset";
+    static constexpr const char* designation_monarch = "designation.monarch";
+    static constexpr const char* designation_initiative = "designation.initiative";
+    static constexpr const char* designation_day = "designation.day";
+    static constexpr const char* designation_night = "designation.night";
+    static constexpr const char* designation_nobody = "designation.nobody";
+    static constexpr const char* designation_unset = "designation.unset";
+    static constexpr const char* designations_title = "designations.title";
+    static constexpr const char* counters_title = "counters.title";
+    static constexpr const char* counters_add = "counters.add";
+    static constexpr const char* counters_custom_placeholder = "counters.custom_placeholder";
+    static constexpr const char* counters_custom_full = "counters.custom_full";
+    static constexpr const char* panel_out_poison = "panel.out_poison";
+    static constexpr const char* a11y_counters = "a11y.counters";
+    static constexpr const char* a11y_less_counter = "a11y.less_counter";
+    static constexpr const char* a11y_more_counter = "a11y.more_counter";
+
+    static constexpr int key_count = 174;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -421,6 +488,7 @@ private:
     static QString get_scryfall_panel_server_error_copy() { return QString::fromLatin1(scryfall_panel_server_error_copy); }
     static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
     static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
+    static QString get_scryfall_panel_rulings_wait_copy() { return QString::fromLatin1(scryfall_panel_rulings_wait_copy); }
     static QString get_a11y_players_count() { return QString::fromLatin1(a11y_players_count); }
     static QString get_a11y_game_title() { return QString::fromLatin1(a11y_game_title); }
     static QString get_a11y_player_color() { return QString::fromLatin1(a11y_player_color); }
@@ -444,4 +512,35 @@ private:
     static QString get_a11y_play_sound() { return QString::fromLatin1(a11y_play_sound); }
     static QString get_a11y_add_sound() { return QString::fromLatin1(a11y_add_sound); }
     static QString get_a11y_open_game() { return QString::fromLatin1(a11y_open_game); }
+    static QString get_counter_poison() { return QString::fromLatin1(counter_poison); }
+    static QString get_counter_energy() { return QString::fromLatin1(counter_energy); }
+    static QString get_counter_experience() { return QString::fromLatin1(counter_experience); }
+    static QString get_counter_rad() { return QString::fromLatin1(counter_rad); }
+    static QString get_counter_tax() { return QString::fromLatin1(counter_tax); }
+    static QString get_counter_tax_for() { return QString::fromLatin1(counter_tax_for); }
+    static QString get_counter_history_got() { return QString::fromLatin1(counter_history_got); }
+    static QString get_counter_history_lost() { return QString::fromLatin1(counter_history_lost); }
+    static QString get_counter_history_tax() { return QString::fromLatin1(counter_history_tax); }
+    static QString get_counter_history_monarch() { return QString::fromLatin1(counter_history_monarch); }
+    static QString get_counter_history_monarch_gone() { return QString::fromLatin1(counter_history_monarch_gone); }
+    static QString get_counter_history_initiative() { return QString::fromLatin1(counter_history_initiative); }
+    static QString get_counter_history_initiative_gone() { return QString::fromLatin1(counter_history_initiative_gone); }
+    static QString get_counter_history_day() { return QString::fromLatin1(counter_history_day); }
+    static QString get_counter_history_night() { return QString::fromLatin1(counter_history_night); }
+    static QString get_counter_history_day_night_unset() { return QString::fromLatin1(counter_history_day_night_unset); }
+    static QString get_designation_monarch() { return QString::fromLatin1(designation_monarch); }
+    static QString get_designation_initiative() { return QString::fromLatin1(designation_initiative); }
+    static QString get_designation_day() { return QString::fromLatin1(designation_day); }
+    static QString get_designation_night() { return QString::fromLatin1(designation_night); }
+    static QString get_designation_nobody() { return QString::fromLatin1(designation_nobody); }
+    static QString get_designation_unset() { return QString::fromLatin1(designation_unset); }
+    static QString get_designations_title() { return QString::fromLatin1(designations_title); }
+    static QString get_counters_title() { return QString::fromLatin1(counters_title); }
+    static QString get_counters_add() { return QString::fromLatin1(counters_add); }
+    static QString get_counters_custom_placeholder() { return QString::fromLatin1(counters_custom_placeholder); }
+    static QString get_counters_custom_full() { return QString::fromLatin1(counters_custom_full); }
+    static QString get_panel_out_poison() { return QString::fromLatin1(panel_out_poison); }
+    static QString get_a11y_counters() { return QString::fromLatin1(a11y_counters); }
+    static QString get_a11y_less_counter() { return QString::fromLatin1(a11y_less_counter); }
+    static QString get_a11y_more_counter() { return QString::fromLatin1(a11y_more_counter); }
 };

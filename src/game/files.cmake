@@ -13,5 +13,8 @@ list(APPEND TABLESIDE_SOURCES
     src/game/json_extras.h src/game/json_extras.cpp
     src/game/life_change_entry.h src/game/life_change_entry.cpp
     src/game/player_data.h src/game/player_data.cpp
+    src/game/player_counters.h src/game/player_counters.cpp
+    src/game/designations.h src/game/designations.cpp
+    src/game/counter_texts.h src/game/counter_texts.cpp
     src/game/palette.h src/game/theme.h
 )

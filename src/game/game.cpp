@@ -441,6 +441,7 @@ GameDataPtr Game::create_game(const QString& game_name, Config::GameMode mode, i
                               Config::PlayerOrder order)
 {
     auto game = std::make_shared<GameData>();
+    game->set_commander_id_source(_commander_ids);
     game->set_game_name(game_name);
     game->set_game_mode(mode);
     game->set_players_count(player_count);
@@ -451,6 +452,23 @@ GameDataPtr Game::create_game(const QString& game_name, Config::GameMode mode, i
         players.append(create_player(i, mode));
     game->set_players(players);
     return game;
+}
+
+GameDataPtr Game::create_rematch(const GameData& game)
+{
+    const QList<PlayerDataPtr>& players = game.players();
+    GameDataPtr rematch = create_game(game.game_name(), game.game_mode(), int(players.size()), game.player_order());
+    rematch->set_seat_layout(game.seat_layout());
+    rematch->start_now();
+    for (int i = 0; i < players.size(); ++i) {
+        rematch->players()[i]->set_player_name(players[i]->player_name());
+        rematch->players()[i]->set_player_color(players[i]->player_color());
+    }
+    if (game.game_mode() == Config::GameMode::Commander) {
+        for (int i = 0; i < players.size(); ++i)
+            rematch->assign_commander_ids(i, std::max<int>(1, int(players[i]->commander_ids().size())));
+    }
+    return rematch;
 }
 
 PlayerDataPtr Game::create_player(int player_id, Config::GameMode mode)
@@ -493,15 +511,14 @@ GameDataPtr Game::find(const GameData* raw) const
 PlayerData* Game::get_player_by_commander_id(int commander_id) const
 {
     Q_ASSERT_X(_current_game, "Game::get_player_by_commander_id", "No current game.");
-    for (const PlayerDataPtr& p : _current_game->players()) {
-        if (p->commander_ids().contains(commander_id)) {
-            // Records are owned by shared pointers; QML must never collect one it was handed.
-            QQmlEngine::setObjectOwnership(p.get(), QQmlEngine::CppOwnership);
-            return p.get();
-        }
+    PlayerData* owner = _current_game ? _current_game->player_by_commander_id(commander_id) : nullptr;
+    if (!owner) {
+        qCWarning(lc_game, "Unknown player for commander id: %d.", commander_id);
+        return nullptr;
     }
-    qCWarning(lc_game, "Unknown player for commander id: %d.", commander_id);
-    return nullptr;
+    // Records are owned by shared pointers; QML must never collect one it was handed.
+    QQmlEngine::setObjectOwnership(owner, QQmlEngine::CppOwnership);
+    return owner;
 }
 
 QString Game::compute_file_name(const GameData& game)

@@ -53,10 +53,13 @@ public:
     GameDataPtr create_game(const QString& game_name, Config::GameMode mode, int player_count,
                             Config::PlayerOrder order);
     PlayerDataPtr create_player(int player_id, Config::GameMode mode);
+    // A new game, started now, with the same name, format, seating, players' names and colours
+    // and as many commanders per player (at least one in a commander game).
+    GameDataPtr create_rematch(const GameData& game);
     void start_game(const GameDataPtr& game);
     Q_INVOKABLE void stop_game() {}
-    Q_INVOKABLE int get_next_commander_id() { return ++_static_commander_id; }
-    int commander_id_counter() const { return _static_commander_id; }
+    Q_INVOKABLE int get_next_commander_id() { return _commander_ids->next(); }
+    int commander_id_counter() const { return _commander_ids->last(); }
     Q_INVOKABLE PlayerData* get_player_by_commander_id(int commander_id) const;
     // Writes the game's file; false (with an error line) when it could not be written. In the
     // background, true says that the save is queued, and done tells how it ended.
@@ -108,7 +111,8 @@ private:
     GameDataPtr _current_game;
     QList<GameDataPtr> _games;
     QTimer _game_timer;
-    int _static_commander_id = -1;
+    // Shared with the games made here, which hand out their commanders' ids from it.
+    std::shared_ptr<CommanderIds> _commander_ids = std::make_shared<CommanderIds>();
     bool _loading = false;
     std::unique_ptr<QThread> _loader;
     std::shared_ptr<LoadResult> _load_result;

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "app_strings.h"
+#include "counter_texts.h"
 #include "date_time_utilities.h"
-#include "game.h"
 #include "json_reader.h"
 #include "json_writer.h"
 
@@ -26,16 +26,25 @@ class CommittedLifeChange final : public GameChange
 public:
     CommittedLifeChange(const PlayerDataPtr& player, const LifeChangeEntry& entry) : _player(player), _entry(entry) {}
 
-    void undo(GameData&) override
+    void undo(GameData& game) override
     {
         // Undone in order, the change is the last entry of its player's history.
         Q_ASSERT_X(!_player->life_history().isEmpty() && _player->life_history().last() == _entry,
                    "CommittedLifeChange::undo", "The entry is not the player's last.");
         _player->take_back_last_entry();
+        if (PlayerCounters::is_designation(_entry.counter))
+            game.apply_designation(_entry.counter, _entry.counter_before);
     }
-    void redo(GameData&) override { _player->change_life(_entry); }
+    void redo(GameData& game) override
+    {
+        _player->change_life(_entry);
+        if (PlayerCounters::is_designation(_entry.counter))
+            game.apply_designation(_entry.counter, _entry.counter_value);
+    }
     QString describe(const GameData& game) const override
     {
+        if (!_entry.counter.isEmpty())
+            return CounterTexts::plain_line(*_player, _entry);
         const QString amount = signed_amount(_entry.life_change);
         if (_entry.commander_id != -1) {
             const int owner = game.owner_of_commander(_entry.commander_id);
@@ -272,6 +281,67 @@ QString GameData::redo_text() const
     return _undone.empty() ? QString() : _undone.back()->describe(*this);
 }
 
+// --- Designations -----------------------------------------------------------------------
+
+int GameData::seat_of_player(int player_id) const
+{
+    for (int i = 0; i < _players.size(); ++i) {
+        if (_players.at(i)->is_initialized() && _players.at(i)->id() == player_id)
+            return i;
+    }
+    return -1;
+}
+
+void GameData::apply_designation(const QString& name, int value)
+{
+    const Designations before = _designations;
+    _designations.set(name, value);
+    if (!(before == _designations))
+        Q_EMIT designations_changed();
+}
+
+void GameData::give_designation(const QString& name, int seat)
+{
+    if (name != QLatin1String(PlayerCounters::monarch) && name != QLatin1String(PlayerCounters::initiative))
+        return;
+    if (seat >= _players.size() || !(seat < 0 || _players.at(seat)->is_initialized()))
+        return;
+    const int before = _designations.value(name);
+    const int holder = seat >= 0 ? _players.at(seat)->id() : -1;
+    if (holder == before)
+        return;
+    // The line goes to the one who takes it, or to the one who loses it to nobody.
+    const int line_seat = seat >= 0 ? seat : seat_of_player(before);
+    apply_designation(name, holder);
+    if (line_seat < 0)
+        return;
+    LifeChangeEntry entry;
+    entry.counter = name;
+    entry.counter_before = before;
+    entry.counter_value = holder;
+    entry.timestamp = _game_duration;
+    _players.at(line_seat)->change_life(entry);
+}
+
+void GameData::set_day_night(int state, int seat)
+{
+    if (state != Designations::Day && state != Designations::Night)
+        state = Designations::Unset;
+    const int before = _designations.day_night;
+    if (state == before || _players.isEmpty())
+        return;
+    int line_seat = seat >= 0 && seat < _players.size() ? seat : _active_player;
+    if (line_seat < 0 || line_seat >= _players.size())
+        line_seat = 0;
+    apply_designation(QLatin1String(PlayerCounters::day_night), state);
+    LifeChangeEntry entry;
+    entry.counter = QLatin1String(PlayerCounters::day_night);
+    entry.counter_before = before;
+    entry.counter_value = state;
+    entry.timestamp = _game_duration;
+    _players.at(line_seat)->change_life(entry);
+}
+
 // --- Who is out, who won ------------------------------------------------------------------
 
 QList<int> GameData::out_players() const
@@ -386,20 +456,28 @@ void GameData::set_is_started(bool started)
 
 void GameData::assign_commander_ids(int player_index, int commander_count)
 {
-    Game* game = Game::instance();
-    Q_ASSERT_X(game, "GameData::assign_commander_ids", "Game not set up.");
-    if (player_index < 0 || player_index >= _players.size())
+    Q_ASSERT_X(_commander_ids, "GameData::assign_commander_ids", "No source of commander ids.");
+    if (!_commander_ids || player_index < 0 || player_index >= _players.size())
         return;
     QList<int> ids;
     for (int i = 0; i < commander_count; ++i)
-        ids.append(game->get_next_commander_id());
+        ids.append(_commander_ids->next());
     _players[player_index]->initialize_commanders(ids);
     for (const PlayerDataPtr& p : _players) {
         if (!p->are_commanders_initialized())
             return;
     }
     for (const PlayerDataPtr& p : _players)
-        p->initialize_commander_damage(game->commander_id_counter() + 1);
+        p->initialize_commander_damage(_commander_ids->count());
+}
+
+PlayerData* GameData::player_by_commander_id(int commander_id) const
+{
+    for (const PlayerDataPtr& p : _players) {
+        if (p->commander_ids().contains(commander_id))
+            return p.get();
+    }
+    return nullptr;
 }
 
 QList<Config::PlayerColor> GameData::calculate_missing_player_colors() const
@@ -418,24 +496,6 @@ void GameData::auto_assign_player_colors(QList<Config::PlayerColor> colors)
             continue;
         p->set_player_color(colors.takeLast());
     }
-}
-
-GameDataPtr GameData::create_rematch() const
-{
-    Game* game = Game::instance();
-    Q_ASSERT_X(game, "GameData::create_rematch", "Game not set up.");
-    GameDataPtr rematch = game->create_game(_game_name, _game_mode, int(_players.size()), _player_order);
-    rematch->set_seat_layout(_seat_layout);
-    rematch->start_now();
-    for (int i = 0; i < _players.size(); ++i) {
-        rematch->_players[i]->set_player_name(_players[i]->player_name());
-        rematch->_players[i]->set_player_color(_players[i]->player_color());
-    }
-    if (_game_mode == Config::GameMode::Commander) {
-        for (int i = 0; i < _players.size(); ++i)
-            rematch->assign_commander_ids(i, std::max<int>(1, int(_players[i]->commander_ids().size())));
-    }
-    return rematch;
 }
 
 QJsonObject GameData::serialize() const
@@ -459,6 +519,11 @@ void GameData::write(JsonWriter& writer) const
     if (turns) {
         writer.key("active_player");
         writer.value((long long)_active_player);
+    }
+    // Only once a designation was given: older files keep their form.
+    if (!_designations.empty()) {
+        writer.key("designations");
+        _designations.write(writer);
     }
     writer.key("game_duration");
     writer.value((long long)_game_duration);
@@ -553,6 +618,8 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
             ok = read_int(_turn_number);
         } else if (key == "turn_start") {
             ok = read_int(_turn_start);
+        } else if (key == "designations" && reader.peek() == JsonReader::Type::Object) {
+            ok = _designations.read(reader);
         } else if (key == "players") {
             if (reader.peek() != JsonReader::Type::Array) {
                 ok = reader.skip_value();

@@ -9,12 +9,28 @@
 #include <vector>
 
 #include "config.h"
+#include "designations.h"
 #include "game_change.h"
 #include "json_extras.h"
 #include "player_data.h"
 
 class JsonReader;
 class JsonWriter;
+
+// Where new commanders take their ids from. The ids are unique across the games of a session,
+// and every player's damage table has one slot per id handed out, so the games made by one
+// manager share one of these.
+class CommanderIds
+{
+public:
+    int next() { return ++_last; }
+    // The ids handed out so far (also the slots a damage table needs).
+    int count() const { return _last + 1; }
+    int last() const { return _last; }
+
+private:
+    int _last = -1;
+};
 
 // One game: name, format, start time, running time, seating layout and players in seat order.
 class GameData : public QObject, public std::enable_shared_from_this<GameData>
@@ -44,6 +60,11 @@ class GameData : public QObject, public std::enable_shared_from_this<GameData>
     Q_PROPERTY(int active_player READ active_player NOTIFY turn_changed)
     Q_PROPERTY(int turn_number READ turn_number NOTIFY turn_changed)
     Q_PROPERTY(int turn_seconds READ turn_seconds NOTIFY turn_time_changed)
+    // The table's designations: the monarch's and the initiative's holder (player ids, -1:
+    // nobody) and day or night (Designations::DayNight).
+    Q_PROPERTY(int monarch READ monarch NOTIFY designations_changed)
+    Q_PROPERTY(int initiative READ initiative NOTIFY designations_changed)
+    Q_PROPERTY(int day_night READ day_night NOTIFY designations_changed)
 
 public:
     explicit GameData(QObject* parent = nullptr);
@@ -51,10 +72,15 @@ public:
     // once per game under the translator's lock.
     explicit GameData(const QString& default_name, QObject* parent = nullptr);
 
+    // The source of the ids that assign_commander_ids hands out; the manager hands it to every
+    // game it makes.
+    void set_commander_id_source(const std::shared_ptr<CommanderIds>& ids) { _commander_ids = ids; }
+    const std::shared_ptr<CommanderIds>& commander_id_source() const { return _commander_ids; }
     void assign_commander_ids(int player_index, int commander_count);
+    // The player who owns the commander with this id, or null.
+    PlayerData* player_by_commander_id(int commander_id) const;
     QList<Config::PlayerColor> calculate_missing_player_colors() const;
     void auto_assign_player_colors(QList<Config::PlayerColor> colors);
-    std::shared_ptr<GameData> create_rematch() const;
 
     QJsonObject serialize() const;
     void deserialize(const QJsonObject& object);
@@ -140,6 +166,21 @@ public:
     TurnState turn_state() const { return {_active_player, _turn_number, _turn_start}; }
     void set_turn_state(const TurnState& state);
 
+    // Designations. Every change is a line of a player's history (the new holder's, the old
+    // one's when it goes to nobody, for day and night the chooser's or else the player whose
+    // turn it is), recorded for undo and saved.
+    const Designations& designations() const { return _designations; }
+    int monarch() const { return _designations.monarch; }
+    int initiative() const { return _designations.initiative; }
+    int day_night() const { return _designations.day_night; }
+    // The monarch or the initiative to the player of a seat; -1 takes it from its holder.
+    Q_INVOKABLE void give_designation(const QString& name, int seat);
+    // Day, night or neither, chosen from a seat's panel (-1: from the table's menu).
+    Q_INVOKABLE void set_day_night(int state, int seat = -1);
+    // Sets a designation without a history line (undo and redo, which move the line).
+    void apply_designation(const QString& name, int value);
+    int seat_of_player(int player_id) const;
+
 Q_SIGNALS:
     void game_duration_updated();
     void game_name_changed();
@@ -156,6 +197,7 @@ Q_SIGNALS:
     void change_replayed();
     void turn_changed();
     void turn_time_changed();
+    void designations_changed();
 
 private Q_SLOTS:
     void on_entry_added(const LifeChangeEntry& entry);
@@ -181,7 +223,9 @@ private:
     std::vector<std::unique_ptr<GameChange>> _undone;
     bool _replaying = false;
     int _last_sequence = 0;
+    Designations _designations;
     JsonExtras _extras; // keys this version does not read, written back as they came
+    std::shared_ptr<CommanderIds> _commander_ids;
 };
 
 using GameDataPtr = std::shared_ptr<GameData>;

@@ -27,6 +27,14 @@ void LifeChangeEntry::write(JsonWriter& writer) const
     writer.value((long long)commander_id);
     writer.key("comment");
     writer.value(comment);
+    if (!counter.isEmpty()) {
+        writer.key("counter");
+        writer.value(counter);
+        writer.key("counter_before");
+        writer.value((long long)counter_before);
+        writer.key("counter_value");
+        writer.value((long long)counter_value);
+    }
     writer.key("life_change");
     writer.value((long long)life_change);
     if (sequence > 0) {
@@ -63,13 +71,19 @@ bool LifeChangeEntry::read(JsonReader& reader)
             field = &turn;
         else if (key == "sequence")
             field = &sequence;
+        else if (key == "counter_value")
+            field = &counter_value;
+        else if (key == "counter_before")
+            field = &counter_before;
         if (field && reader.peek() == JsonReader::Type::Number) {
             double d = 0;
             reader.read_number(d);
             *field = JsonReader::to_int(d);
         } else if (key == "comment" && reader.peek() == JsonReader::Type::String) {
             reader.read_string(comment);
-        } else if (!field && key != "comment") {
+        } else if (key == "counter" && reader.peek() == JsonReader::Type::String) {
+            reader.read_string(counter);
+        } else if (!field && key != "comment" && key != "counter") {
             extras.keep(reader, key);
         } else {
             reader.skip_value();

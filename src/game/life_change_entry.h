@@ -22,6 +22,9 @@ struct LifeChangeEntry
     Q_PROPERTY(QString comment MEMBER comment)
     Q_PROPERTY(int turn MEMBER turn)
     Q_PROPERTY(int sequence MEMBER sequence)
+    Q_PROPERTY(QString counter MEMBER counter)
+    Q_PROPERTY(int counter_value MEMBER counter_value)
+    Q_PROPERTY(int counter_before MEMBER counter_before)
 
 public:
     int life_change = 0;
@@ -30,6 +33,12 @@ public:
     QString comment;
     int turn = 0;           // the game's turn at the commit; 0: not known (older files)
     int sequence = 0;       // its place among all the game's commits, from 1; 0: not known
+    // A change of a counter or a designation instead of life (life_change stays 0): its name
+    // ("poison", "tax_1", "monarch", a custom name) and its value after and before. Undo sets
+    // the value before, so the entry alone takes the change back, also after a reopen.
+    QString counter;
+    int counter_value = 0;
+    int counter_before = 0;
     JsonExtras extras; // keys this version does not read, written back as they came
 
     QJsonObject serialize() const;

@@ -74,6 +74,8 @@ inline constexpr QColor panel_eliminated{0x5b, 0x60, 0x68};
 inline constexpr QColor panel_life_gained{0x7d, 0xff, 0xb0};
 inline constexpr QColor panel_life_lost{0xff, 0x3b, 0x54};
 inline constexpr QColor panel_lethal = panel_life_lost;
+// The mark of a player who is out: the colour of lost life.
+inline constexpr QColor panel_out_mark = panel_life_lost;
 inline constexpr QColor panel_glow_base{0x0b, 0x0c, 0x0e};
 
 // --- table (game screen, hub, menu, dice)

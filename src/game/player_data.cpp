@@ -107,6 +107,10 @@ void PlayerData::change_life(const LifeChangeEntry& committed)
           entry.life_change, entry.commander_id,
           qUtf8Printable(DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral("-"))),
           qUtf8Printable(entry.comment));
+    if (!entry.counter.isEmpty() && !PlayerCounters::is_designation(entry.counter)) {
+        _counters.set(entry.counter, entry.counter_value);
+        Q_EMIT counters_changed();
+    }
     if (entry.commander_id == -1 || entry.life_change == 0) {
         update_out();
         return;
@@ -138,9 +142,14 @@ bool PlayerData::take_back_last_entry(LifeChangeEntry* taken)
         _commander_damage[k] = int(std::clamp<long long>((long long)_commander_damage[k] + entry.life_change, INT_MIN, INT_MAX));
     qCInfo(lc_game, "Took back damage entry -\nlife change: %d\ncommander id: %d\nplayer: %d", entry.life_change,
           entry.commander_id, _id);
+    const bool counter = !entry.counter.isEmpty() && !PlayerCounters::is_designation(entry.counter);
+    if (counter)
+        _counters.set(entry.counter, entry.counter_before);
     if (taken)
         *taken = entry;
     Q_EMIT life_changed();
+    if (counter)
+        Q_EMIT counters_changed();
     if (damage)
         Q_EMIT commander_damage_changed();
     Q_EMIT life_change_entry_removed(entry);
@@ -152,7 +161,10 @@ PlayerData::OutCause PlayerData::out_cause() const
 {
     if (_health <= 0)
         return OutCause::Life;
-    return out_commander_id() >= 0 ? OutCause::Commander : OutCause::In;
+    if (out_commander_id() >= 0)
+        return OutCause::Commander;
+    return _counters.value(QLatin1String(PlayerCounters::poison)) >= PlayerCounters::lethal_poison ? OutCause::Poison
+                                                                                                   : OutCause::In;
 }
 
 int PlayerData::out_commander_id() const
@@ -164,6 +176,28 @@ int PlayerData::out_commander_id() const
             return k;
     }
     return -1;
+}
+
+bool PlayerData::add_counter(const QString& name)
+{
+    if (_counters.contains(name))
+        return true;
+    if (!_counters.add(name))
+        return false;
+    Q_EMIT counters_changed();
+    return true;
+}
+
+void PlayerData::change_counter(const QString& name, int value, int timestamp)
+{
+    if (PlayerCounters::is_designation(name) || !add_counter(name) || _counters.value(name) == value)
+        return;
+    LifeChangeEntry entry;
+    entry.counter = name;
+    entry.counter_before = _counters.value(name);
+    entry.counter_value = value;
+    entry.timestamp = timestamp;
+    change_life(entry);
 }
 
 void PlayerData::update_out()
@@ -196,6 +230,11 @@ void PlayerData::write(JsonWriter& writer) const
     writer.int_array(_commander_damage);
     writer.key("commander_ids");
     writer.int_array(_commander_ids);
+    // Only once a counter is in use: older files read and written back keep their form.
+    if (!_counters.empty()) {
+        writer.key("counters");
+        _counters.write(writer);
+    }
     writer.key("health");
     writer.value((long long)_health);
     writer.key("id");
@@ -279,6 +318,9 @@ bool PlayerData::read(JsonReader& reader)
             if (!read_int_array(reader, _commander_damage))
                 return false;
             seen |= Damage;
+        } else if (key == "counters" && reader.peek() == JsonReader::Type::Object) {
+            if (!_counters.read(reader))
+                return false;
         } else if (key == "life_history") {
             if (reader.peek() != JsonReader::Type::Array)
                 return false;

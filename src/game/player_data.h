@@ -10,6 +10,7 @@
 
 #include "config.h"
 #include "life_change_entry.h"
+#include "player_counters.h"
 
 class GameData;
 class JsonReader;
@@ -37,9 +38,11 @@ class PlayerData : public QObject
     Q_PROPERTY(OutCause out_cause READ out_cause NOTIFY out_changed)
     // The commander whose damage put the player out (-1 unless the cause is Commander).
     Q_PROPERTY(int out_commander_id READ out_commander_id NOTIFY out_changed)
+    // The counters in use beside life, in the order the panel shows them.
+    Q_PROPERTY(QStringList counter_names READ counter_names NOTIFY counters_changed)
 
 public:
-    enum class OutCause { In, Life, Commander };
+    enum class OutCause { In, Life, Commander, Poison };
     Q_ENUM(OutCause)
     static constexpr int lethal_commander_damage = 21;
 
@@ -88,6 +91,17 @@ public:
     bool is_out() const { return out_cause() != OutCause::In; }
     int out_commander_id() const;
 
+    // Counters beside life. A counter changes through change_life with an entry that names it.
+    const PlayerCounters& counters() const { return _counters; }
+    QStringList counter_names() const { return _counters.names(); }
+    Q_INVOKABLE int counter(const QString& name) const { return _counters.value(name); }
+    Q_INVOKABLE bool has_counter(const QString& name) const { return _counters.contains(name); }
+    // Shows a counter at 0; false when it cannot be added (a seventh custom counter).
+    Q_INVOKABLE bool add_counter(const QString& name);
+    // Sets a counter through a history entry (a line, recorded for undo, saved); adds the
+    // counter first. Nothing when the value is the same, or for a designation's name.
+    Q_INVOKABLE void change_counter(const QString& name, int value, int timestamp);
+
 Q_SIGNALS:
     void life_changed();
     void life_change_entry_added(const LifeChangeEntry& entry);
@@ -101,6 +115,7 @@ Q_SIGNALS:
     void commanders_changed();
     void commander_damage_changed();
     void dice_roll_changed();
+    void counters_changed();
 
 private:
     void update_out();
@@ -116,6 +131,7 @@ private:
     QPointer<GameData> _game;
     OutCause _last_out = OutCause::In;
     int _last_out_commander = -1;
+    PlayerCounters _counters;
     JsonExtras _extras; // keys this version does not read, written back as they came
 };
 

@@ -45,6 +45,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor panel_fade_clear READ panel_fade_clear CONSTANT FINAL)
     Q_PROPERTY(QColor panel_fade_dark READ panel_fade_dark CONSTANT FINAL)
     Q_PROPERTY(QColor panel_scroll_bar READ panel_scroll_bar CONSTANT FINAL)
+    Q_PROPERTY(QColor panel_out_mark READ panel_out_mark CONSTANT FINAL)
     Q_PROPERTY(QColor menu_scrim READ menu_scrim CONSTANT FINAL)
     Q_PROPERTY(QColor menu_sheet READ menu_sheet CONSTANT FINAL)
     Q_PROPERTY(QColor menu_sheet_border READ menu_sheet_border CONSTANT FINAL)
@@ -127,6 +128,7 @@ public:
     static QColor panel_fade_clear() { return Palette::panel_fade_clear; }
     static QColor panel_fade_dark() { return Palette::panel_fade_dark; }
     static QColor panel_scroll_bar() { return Palette::panel_scroll_bar; }
+    static QColor panel_out_mark() { return Palette::panel_out_mark; }
     static QColor menu_scrim() { return Palette::menu_scrim; }
     static QColor menu_sheet() { return Palette::menu_sheet; }
     static QColor menu_sheet_border() { return Palette::menu_sheet_border; }

@@ -80,11 +80,24 @@ GameHistoryCard {
             height: 44
             Text {
                 anchors.left: parent.left
-                anchors.right: duration_label.left
+                anchors.right: turns_label.left
+                anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.date_text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                font.family: Theme.font_family
+                font.pixelSize: 30
+                color: card.muted_color
+            }
+            Text {
+                id: turns_label
+                anchors.right: duration_label.left
+                anchors.rightMargin: visible ? 24 : 0
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text.length > 0
+                text: card.turns_text
+                textFormat: Text.PlainText
                 font.family: Theme.font_family
                 font.pixelSize: 30
                 color: card.muted_color
@@ -115,7 +128,7 @@ GameHistoryCard {
                     opacity: modelData.opacity
                     Text {
                         // A name longer than the card is cut inside it, its life still shown.
-                        width: Math.min(implicitWidth, content.width - chip_life.implicitWidth - chip.spacing)
+                        width: Math.min(implicitWidth, content.width - chip_life.implicitWidth - chip_mark.width - 2 * chip.spacing)
                         elide: Text.ElideRight
                         text: chip.modelData.name
                         textFormat: Text.PlainText
@@ -130,6 +143,20 @@ GameHistoryCard {
                         font.family: Theme.font_family
                         font.pixelSize: 30
                         color: chip.modelData.color
+                    }
+                    // The winner and the players who were out, in words as well as by the strike.
+                    Text {
+                        id: chip_mark
+                        anchors.baseline: chip_life.baseline
+                        visible: text.length > 0
+                        width: visible ? implicitWidth : 0
+                        text: chip.modelData.mark
+                        textFormat: Text.PlainText
+                        font.family: Theme.font_family
+                        font.pixelSize: 22
+                        font.weight: Font.Medium
+                        font.letterSpacing: 1.5
+                        color: chip.modelData.mark_color
                     }
                 }
             }

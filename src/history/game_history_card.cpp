@@ -91,6 +91,14 @@ QString GameHistoryCard::duration_text() const
                                                          QStringLiteral(":"));
 }
 
+QString GameHistoryCard::turns_text() const
+{
+    // A game saved before turns were kept has no active player: its count would be a guess.
+    if (!_game_data || _game_data->active_player() < 0)
+        return {};
+    return qtTrId(AppStrings::history_turns) + QLatin1Char(' ') + QString::number(_game_data->turn_number());
+}
+
 QVariantList GameHistoryCard::chips() const
 {
     QVariantList out;
@@ -99,12 +107,19 @@ QVariantList GameHistoryCard::chips() const
     for (const PlayerDataPtr& player : _game_data->players()) {
         if (!player)
             continue;
+        // Out by commander damage too, with life left: the mark says so, not only the number.
+        const bool is_out = player->is_out();
+        const bool is_winner = _game_data->winner() >= 0 && player->id() == _game_data->winner();
         out.append(QVariantMap{
             {QStringLiteral("name"), Config::isolated(player->player_name().toUpper())},
-            {QStringLiteral("color"), player->health() <= 0 ? _out_chip_color : Config::get_player_color(player->player_color())},
+            {QStringLiteral("color"), is_out ? _out_chip_color : Config::get_player_color(player->player_color())},
             {QStringLiteral("health"), QString::number(player->health())},
-            {QStringLiteral("faded"), player->health() <= 0},
-            {QStringLiteral("opacity"), player->health() <= 0 ? faded_chip_opacity : 1.0},
+            {QStringLiteral("faded"), is_out},
+            {QStringLiteral("opacity"), is_out ? faded_chip_opacity : 1.0},
+            {QStringLiteral("mark"), is_winner ? qtTrId(AppStrings::history_winner)
+                                     : is_out  ? qtTrId(AppStrings::history_out)
+                                               : QString()},
+            {QStringLiteral("mark_color"), is_winner ? _accent : _out_chip_color},
         });
     }
     return out;

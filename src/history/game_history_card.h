@@ -28,7 +28,10 @@ class GameHistoryCard : public QQuickItem
     Q_PROPERTY(QString icon_source READ icon_source NOTIFY game_data_changed)
     Q_PROPERTY(QString date_text READ date_text NOTIFY game_data_changed)
     Q_PROPERTY(QString duration_text READ duration_text NOTIFY game_data_changed)
-    // One map per player in seat order: name (upper case), color, health (text), faded (bool).
+    // "Turns 7", empty for a game that kept no turns.
+    Q_PROPERTY(QString turns_text READ turns_text NOTIFY game_data_changed)
+    // One map per player in seat order: name (upper case), color, health (text), faded (bool),
+    // mark ("WINNER", "OUT" or empty) and mark_color.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY game_data_changed)
     Q_PROPERTY(bool pressed READ is_pressed NOTIFY pressed_changed)
     Q_PROPERTY(QColor fill_color READ fill_color NOTIFY pressed_changed)
@@ -66,6 +69,7 @@ public:
     QString icon_source() const;
     QString date_text() const;
     QString duration_text() const;
+    QString turns_text() const;
     QVariantList chips() const;
     bool is_pressed() const { return _pressed; }
     QColor fill_color() const;

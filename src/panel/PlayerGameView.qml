@@ -95,6 +95,19 @@ PlayerGameComponent {
             source_rect: root.backdrop_cell
         }
 
+        // Whose turn it is, seen from every seat: a ring in the player's colour round the panel.
+        Rectangle {
+            z: 5
+            visible: root.status.active
+            x: 3
+            y: 3
+            width: parent.width - 6
+            height: parent.height - 6
+            radius: root.glow_corner_radius
+            color: "transparent"
+            border.width: 5
+            border.color: root.tint_color
+        }
         Item {
             id: game_section
             anchors.fill: parent
@@ -106,6 +119,12 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                // A hub over the middle of the top edge: the bar drops below it unless the
+                // whole name fits left of it and the buttons right of it.
+                readonly property bool below_hub: root.fitting.hub_over_edge
+                    && (identity_left.width + name_label.implicitWidth > root.fitting.hub_gap_start - 8
+                        || (chip.visible ? chip.x : history_toggle.x) < root.fitting.hub_gap_end)
+                anchors.topMargin: below_hub ? root.fitting.hub_depth : 0
                 height: root.fitting.identity_bar_height
 
                 Item {
@@ -209,8 +228,8 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
-                anchors.bottom: strip.visible ? strip.top : parent.bottom
-                anchors.bottomMargin: strip.visible ? 4 : 10
+                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.bottomMargin: strip.visible || next_turn.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
                 readonly property int value: root.life.shown_life
@@ -281,6 +300,49 @@ PlayerGameComponent {
                     scale: root.life.health_scale
                     transformOrigin: Item.Center
                     outer_scale: root.fitting.content_scale
+                }
+                // The rules' marks, facing the player with the rest of the panel: out with its
+                // cause, or the winner, just above the digits, as far from the hub (which may
+                // reach into the top of the zone) as there is room. A pending change takes the
+                // same place while it shows.
+                Rectangle {
+                    id: status_mark
+                    visible: (root.status.out || root.status.winner) && !root.life.change_visible
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    // Its bottom on the change label's baseline: the gap the label keeps above the digits.
+                    y: Math.max(2, root.fitting.change_label_y + root.fitting.change_label_height * 0.78 - height)
+                    height: Math.round(Math.max(34, Math.min(56, parent.height * 0.16)))
+                    width: Math.min(parent.width - 24, status_row.implicitWidth + height)
+                    radius: height / 2
+                    color: Theme.panel_chip_fill
+                    border.width: 2
+                    border.color: root.status.winner ? Theme.accent : Theme.panel_out_mark
+                    Row {
+                        id: status_row
+                        anchors.centerIn: parent
+                        spacing: 10
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.status.winner ? root.status.winner_text : root.status.out_text
+                            textFormat: Text.PlainText
+                            font.family: Theme.font_family
+                            font.weight: Font.Medium
+                            font.letterSpacing: 2
+                            font.pixelSize: Math.round(status_mark.height * 0.58)
+                            color: root.status.winner ? Theme.accent : Theme.panel_out_mark
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !root.status.winner && text.length > 0
+                            width: Math.min(implicitWidth, status_mark.width - 40 - parent.children[0].implicitWidth)
+                            elide: Text.ElideRight
+                            text: root.status.out_cause_text
+                            textFormat: Text.PlainText
+                            font.family: Theme.font_family
+                            font.pixelSize: Math.round(status_mark.height * 0.42)
+                            color: Theme.text
+                        }
+                    }
                 }
                 Text {
                     id: change
@@ -356,14 +418,54 @@ PlayerGameComponent {
                 }
             }
 
+            // The active player passes the turn here: at the player's own edge, as tall as the
+            // strip and sharing its row, so it is hit without looking and covers no digits.
+            Rectangle {
+                id: next_turn
+                visible: root.status.active && root.commanders.life_zone_visible
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: strip.visible ? 18 : Math.round((parent.width - width) / 2)
+                anchors.bottomMargin: 16
+                height: 60
+                width: Math.round(strip.visible ? Math.max(150, Math.min(300, parent.width * 0.4))
+                                                : Math.min(parent.width * 0.6, 380))
+                radius: height / 2
+                color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
+                border.width: 2
+                border.color: root.tint_color
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - parent.height * 0.6
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                    text: root.status.next_turn_text
+                    textFormat: Text.PlainText
+                    font.family: Theme.font_family
+                    font.weight: Font.Medium
+                    font.letterSpacing: 2
+                    font.pixelSize: 26
+                    color: Theme.text
+                }
+                PressZone {
+                    id: next_turn_zone
+                    anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.status.next_turn_text
+                    Accessible.onPressAction: root.request_next_turn()
+                    onClicked: root.request_next_turn()
+                }
+            }
+
             Item {
                 id: strip
                 visible: root.commanders.strip_visible
                 anchors.left: parent.left
-                anchors.right: parent.right
+                anchors.right: next_turn.visible ? next_turn.left : parent.right
                 anchors.bottom: parent.bottom
                 anchors.leftMargin: 18
-                anchors.rightMargin: 18
+                anchors.rightMargin: next_turn.visible ? 10 : 18
                 anchors.bottomMargin: 16
                 height: 60
 
@@ -388,7 +490,9 @@ PlayerGameComponent {
                         color: Theme.text_dim
                     }
                     Text {
-                        visible: strip.empty
+                        // Where the strip shares its row and the words would not fit, the glyph
+                        // alone says what it opens.
+                        visible: strip.empty && implicitWidth <= strip.width - 26 - 14 - 48
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, strip.width - 26 - 14 - 48)
                         text: root.commanders.panel_title
@@ -451,6 +555,13 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                // As the identity bar: beside the hub when the title fits left of it (shrunk at
+                // most to 20 of its 28) and the life right of it, else below it.
+                readonly property bool beside_hub: root.fitting.hub_over_edge && !below_hub
+                readonly property bool below_hub: root.fitting.hub_over_edge
+                    && (header_left.width + title.implicitWidth * 20 / 28 > root.fitting.hub_gap_start - 8
+                        || header_life.x < root.fitting.hub_gap_end)
+                anchors.topMargin: below_hub ? root.fitting.hub_depth : 0
                 height: 72
 
                 Item {
@@ -463,7 +574,7 @@ PlayerGameComponent {
                     id: title
                     anchors.left: header_left.right
                     anchors.right: header_life.left
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: header.beside_hub ? Math.max(12, header_life.x - root.fitting.hub_gap_start + 8) : 12
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.font_family
                     font.weight: Font.Medium

@@ -1,7 +1,6 @@
 #include "commander_component.h"
 
 #include "config.h"
-#include "game.h"
 #include "hold_repeat.h"
 
 CommanderComponent::CommanderComponent(const PlayerDataPtr& player, int commander_id, QObject* parent)
@@ -35,15 +34,12 @@ void CommanderComponent::set_grace_period(int ms)
     Q_EMIT grace_period_changed();
 }
 
-void CommanderComponent::setup()
+void CommanderComponent::setup(const PlayerData* owner)
 {
     Q_ASSERT_X(_commander_id != -1, "CommanderComponent::setup", "Commander id must be initialized.");
     Q_ASSERT_X(_player, "CommanderComponent::setup", "Player must be initialized.");
     _ticker.set_running(false);
 
-    const PlayerData* owner = nullptr;
-    if (Game* game = Game::instance(); game && game->current_game())
-        owner = game->get_player_by_commander_id(_commander_id);
     if (!owner)
         return;
     _opponent_color = Config::get_player_color(owner->player_color());
@@ -118,6 +114,15 @@ void CommanderComponent::on_frame(double dt)
     }
 }
 
+void CommanderComponent::cancel()
+{
+    _grace_timer.stop();
+    _ticker.set_running(false);
+    if (_life_buffer != 0)
+        set_life_buffer(0);
+    Q_EMIT damage_changed();
+}
+
 void CommanderComponent::commit()
 {
     _grace_timer.stop();
@@ -128,10 +133,7 @@ void CommanderComponent::commit()
         entry.life_change = _life_buffer;
         set_life_buffer(0);
         entry.commander_id = _commander_id;
-        GameDataPtr game = _game;
-        if (!game && Game::instance())
-            game = Game::instance()->current_game();
-        entry.timestamp = game ? game->game_duration() : 0;
+        entry.timestamp = _game ? _game->game_duration() : 0;
         _player->change_life(entry);
         _committing = false;
         wrote = true;

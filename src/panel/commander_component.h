@@ -39,12 +39,12 @@ public:
     CommanderComponent(const PlayerDataPtr& player, int commander_id, QObject* parent = nullptr);
     ~CommanderComponent() override;
 
-    // Finds the commander's owner (name, colour) in the current game.
-    void setup();
+    // Takes the commander's owner (name, colour); without one the row shows "?".
+    void setup(const PlayerData* owner);
 
     int commander_id() const { return _commander_id; }
     PlayerData* player() const { return _player.get(); }
-    // The game whose running time stamps the commits (the current game when unset).
+    // The game whose running time stamps the commits (0 when unset).
     void set_game(const GameDataPtr& game) { _game = game; }
 
     Q_INVOKABLE int get_shown_damage() const;
@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void click_plus();
     // Commits the pending damage now, as the grace timer does when it elapses.
     void commit();
+    // Drops the pending damage unsaved (an undo).
+    void cancel();
 
     void step(int change);
 

@@ -53,7 +53,7 @@ void CommanderSection::create_rows(const GameDataPtr& game, const PlayerDataPtr&
             auto* row = new CommanderComponent(player, id, this);
             row->set_game(game);
             row->set_grace_period(_grace_period);
-            row->setup();
+            row->setup(owner.get());
             connect(row, &CommanderComponent::life_buffer_changed, &_links, [this] { Q_EMIT pending_changed(); });
             connect(row, &CommanderComponent::damage_changed, &_links, [this] {
                 update_summary();
@@ -104,6 +104,12 @@ void CommanderSection::commit_pending_changes()
         if (row->has_pending_change())
             row->commit();
     }
+}
+
+void CommanderSection::cancel_pending_changes()
+{
+    for (CommanderComponent* row : _rows)
+        row->cancel();
 }
 
 void CommanderSection::update_summary()

@@ -82,6 +82,7 @@ public:
     bool any_lethal() const;
     bool has_pending_changes() const;
     void commit_pending_changes();
+    void cancel_pending_changes();
 
 Q_SIGNALS:
     void grace_period_changed();

@@ -7,6 +7,7 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/panel_fitting.h src/panel/panel_fitting.cpp
     src/panel/commander_component.h src/panel/commander_component.cpp
     src/panel/life_history.h src/panel/life_history.cpp
+    src/panel/player_status.h src/panel/player_status.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp
     src/panel/digits_halo.h src/panel/digits_halo.cpp
     src/panel/backdrop_cell.h src/panel/backdrop_cell.cpp

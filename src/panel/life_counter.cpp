@@ -226,6 +226,15 @@ void LifeCounter::fade_change_label()
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void LifeCounter::cancel()
+{
+    _damage_timer.stop();
+    _life_buffer = 0;
+    update_life_label();
+    if (pending_total() == 0)
+        fade_change_label();
+}
+
 void LifeCounter::commit()
 {
     _damage_timer.stop();

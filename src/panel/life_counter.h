@@ -79,6 +79,8 @@ public:
     void step(int change);
     // Commits the pending change of life now, as the grace timer does when it elapses.
     void commit();
+    // Drops the pending change of life unsaved, as if it had not been tapped (an undo).
+    void cancel();
     bool has_pending_change() const { return _life_buffer != 0 || _damage_timer.isActive(); }
 
     int grace_period() const { return _damage_timer.interval(); }

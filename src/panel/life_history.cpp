@@ -4,8 +4,9 @@
 
 #include "app_strings.h"
 #include "config.h"
+#include "counter_texts.h"
 #include "date_time_utilities.h"
-#include "game.h"
+#include "log_categories.h"
 
 namespace {
 
@@ -18,12 +19,13 @@ QString colored(const QString& text, const QColor& color)
 
 LifeHistory::LifeHistory(QObject* parent) : QObject(parent) {}
 
-void LifeHistory::set_player(const PlayerDataPtr& player)
+void LifeHistory::set_records(const GameDataPtr& game, const PlayerDataPtr& player)
 {
     if (_entry_connection)
         disconnect(_entry_connection);
     if (_removal_connection)
         disconnect(_removal_connection);
+    _game = game;
     _player = player;
     if (_player) {
         _entry_connection = connect(_player.get(), &PlayerData::life_change_entry_added, this,
@@ -52,7 +54,7 @@ void LifeHistory::add_line(const LifeChangeEntry& entry)
     if (entry.turn > 0 && entry.turn != _last_turn)
         _text += make_turn_heading(entry.turn);
     _last_turn = entry.turn;
-    _text += make_line(*_player, entry);
+    _text += make_line(_game.get(), *_player, entry);
     ++_line_count;
 }
 
@@ -96,7 +98,7 @@ QString LifeHistory::fill_named(const QString& text, const QHash<QString, QStrin
     return out;
 }
 
-QString LifeHistory::make_line(const PlayerData& player, const LifeChangeEntry& entry)
+QString LifeHistory::make_line(const GameData* game, const PlayerData& player, const LifeChangeEntry& entry)
 {
     QString line = QStringLiteral("<b><font color=\"%1\">[%2] </font></b>")
                        .arg(Config::default_ui_gray_color().name(QColor::HexRgb),
@@ -106,10 +108,14 @@ QString LifeHistory::make_line(const PlayerData& player, const LifeChangeEntry& 
 
     if (!entry.comment.isEmpty()) {
         line += who + QLatin1Char(' ') + entry.comment.toHtmlEscaped();
+    } else if (const CounterTexts::Line counter = CounterTexts::line(player, entry); counter.key) {
+        QHash<QString, QString> values;
+        for (auto it = counter.values.cbegin(); it != counter.values.cend(); ++it)
+            values.insert(it.key(), it.value().toHtmlEscaped());
+        values.insert(QStringLiteral("player"), who);
+        line += fill_named(qtTrId(counter.key).toHtmlEscaped(), values);
     } else if (entry.commander_id != -1) {
-        const PlayerData* owner = nullptr;
-        if (Game* game = Game::instance(); game && game->current_game())
-            owner = game->get_player_by_commander_id(entry.commander_id);
+        const PlayerData* owner = game ? game->player_by_commander_id(entry.commander_id) : nullptr;
         if (owner) {
             const char* key = AppStrings::life_history_lost_from_commander;
             if (owner->commander_ids().size() > 1) {
@@ -124,6 +130,7 @@ QString LifeHistory::make_line(const PlayerData& player, const LifeChangeEntry& 
                                 {QStringLiteral("opponent"), opponent}});
         } else {
             // A damaged file can name a commander nobody owns: still show the loss, unattributed.
+            qCWarning(lc_panel, "Unknown player for commander id: %d.", entry.commander_id);
             line += fill_named(qtTrId(AppStrings::life_history_lost).toHtmlEscaped(),
                                {{QStringLiteral("player"), who}, {QStringLiteral("amount"), amount}});
         }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "game_data.h"
 #include "life_change_entry.h"
 #include "player_data.h"
 
@@ -21,13 +22,14 @@ public:
     explicit LifeHistory(QObject* parent = nullptr);
 
     PlayerData* player() const { return _player.get(); }
-    void set_player(const PlayerDataPtr& player);
+    // The player whose entries it shows, and the game whose players own the commanders.
+    void set_records(const GameDataPtr& game, const PlayerDataPtr& player);
 
     QString text() const { return _text; }
     int line_count() const { return _line_count; }
 
-    // One line (ending in a line break) for an entry of the given player.
-    static QString make_line(const PlayerData& player, const LifeChangeEntry& entry);
+    // One line (ending in a line break) for an entry of the given player of the game.
+    static QString make_line(const GameData* game, const PlayerData& player, const LifeChangeEntry& entry);
     // The heading line above a turn's entries.
     static QString make_turn_heading(int turn);
     // Fills {name} placeholders in one pass, so a value that itself reads like a placeholder
@@ -42,6 +44,7 @@ private:
     void add_line(const LifeChangeEntry& entry);
     void rebuild();
 
+    GameDataPtr _game;
     PlayerDataPtr _player;
     QMetaObject::Connection _entry_connection;
     QMetaObject::Connection _removal_connection;

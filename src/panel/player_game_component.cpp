@@ -7,7 +7,8 @@ PlayerGameComponent::PlayerGameComponent(QQuickItem* parent)
       _fitting(new PanelFitting(this)),
       _commanders(new CommanderSection(_fitting, this)),
       _life(new LifeCounter(_commanders, _fitting, this)),
-      _life_history(new LifeHistory(this))
+      _life_history(new LifeHistory(this)),
+      _status(new PlayerStatus(this))
 {
     connect(_life, &LifeCounter::change_committed, this, &PlayerGameComponent::change_committed);
     connect(this, &PlayerComponent::local_size_changed, &_links, [this](QSizeF size) { _fitting->set_local_size(size); });
@@ -66,7 +67,8 @@ void PlayerGameComponent::try_setup_game()
     _game_set_up = true;
 
     _life->set_records(game_ptr(), player_ptr());
-    _life_history->set_player(player_ptr());
+    _life_history->set_records(game_ptr(), player_ptr());
+    _status->set_records(game_ptr(), player_ptr());
     _commanders->set_title(qtTrId(AppStrings::commander_damage_title));
     _life->refresh_state();
     update_component();
@@ -104,6 +106,12 @@ void PlayerGameComponent::commit_pending_changes()
     if (_life->has_pending_change())
         _life->commit();
     _commanders->commit_pending_changes();
+}
+
+void PlayerGameComponent::cancel_pending_changes()
+{
+    _life->cancel();
+    _commanders->cancel_pending_changes();
 }
 
 void PlayerGameComponent::submit_name(const QString& text)

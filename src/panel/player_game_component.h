@@ -10,6 +10,7 @@
 #include "life_history.h"
 #include "panel_fitting.h"
 #include "player_component.h"
+#include "player_status.h"
 #include "seat_glow.h"
 
 // The player panel of the game screen: the item of PlayerGameView.qml, which hands its
@@ -25,6 +26,8 @@ class PlayerGameComponent : public PlayerComponent
     Q_PROPERTY(CommanderSection* commanders READ commanders CONSTANT)
     Q_PROPERTY(PanelFitting* fitting READ fitting CONSTANT)
     Q_PROPERTY(LifeHistory* life_history READ life_history CONSTANT)
+    // Out, the winner and the turn, for the marks and the "next turn" control.
+    Q_PROPERTY(PlayerStatus* status READ status CONSTANT)
     Q_PROPERTY(SeatGlow* seat_glow READ seat_glow WRITE set_seat_glow NOTIFY seat_glow_changed)
     Q_PROPERTY(QString player_name READ player_name NOTIFY player_name_changed)
     // The canvas whose coordinates set_hub_clearance takes; found from the ancestors when unset.
@@ -38,6 +41,7 @@ public:
     CommanderSection* commanders() const { return _commanders; }
     PanelFitting* fitting() const { return _fitting; }
     LifeHistory* life_history() const { return _life_history; }
+    PlayerStatus* status() const { return _status; }
     SeatGlow* seat_glow() const { return _seat_glow; }
     void set_seat_glow(SeatGlow* glow);
     QQuickItem* canvas_item() const { return _canvas_item; }
@@ -53,6 +57,8 @@ public:
     // Commits every pending change at once, as the grace timers would, so a save loses nothing.
     Q_INVOKABLE void commit_pending_changes();
     bool has_pending_changes() const;
+    // Drops every pending change unsaved: an undo while changes are pending takes them back.
+    Q_INVOKABLE void cancel_pending_changes();
     void update_component() override;
 
     // The players' input, forwarded by the layout. Positions are in the upright frame.
@@ -66,6 +72,8 @@ public:
     Q_INVOKABLE void open_commander_panel() { _commanders->open_panel(); }
     Q_INVOKABLE void close_commander_panel() { _commanders->close_panel(); }
     Q_INVOKABLE void submit_name(const QString& text);
+    // The "next turn" control: the game screen passes the turn.
+    Q_INVOKABLE void request_next_turn() { Q_EMIT next_turn_requested(); }
     void step(int change) { _life->step(change); }
 
     // Shorthands for the table, its tools and benchmarks.
@@ -79,6 +87,7 @@ public:
 Q_SIGNALS:
     // After a commit that wrote an entry.
     void change_committed();
+    void next_turn_requested();
     void seat_glow_changed();
     void canvas_item_changed();
     void player_name_changed();
@@ -97,6 +106,7 @@ private:
     CommanderSection* _commanders;
     LifeCounter* _life;
     LifeHistory* _life_history;
+    PlayerStatus* _status;
     QPointer<SeatGlow> _seat_glow;
     QPointer<QQuickItem> _canvas_item;
 

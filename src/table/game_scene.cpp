@@ -242,6 +242,11 @@ bool GameScene::undo()
 {
     if (!_game_data || _left)
         return false;
+    // What is pending is the latest change: it goes first, unsaved.
+    if (_grid && _grid->has_pending_changes()) {
+        _grid->cancel_pending_changes();
+        return true;
+    }
     return _game_data->undo();
 }
 
@@ -320,7 +325,7 @@ void GameScene::reset()
     save();
     _left = true;
     if (Game* manager = Game::instance())
-        manager->set_current_game(_game_data->create_rematch());
+        manager->set_current_game(manager->create_rematch(*_game_data));
     SceneSwitcher::instance()->reload_current_scene();
 }
 
@@ -386,9 +391,12 @@ void GameScene::connect_panels()
     if (!_grid)
         return;
     for (PlayerComponent* panel : _grid->player_components()) {
-        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel)) {
             connect(game_panel, &PlayerGameComponent::change_committed, this, &GameScene::on_change_committed,
                     Qt::UniqueConnection);
+            connect(game_panel, &PlayerGameComponent::next_turn_requested, this, &GameScene::pass_turn,
+                    Qt::UniqueConnection);
+        }
     }
 }
 

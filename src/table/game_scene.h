@@ -54,8 +54,9 @@ public:
     // The cancel key: closes the topmost thing only (a prompt before the menu under it).
     // False when nothing was open, so the key goes on.
     Q_INVOKABLE bool cancel_topmost();
-    // Undo takes back the last committed change of the game, redo makes it again; each saves
-    // the game at once. False when there was nothing to do.
+    // Undo takes back the last committed change of the game (while changes are pending it drops
+    // them instead), redo makes it again; each saves the game at once. False when there was
+    // nothing to do.
     Q_INVOKABLE bool undo();
     Q_INVOKABLE bool redo();
     // Passes the turn to the next player who is in, and saves.

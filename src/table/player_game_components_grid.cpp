@@ -145,6 +145,14 @@ void PlayerGameComponentsGrid::commit_pending_changes()
     }
 }
 
+void PlayerGameComponentsGrid::cancel_pending_changes()
+{
+    for (PlayerComponent* panel : player_components()) {
+        if (auto* game_panel = qobject_cast<PlayerGameComponent*>(panel))
+            game_panel->cancel_pending_changes();
+    }
+}
+
 bool PlayerGameComponentsGrid::has_pending_changes() const
 {
     for (PlayerComponent* panel : player_components()) {

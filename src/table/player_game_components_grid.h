@@ -37,6 +37,7 @@ public:
     void setup() override;
     // Commits every panel's pending change at once, before a save.
     Q_INVOKABLE void commit_pending_changes();
+    Q_INVOKABLE void cancel_pending_changes();
     bool has_pending_changes() const;
 
     QQmlComponent* panel_delegate() const { return _component; }

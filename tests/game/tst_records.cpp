@@ -190,7 +190,7 @@ private Q_SLOTS:
         game->players()[0]->change_life(entry(-5));
         game->set_game_duration(300);
 
-        auto rematch = game->create_rematch();
+        auto rematch = data.game().create_rematch(*game);
         QCOMPARE(rematch->game_name(), QStringLiteral("Night"));
         QCOMPARE(rematch->player_order(), Config::PlayerOrder::KeepOrderRandomFirstPlayer);
         QCOMPARE(rematch->seat_layout(), Config::SeatLayout::EndAndSides);
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(rematch->players()[1]->commander_damage().size(), 7);
 
         auto standard = data.game().create_game("S", GM::Standard, 2, Config::PlayerOrder::Manual);
-        auto standard_rematch = standard->create_rematch();
+        auto standard_rematch = data.game().create_rematch(*standard);
         QVERIFY(standard_rematch->players()[0]->commander_ids().isEmpty());
         QVERIFY(standard_rematch->players()[0]->commander_damage().isEmpty());
         QCOMPARE(data.game().commander_id_counter(), 6);

@@ -579,6 +579,9 @@ private Q_SLOTS:
         auto game = data.game().create_game("C", GM::Commander, 3, Config::PlayerOrder::Manual);
         for (int i = 0; i < 3; ++i)
             game->assign_commander_ids(i, i == 1 ? 2 : 1);
+        // The record answers by itself; the manager answers for its current game.
+        QCOMPARE(game->player_by_commander_id(2), game->players()[1].get());
+        QCOMPARE(game->player_by_commander_id(9), nullptr);
         data.game().set_current_game(game);
         QCOMPARE(data.game().get_player_by_commander_id(2), game->players()[1].get());
         QCOMPARE(data.game().get_player_by_commander_id(3), game->players()[2].get());

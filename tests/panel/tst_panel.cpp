@@ -626,8 +626,7 @@ private Q_SLOTS:
     {
         PanelFixture f;
         CommanderComponent row(f.game->players()[0], 77);
-        TestSupport::expect_error_line(QStringLiteral("Unknown player for commander id: 77."));
-        row.setup();
+        row.setup(f.game->player_by_commander_id(77));
         QCOMPARE(row.get_opponent_color(), QColor(Qt::white));
         QCOMPARE(row.opponent_name(), QStringLiteral("?"));
     }
@@ -665,7 +664,7 @@ private Q_SLOTS:
         entry.commander_id = commander < 0 ? -1 : f.player(commander / 10).commander_ids().at(commander % 10);
         entry.comment = comment;
         entry.timestamp = time;
-        const QString line = LifeHistory::make_line(f.player(0), entry);
+        const QString line = LifeHistory::make_line(f.game.get(), f.player(0), entry);
         QCOMPARE(plain(line), expected + QLatin1Char('\n'));
         QVERIFY(line.endsWith(QStringLiteral("<br>")));
     }
@@ -676,7 +675,7 @@ private Q_SLOTS:
         LifeChangeEntry entry;
         entry.life_change = -4;
         entry.commander_id = f.player(1).commander_ids().first();
-        const QString line = LifeHistory::make_line(f.player(0), entry);
+        const QString line = LifeHistory::make_line(f.game.get(), f.player(0), entry);
         // The time is bold gray; the names are in their players' colours.
         QVERIFY(line.startsWith(QStringLiteral("<b><font color=\"#8c8d8e\">[00.00.00] </font></b>")));
         QVERIFY(line.contains(QStringLiteral("<font color=\"#32ffee\">Ann</font>")));
@@ -689,9 +688,9 @@ private Q_SLOTS:
         f.player(0).set_player_name(QStringLiteral("<i>Zed</i> {amount}"));
         LifeChangeEntry entry;
         entry.life_change = -2;
-        QCOMPARE(plain(LifeHistory::make_line(f.player(0), entry)), QStringLiteral("[00.00.00] <i>Zed</i> {amount} lost 2 life\n"));
+        QCOMPARE(plain(LifeHistory::make_line(f.game.get(), f.player(0), entry)), QStringLiteral("[00.00.00] <i>Zed</i> {amount} lost 2 life\n"));
         entry.comment = QStringLiteral("<b>bold</b>");
-        QCOMPARE(plain(LifeHistory::make_line(f.player(0), entry)), QStringLiteral("[00.00.00] <i>Zed</i> {amount} <b>bold</b>\n"));
+        QCOMPARE(plain(LifeHistory::make_line(f.game.get(), f.player(0), entry)), QStringLiteral("[00.00.00] <i>Zed</i> {amount} <b>bold</b>\n"));
     }
 
     void history_follows_its_player()
@@ -700,16 +699,16 @@ private Q_SLOTS:
         f.player(0).change_life(-1, -1, 65);
         f.player(0).change_life(-2, -1, 3605);
         LifeHistory history;
-        history.set_player(f.game->players()[0]);
+        history.set_records(f.game, f.game->players()[0]);
         QCOMPARE(history.line_count(), 2);
         QCOMPARE(plain(history.text()), QStringLiteral("[00.01.05] Ann lost 1 life\n[01.00.05] Ann lost 2 life\n"));
         f.player(0).change_life(+4, -1, 3700);
         QCOMPARE(history.line_count(), 3);
-        history.set_player(f.game->players()[1]);
+        history.set_records(f.game, f.game->players()[1]);
         QCOMPARE(history.line_count(), 0);
         f.player(0).change_life(+1, -1, 3800);
         QCOMPARE(history.line_count(), 0);
-        history.set_player(nullptr);
+        history.set_records(nullptr, nullptr);
         QVERIFY(history.text().isEmpty());
     }
 
@@ -720,7 +719,7 @@ private Q_SLOTS:
         entry.life_change = -3;
         entry.commander_id = 500;
         TestSupport::expect_error_line(QStringLiteral("Unknown player for commander id: 500."));
-        QCOMPARE(plain(LifeHistory::make_line(f.player(0), entry)), QStringLiteral("[00.00.00] Ann lost 3 life\n"));
+        QCOMPARE(plain(LifeHistory::make_line(f.game.get(), f.player(0), entry)), QStringLiteral("[00.00.00] Ann lost 3 life\n"));
     }
 
     // ------------------------------------------------------------ layout and fitting

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "press_zone.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -25,17 +25,14 @@ class TestUndoTurns : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     GameScene* open(const GameDataPtr& game)
     {
-        _root = GameScreen::open(*_engine, *_window, _data->game(), game);
-        if (!_root)
+        GameScreen::open(*_qml, _data->game(), game);
+        if (!_qml->root())
             return nullptr;
-        _window->show();
-        if (!QTest::qWaitForWindowExposed(_window.get()))
+        if (!_qml->show())
             return nullptr;
         _frames->advance_seconds(1.5); // deal-in and the hub's appearance
         GameScene* scene = GameScene::active();
@@ -81,7 +78,7 @@ class TestUndoTurns : public QObject
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
-        QTest::keyClick(_window.get(), k, mods);
+        QTest::keyClick(_qml->window(), k, mods);
     }
 
     QJsonObject saved(const GameDataPtr& game) const
@@ -107,6 +104,33 @@ class TestUndoTurns : public QObject
         return out;
     }
 
+    // A visible text of the panel, as its player reads it.
+    static QQuickItem* panel_text(PlayerGameComponent* panel, const QString& text)
+    {
+        return ItemLookup::find_by_text(panel, "QQuickText", text);
+    }
+
+    // The commander strip on the panel's face, and the first row's + once the panel is open.
+    void open_commander_rows(PlayerGameComponent* panel)
+    {
+        const QList<QQuickItem*> strips = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return qobject_cast<PressZone*>(item) && item->isVisible() && item->parentItem()
+                && item->parentItem()->property("empty").isValid();
+        });
+        QVERIFY(!strips.isEmpty());
+        ItemLookup::tap(strips.first());
+        QVERIFY(panel->commanders()->is_panel_open());
+        _frames->advance_seconds(0.3);
+        ItemLookup::settle(_qml->window());
+    }
+    QQuickItem* first_row_plus(PlayerGameComponent* panel)
+    {
+        const QList<QQuickItem*> found = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return item->isVisible() && ItemLookup::is_type(item, "StepButton") && item->property("glyph").toString() == "+";
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
     QQuickItem* menu_tile(GameScene* scene, const QString& caption)
     {
         const QList<QQuickItem*> found = ItemLookup::find_all(scene, [&](QQuickItem* item) {
@@ -118,7 +142,7 @@ class TestUndoTurns : public QObject
 
     void open_menu(GameScene* scene)
     {
-        ItemLookup::tap(_window.get(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
+        ItemLookup::tap(_qml->window(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
         _frames->advance_seconds(0.5);
         QVERIFY(scene->game_menu()->is_open());
     }
@@ -135,16 +159,12 @@ private Q_SLOTS:
     void init()
     {
         _data = std::make_unique<TempUserData>();
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _data.reset();
     }
 
@@ -197,6 +217,80 @@ private Q_SLOTS:
         QCOMPARE(changes_of(saved(game), 2), QList<int>{});
     }
 
+    // What is still pending is the newest change: undo drops it unsaved, life and commander
+    // damage alike, and only the next undo reaches the committed history.
+    void undo_while_a_change_is_pending_drops_it_first()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        tap_life(list.at(0), false);
+        list.at(0)->set_grace_period(60000);
+        ItemLookup::tap(life_zone(list.at(0), false));
+        ItemLookup::tap(life_zone(list.at(0), false));
+        QCOMPARE(list.at(0)->shown_life(), 37);
+        key(Qt::Key_Z);
+        QVERIFY(!list.at(0)->has_pending_changes());
+        QCOMPARE(list.at(0)->shown_life(), 39);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{-1});
+        key(Qt::Key_Z);
+        QCOMPARE(changes_of(saved(game), 0), QList<int>{});
+        QCOMPARE(list.at(0)->shown_life(), 40);
+
+        // Commander damage on another panel, pending in its row.
+        PlayerGameComponent* panel = list.at(1);
+        panel->commanders()->set_grace_period(60000);
+        open_commander_rows(panel);
+        QQuickItem* plus = first_row_plus(panel);
+        QVERIFY(plus);
+        ItemLookup::tap(plus);
+        ItemLookup::tap(plus);
+        QCOMPARE(panel->shown_life(), 38);
+        QVERIFY(panel->has_pending_changes());
+        key(Qt::Key_Z);
+        QVERIFY(!panel->has_pending_changes());
+        QCOMPARE(panel->shown_life(), 40);
+        QCOMPARE(panel->commander_components().first()->get_shown_damage(), 0);
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{});
+        // Nothing was committed behind the undo's back, and nothing is left to undo.
+        panel->commanders()->set_grace_period(20);
+        _frames->advance_seconds(0.2);
+        QTest::qWait(50);
+        QCOMPARE(changes_of(saved(game), 1), QList<int>{});
+        QVERIFY(!game->can_undo());
+    }
+
+    // The panel says who is out and why, facing its player; the active panel carries the
+    // "next turn" control, which passes the turn past the out player.
+    void marks_on_the_panels_and_the_next_turn_control()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
+        game->players().at(1)->change_life(-21, game->players().at(0)->commander_ids().first(), 0);
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        const QList<PlayerGameComponent*> list = panels(scene);
+        QVERIFY(panel_text(list.at(1), QStringLiteral("OUT")));
+        QVERIFY(panel_text(list.at(1), QStringLiteral("21 from Player 1")));
+        QVERIFY(!panel_text(list.at(0), QStringLiteral("OUT")));
+        QVERIFY(!panel_text(list.at(2), QStringLiteral("OUT")));
+
+        QVERIFY(!panel_text(list.at(1), QStringLiteral("NEXT TURN")));
+        QQuickItem* next = panel_text(list.at(0), QStringLiteral("NEXT TURN"));
+        QVERIFY(next);
+        ItemLookup::tap(next->parentItem());
+        QJsonObject file = saved(game);
+        QCOMPARE(file.value("active_player").toInt(), 2);
+        QCOMPARE(file.value("turn_number").toInt(), 2);
+        QVERIFY(!panel_text(list.at(0), QStringLiteral("NEXT TURN")));
+        QVERIFY(panel_text(list.at(2), QStringLiteral("NEXT TURN")));
+
+        // The next turn goes round to the first seat again, still past the out player.
+        ItemLookup::tap(panel_text(list.at(2), QStringLiteral("NEXT TURN"))->parentItem());
+        QCOMPARE(saved(game).value("active_player").toInt(), 0);
+        QCOMPARE(saved(game).value("turn_number").toInt(), 3);
+    }
+
     // After a restart the history is the record: undo takes back the file's last entry.
     void undo_after_reopening()
     {
@@ -207,7 +301,7 @@ private Q_SLOTS:
         tap_life(panels(scene).at(0), true);
         const QString file_name = game->file_name();
         scene->exit_game();
-        _root.reset();
+        _qml->clear_root();
         game.reset();
         _data->restart();
 
@@ -238,8 +332,14 @@ private Q_SLOTS:
         tap_life(list.at(0), false);
         QVERIFY(game->players().at(0)->is_out());
         QCOMPARE(saved(game).value("winner").toInt(), game->players().at(1)->id());
+        _frames->advance_seconds(1.0); // the change label fades from the mark's place
+        QVERIFY(panel_text(list.at(0), QStringLiteral("OUT")));
+        QVERIFY(panel_text(list.at(0), QStringLiteral("no life left")));
+        QVERIFY(panel_text(list.at(1), QStringLiteral("WINNER")));
         key(Qt::Key_Z);
         QVERIFY(!game->players().at(0)->is_out());
+        QVERIFY(!panel_text(list.at(0), QStringLiteral("OUT")));
+        QVERIFY(!panel_text(list.at(1), QStringLiteral("WINNER")));
         QCOMPARE(saved(game).value("winner").toInt(), -1);
         QCOMPARE(player_of(saved(game), 0).value("health").toInt(), 1);
     }
