@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tableside
 
@@ -48,7 +49,7 @@ Item {
             Row {
                 id: badge
                 required property CounterComponent modelData
-                readonly property bool named: modelData.icon.toString().indexOf("counter_custom") >= 0
+                readonly property bool named: modelData.named
                 spacing: Math.round(root.badge_height * 0.15)
                 // A named counter shows its first letters where a built-in has its icon.
                 Image {

@@ -43,7 +43,6 @@ Item {
             anchors.centerIn: parent
             spacing: 8
             Image {
-                visible: chip.icon.toString().length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 width: 28
                 height: 28

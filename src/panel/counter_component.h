@@ -22,6 +22,8 @@ class CounterComponent : public QObject
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString label READ label NOTIFY label_changed)
     Q_PROPERTY(QUrl icon READ icon CONSTANT)
+    // A counter the players named: its badge shows its first letters, not an icon.
+    Q_PROPERTY(bool named READ named CONSTANT)
     // The value as shown: committed and pending together; a tax shows 2 per cast.
     Q_PROPERTY(int shown_value READ shown_value NOTIFY value_changed)
     Q_PROPERTY(int pending READ pending NOTIFY value_changed)
@@ -41,6 +43,7 @@ public:
     QString name() const { return _name; }
     QString label() const { return _label; }
     QUrl icon() const { return icon_for(_name); }
+    bool named() const { return !PlayerCounters::is_builtin(_name); }
     int committed_value() const { return _player ? _player->counter(_name) : 0; }
     int shown_value() const;
     int pending() const { return _pending; }

@@ -28,6 +28,8 @@ void CountersSection::set_records(const GameDataPtr& game, const PlayerDataPtr& 
         });
     }
     sync_rows();
+    // What can be added depends on the player's commanders too.
+    Q_EMIT rows_changed();
     Q_EMIT designations_changed();
     Q_EMIT badges_changed();
 }
