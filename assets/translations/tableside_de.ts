@@ -474,6 +474,10 @@ zufälliger Startspieler</translation>
         <source>It takes searches again in %s. Search then.</source>
         <translation>Sie nimmt in %s wieder Suchen an. Suche dann erneut.</translation>
     </message>
+    <message id="scryfall_panel.rulings_wait_copy">
+        <source>Open the card again in %s to see its rulings.</source>
+        <translation>Öffne die Karte in %s erneut, um ihre Regelhinweise zu sehen.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 Sekunde</translation>

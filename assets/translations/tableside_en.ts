@@ -474,6 +474,10 @@ random first player</translation>
         <source>It takes searches again in %s. Search then.</source>
         <translation>It takes searches again in %s. Search then.</translation>
     </message>
+    <message id="scryfall_panel.rulings_wait_copy">
+        <source>Open the card again in %s to see its rulings.</source>
+        <translation>Open the card again in %s to see its rulings.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 second</translation>

@@ -2,7 +2,9 @@
 // written and synced by the writer thread, so the UI thread only serializes the game and queues
 // it, and later takes the answer. Both are timed here, for a long game and a very long one, on
 // a quiet disk and on one kept busy by another writer that syncs all the time (where a sync
-// takes tens of milliseconds). The writer's own time per save is printed for reference.
+// takes tens of milliseconds). The writer's own time per save is printed for reference. Beside
+// the wall time of a hold, its CPU time on the UI thread: where the two part, the thread was
+// waiting for a core (a loaded machine), not working.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -83,9 +86,17 @@ private:
     std::thread _thread;
 };
 
+double thread_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct Figures
 {
     std::vector<double> hold;    // save_game on the UI thread
+    std::vector<double> hold_cpu; // its CPU time
     std::vector<double> answer;  // the event that takes the writer's answers
     std::vector<double> written; // from the save to its answer
 };
@@ -116,12 +127,14 @@ Figures run(int changes, bool busy, int saves)
         game->players()[i % 6]->change_life(-1, -1, changes * 9 + i);
         const qint64 asked = clock.nsecsElapsed();
         QElapsedTimer t;
+        const double cpu_before = thread_cpu_ms();
         t.start();
         manager.save_game(game, [&f, &clock, &answered, asked](bool, const QString&) {
             f.written.push_back((clock.nsecsElapsed() - asked) / 1e6);
             ++answered;
         });
         f.hold.push_back(t.nsecsElapsed() / 1e6);
+        f.hold_cpu.push_back(thread_cpu_ms() - cpu_before);
         // The frames between two taps; the answers come in as events.
         const QDeadlineTimer frame_gap(40);
         while (!frame_gap.hasExpired()) {
@@ -146,6 +159,8 @@ void print(const char* what, const Figures& f)
     std::printf("%-44s UI thread: save median %.3f ms, worst %.3f ms; answer worst %.3f ms -> worst hold %.3f ms "
                 "(aim: under %.0f ms) %s\n",
                 what, percentile(f.hold, 0.5), worst_hold, worst_answer, worst, aim_ms, worst <= aim_ms ? "ok" : "MISSED");
+    std::printf("%-44s UI thread CPU time of a save: median %.3f ms, worst %.3f ms\n", "", percentile(f.hold_cpu, 0.5),
+                *std::max_element(f.hold_cpu.begin(), f.hold_cpu.end()));
     std::printf("%-44s writer: to disk median %.1f ms, worst %.1f ms (off the UI thread)\n", "", percentile(f.written, 0.5),
                 f.written.empty() ? 0.0 : *std::max_element(f.written.begin(), f.written.end()));
 }
@@ -156,7 +171,13 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(silent);
-    std::printf("cores usable: %d\n", QThread::idealThreadCount());
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(f);
+    }
+    std::printf("cores usable: %d, load average %.1f\n", QThread::idealThreadCount(), load);
     print("long game (6 players, 600 changes), quiet", run(600, false, 40));
     print("long game (6 players, 600 changes), busy disk", run(600, true, 40));
     print("10,000 changes, quiet", run(10000, false, 30));

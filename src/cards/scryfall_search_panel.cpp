@@ -200,11 +200,11 @@ void ScryfallSearchPanel::_show_server_error()
                 translated(AppStrings::scryfall_panel_server_error_copy));
 }
 
-void ScryfallSearchPanel::_show_rate_limited()
+void ScryfallSearchPanel::_show_rate_limited(const char* copy_key)
 {
     const int seconds = _api ? std::max(1, _api->rate_limit_seconds_left()) : 1;
     _show_error(translated(AppStrings::scryfall_panel_rate_limited),
-                Config::fill(translated(AppStrings::scryfall_panel_rate_limited_copy), {wait_in_words(seconds)}));
+                Config::fill(translated(copy_key), {wait_in_words(seconds)}));
 }
 
 QString ScryfallSearchPanel::wait_in_words(int seconds)
@@ -241,7 +241,7 @@ void ScryfallSearchPanel::search(const QString& text)
     if (_api->is_rate_limited()) {
         // Sent now it would only wait in the queue behind a spinner: say how long instead.
         _set_loading(false);
-        _show_rate_limited();
+        _show_rate_limited(AppStrings::scryfall_panel_rate_limited_copy);
         return;
     }
     _set_loading(true);
@@ -270,7 +270,7 @@ void ScryfallSearchPanel::_on_search_answer(int generation, const std::optional<
     } else if (!response->cards.isEmpty()) {
         _fill_results(response->cards);
     } else if (response->status == 429) {
-        _show_rate_limited();
+        _show_rate_limited(AppStrings::scryfall_panel_rate_limited_copy);
     } else if (response->error) {
         _show_error_record(*response->error);
     } else if (response->status != 0) {
@@ -318,19 +318,27 @@ void ScryfallSearchPanel::open_card(ScryfallSingleCardObject* card)
     _card_picture_given_up = false;
     connect(card, &ScryfallSingleCardObject::image_changed, this, &ScryfallSearchPanel::card_image_changed);
     _card_text.clear();
+    // What went wrong before (another card's rulings, say) is not this card's.
+    _hide_error();
     Q_EMIT card_changed();
     Q_EMIT card_image_changed();
     _waiting = Waiting::CardImage;
-    card->retrieve_image([this, generation](bool fetched) { _on_card_image(generation, fetched); }, this);
+    card->retrieve_image([this, generation](bool) { _on_card_image(generation); }, this);
 }
 
-void ScryfallSearchPanel::_on_card_image(int generation, bool fetched)
+void ScryfallSearchPanel::_on_card_image(int generation)
 {
     if (generation != _generation || !_card)
         return;
-    // A picture that did not come fails alone: the card shows without it. (A fetch under way
-    // elsewhere, a tile's, brings its picture when it comes.)
-    Q_UNUSED(fetched);
+    // A picture that did not come fails alone: the card shows with the broken-picture mark.
+    // (A fetch under way elsewhere, a tile's, brings its picture when it comes.)
+    if (_api && _api->is_rate_limited() && !_card->are_rulings_downloaded() && !_card->are_rulings_downloading()) {
+        // Asked now, the rulings would wait out the card database's hold (minutes, maybe)
+        // behind the spinner: the card shows without them, and the page says for how long.
+        // They are not marked fetched, so the card asks again when it is opened next.
+        _on_card_rulings(generation);
+        return;
+    }
     _waiting = Waiting::CardRulings;
     _card->retrieve_rulings([this, generation](bool) { _on_card_rulings(generation); }, this);
 }
@@ -345,6 +353,9 @@ void ScryfallSearchPanel::_on_card_rulings(int generation)
     _set_view(true, false, true);
     Q_EMIT card_changed();
     Q_EMIT card_scroll_to_top_requested();
+    // Held back or refused by the service's hold: say for how long.
+    if (!_card->are_rulings_downloaded() && _api && _api->is_rate_limited())
+        _show_rate_limited(AppStrings::scryfall_panel_rulings_wait_copy);
 }
 
 void ScryfallSearchPanel::back()
@@ -372,7 +383,7 @@ void ScryfallSearchPanel::_on_request_timeout()
         if (_card) {
             _card_picture_given_up = true;
             Q_EMIT card_image_changed();
-            _on_card_image(_generation, true);
+            _on_card_image(_generation);
             return;
         }
         break;

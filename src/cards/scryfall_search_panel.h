@@ -144,11 +144,11 @@ private:
     void _show_error_record(const ScryfallErrorResponse& error);
     void _show_timeout_error();
     void _show_server_error();
-    // The service asked us to wait (a 429): how long is left, in words.
-    void _show_rate_limited();
+    // The service asked us to wait (a 429): how long is left, in words, filled into copy_key.
+    void _show_rate_limited(const char* copy_key);
     void _on_search_answer(int generation, const std::optional<ScryfallMultiCardResponse>& response);
     void _fill_results(const QList<ScryfallSingleCardObject*>& cards);
-    void _on_card_image(int generation, bool fetched);
+    void _on_card_image(int generation);
     void _on_card_rulings(int generation);
     void _on_request_timeout();
     // Shows the visible pictures a turn from now; calls in between coalesce.

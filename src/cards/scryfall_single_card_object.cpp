@@ -74,7 +74,9 @@ void ScryfallSingleCardObject::retrieve_rulings(std::function<void(bool)> done, 
         [this, done = std::move(done), guard, has_context](const QStringList& rulings) {
             _rulings = rulings;
             _are_rulings_downloading = false;
-            _are_rulings_downloaded = true;
+            // No rulings while the service holds API requests: that answer was its 429, not
+            // the card's rulings, so the card asks again once opened after the hold.
+            _are_rulings_downloaded = !(rulings.isEmpty() && _api && _api->is_rate_limited());
             Q_EMIT rulings_changed();
             if (done && (!has_context || guard))
                 done(true);

@@ -18,7 +18,7 @@ void GenericPopup::componentComplete()
 {
     QQuickItem::componentComplete();
     update();
-    _adjust_panel_shadow();
+    adjust_panel_shadow();
 }
 
 void GenericPopup::update()
@@ -48,13 +48,13 @@ void GenericPopup::set_panel(QQuickItem* panel)
     _panel = panel;
     if (_panel) {
         // The panel lays its content out again whenever it moves or resizes.
-        connect(_panel, &QQuickItem::xChanged, this, &GenericPopup::_adjust_panel_shadow);
-        connect(_panel, &QQuickItem::yChanged, this, &GenericPopup::_adjust_panel_shadow);
-        connect(_panel, &QQuickItem::widthChanged, this, &GenericPopup::_adjust_panel_shadow);
-        connect(_panel, &QQuickItem::heightChanged, this, &GenericPopup::_adjust_panel_shadow);
+        connect(_panel, &QQuickItem::xChanged, this, &GenericPopup::adjust_panel_shadow);
+        connect(_panel, &QQuickItem::yChanged, this, &GenericPopup::adjust_panel_shadow);
+        connect(_panel, &QQuickItem::widthChanged, this, &GenericPopup::adjust_panel_shadow);
+        connect(_panel, &QQuickItem::heightChanged, this, &GenericPopup::adjust_panel_shadow);
     }
     Q_EMIT panel_changed();
-    _adjust_panel_shadow();
+    adjust_panel_shadow();
 }
 
 void GenericPopup::set_panel_shadow(QQuickItem* shadow)
@@ -63,10 +63,10 @@ void GenericPopup::set_panel_shadow(QQuickItem* shadow)
         return;
     _panel_shadow = shadow;
     Q_EMIT panel_changed();
-    _adjust_panel_shadow();
+    adjust_panel_shadow();
 }
 
-void GenericPopup::_adjust_panel_shadow()
+void GenericPopup::adjust_panel_shadow()
 {
     if (!_panel_shadow || !_panel)
         return;

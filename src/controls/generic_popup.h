@@ -56,7 +56,6 @@ public:
     static QString look_up(const QString& text);
 
     Q_INVOKABLE void update();
-    Q_INVOKABLE void _adjust_panel_shadow();
 
     QString title_text() const { return _title_text; }
     void set_title_text(const QString& text) { _title_text = text; Q_EMIT settings_changed(); }
@@ -106,6 +105,7 @@ protected:
     void componentComplete() override;
 
 private:
+    void adjust_panel_shadow();
     QString _title_text;
     QString _copy_text;
     bool _show_confirm_button_only = false;

@@ -125,6 +125,7 @@ const char* const* AppStrings::all_keys()
         scryfall_panel_server_error_copy,
         scryfall_panel_rate_limited,
         scryfall_panel_rate_limited_copy,
+        scryfall_panel_rulings_wait_copy,
         scryfall_panel_wait_second,
         scryfall_panel_wait_seconds,
         scryfall_panel_wait_minutes,

@@ -125,6 +125,7 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_server_error_copy READ get_scryfall_panel_server_error_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_rulings_wait_copy READ get_scryfall_panel_rulings_wait_copy CONSTANT)
     // Names for screen readers
     Q_PROPERTY(QString a11y_players_count READ get_a11y_players_count CONSTANT)
     Q_PROPERTY(QString a11y_game_title READ get_a11y_game_title CONSTANT)
@@ -310,6 +311,7 @@ public:
     static constexpr const char* scryfall_panel_server_error_copy = "scryfall_panel.server_error_copy";
     static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
     static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
+    static constexpr const char* scryfall_panel_rulings_wait_copy = "scryfall_panel.rulings_wait_copy";
     // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
     static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
     static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
@@ -373,7 +375,7 @@ public:
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 173;
+    static constexpr int key_count = 174;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -486,6 +488,7 @@ private:
     static QString get_scryfall_panel_server_error_copy() { return QString::fromLatin1(scryfall_panel_server_error_copy); }
     static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
     static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
+    static QString get_scryfall_panel_rulings_wait_copy() { return QString::fromLatin1(scryfall_panel_rulings_wait_copy); }
     static QString get_a11y_players_count() { return QString::fromLatin1(a11y_players_count); }
     static QString get_a11y_game_title() { return QString::fromLatin1(a11y_game_title); }
     static QString get_a11y_player_color() { return QString::fromLatin1(a11y_player_color); }

@@ -113,6 +113,12 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                // A hub over the middle of the top edge: the bar drops below it unless the
+                // whole name fits left of it and the buttons right of it.
+                readonly property bool below_hub: root.fitting.hub_over_edge
+                    && (identity_left.width + name_label.implicitWidth > root.fitting.hub_gap_start - 8
+                        || (chip.visible ? chip.x : history_toggle.x) < root.fitting.hub_gap_end)
+                anchors.topMargin: below_hub ? root.fitting.hub_depth : 0
                 height: root.fitting.identity_bar_height
 
                 Item {
@@ -244,8 +250,8 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
-                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : parent.bottom
-                anchors.bottomMargin: strip.visible || badges.visible ? 4 : 10
+                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.bottomMargin: strip.visible || next_turn.visible || badges.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
                 readonly property int value: root.life.shown_life
@@ -318,13 +324,15 @@ PlayerGameComponent {
                     outer_scale: root.fitting.content_scale
                 }
                 // The rules' marks, facing the player with the rest of the panel: out with its
-                // cause, or the winner, at the top of the life zone.
+                // cause, or the winner, just above the digits, as far from the hub (which may
+                // reach into the top of the zone) as there is room. A pending change takes the
+                // same place while it shows.
                 Rectangle {
                     id: status_mark
-                    visible: root.status.out || root.status.winner
+                    visible: (root.status.out || root.status.winner) && !root.life.change_visible
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top
-                    anchors.topMargin: 2
+                    // Its bottom on the change label's baseline: the gap the label keeps above the digits.
+                    y: Math.max(2, root.fitting.change_label_y + root.fitting.change_label_height * 0.78 - height)
                     height: Math.round(Math.max(34, Math.min(56, parent.height * 0.16)))
                     width: Math.min(parent.width - 24, status_row.implicitWidth + height)
                     radius: height / 2
@@ -356,43 +364,6 @@ PlayerGameComponent {
                             font.pixelSize: Math.round(status_mark.height * 0.42)
                             color: Theme.text
                         }
-                    }
-                }
-                // The active player passes the turn here: wide and low in the zone, to be hit
-                // without looking; the rest of the zone still counts life.
-                Rectangle {
-                    id: next_turn
-                    visible: root.status.active
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 4
-                    height: Math.round(Math.max(48, Math.min(80, parent.height * 0.2)))
-                    width: Math.round(Math.min(parent.width * 0.6, 380))
-                    radius: height / 2
-                    color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
-                    border.width: 2
-                    border.color: root.tint_color
-                    Text {
-                        anchors.centerIn: parent
-                        width: parent.width - parent.height
-                        horizontalAlignment: Text.AlignHCenter
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 14
-                        text: root.status.next_turn_text
-                        textFormat: Text.PlainText
-                        font.family: Theme.font_family
-                        font.weight: Font.Medium
-                        font.letterSpacing: 2
-                        font.pixelSize: Math.round(parent.height * 0.46)
-                        color: Theme.text
-                    }
-                    PressZone {
-                        id: next_turn_zone
-                        anchors.fill: parent
-                        Accessible.role: Accessible.Button
-                        Accessible.name: root.status.next_turn_text
-                        Accessible.onPressAction: root.request_next_turn()
-                        onClicked: root.request_next_turn()
                     }
                 }
                 Text {
@@ -479,22 +450,62 @@ PlayerGameComponent {
                 visible: root.counters.badges_visible && root.commanders.life_zone_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.bottom: strip.visible ? strip.top : parent.bottom
+                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
-                anchors.bottomMargin: strip.visible ? 6 : 14
+                anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
                 height: root.counters.badge_height
                 onActivated: root.open_counters_panel()
+            }
+
+            // The active player passes the turn here: at the player's own edge, as tall as the
+            // strip and sharing its row, so it is hit without looking and covers no digits.
+            Rectangle {
+                id: next_turn
+                visible: root.status.active && root.commanders.life_zone_visible
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: strip.visible ? 18 : Math.round((parent.width - width) / 2)
+                anchors.bottomMargin: 16
+                height: 60
+                width: Math.round(strip.visible ? Math.max(150, Math.min(300, parent.width * 0.4))
+                                                : Math.min(parent.width * 0.6, 380))
+                radius: height / 2
+                color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
+                border.width: 2
+                border.color: root.tint_color
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - parent.height * 0.6
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                    text: root.status.next_turn_text
+                    textFormat: Text.PlainText
+                    font.family: Theme.font_family
+                    font.weight: Font.Medium
+                    font.letterSpacing: 2
+                    font.pixelSize: 26
+                    color: Theme.text
+                }
+                PressZone {
+                    id: next_turn_zone
+                    anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.status.next_turn_text
+                    Accessible.onPressAction: root.request_next_turn()
+                    onClicked: root.request_next_turn()
+                }
             }
 
             Item {
                 id: strip
                 visible: root.commanders.strip_visible
                 anchors.left: parent.left
-                anchors.right: parent.right
+                anchors.right: next_turn.visible ? next_turn.left : parent.right
                 anchors.bottom: parent.bottom
                 anchors.leftMargin: 18
-                anchors.rightMargin: 18
+                anchors.rightMargin: next_turn.visible ? 10 : 18
                 anchors.bottomMargin: 16
                 height: 60
 
@@ -519,7 +530,9 @@ PlayerGameComponent {
                         color: Theme.text_dim
                     }
                     Text {
-                        visible: strip.empty
+                        // Where the strip shares its row and the words would not fit, the glyph
+                        // alone says what it opens.
+                        visible: strip.empty && implicitWidth <= strip.width - 26 - 14 - 48
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, strip.width - 26 - 14 - 48)
                         text: root.commanders.panel_title
@@ -577,6 +590,13 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                // As the identity bar: beside the hub when the title fits left of it (shrunk at
+                // most to 20 of its 28) and the life right of it, else below it.
+                readonly property bool beside_hub: root.fitting.hub_over_edge && !below_hub
+                readonly property bool below_hub: root.fitting.hub_over_edge
+                    && (header_left.width + title.implicitWidth * 20 / 28 > root.fitting.hub_gap_start - 8
+                        || header_life.x < root.fitting.hub_gap_end)
+                anchors.topMargin: below_hub ? root.fitting.hub_depth : 0
                 height: 72
 
                 Item {
@@ -589,7 +609,7 @@ PlayerGameComponent {
                     id: title
                     anchors.left: header_left.right
                     anchors.right: header_life.left
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: header.beside_hub ? Math.max(12, header_life.x - root.fitting.hub_gap_start + 8) : 12
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.font_family
                     font.weight: Font.Medium

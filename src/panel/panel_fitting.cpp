@@ -201,10 +201,26 @@ void PanelFitting::set_hub(QPointF p, qreal reach)
     const bool near_right = std::hypot(p.x() - width, p.y()) <= reach;
     const qreal left = near_left ? header_side_pad + hub_corner_clearance : header_side_pad;
     const qreal right = near_right ? hub_corner_clearance : 0;
-    if (left == _left_pad_width && right == _right_pad_width)
+    // Between the corners the pads can't help: the hub sits over the middle of the headers.
+    qreal gap_start = 0;
+    qreal gap_end = 0;
+    qreal depth = 0;
+    const bool over_band = p.y() - reach < header_band_height && p.y() + reach > 0;
+    if (!near_left && !near_right && over_band && p.x() > 0 && p.x() < width) {
+        const qreal dy = p.y() < 0 ? -p.y() : std::max<qreal>(0, p.y() - header_band_height);
+        const qreal half = std::sqrt(std::max<qreal>(0, reach * reach - dy * dy));
+        gap_start = p.x() - half;
+        gap_end = p.x() + half;
+        depth = p.y() + reach;
+    }
+    if (left == _left_pad_width && right == _right_pad_width && gap_start == _hub_gap_start
+        && gap_end == _hub_gap_end && depth == _hub_depth)
         return;
     _left_pad_width = left;
     _right_pad_width = right;
+    _hub_gap_start = gap_start;
+    _hub_gap_end = gap_end;
+    _hub_depth = depth;
     Q_EMIT pads_changed();
 }
 

@@ -41,6 +41,13 @@ class PanelFitting : public QObject
     Q_PROPERTY(QRectF stripe_rect READ stripe_rect NOTIFY bleed_changed)
     Q_PROPERTY(qreal left_pad_width READ left_pad_width NOTIFY pads_changed)
     Q_PROPERTY(qreal right_pad_width READ right_pad_width NOTIFY pads_changed)
+    // A hub on the top edge between the corners (the middle of a side seat's inner edge, the
+    // line between two ends): the stretch of the header band it covers, and how far down it
+    // reaches. Headers keep their texts left of the gap, or drop below it where they don't fit.
+    Q_PROPERTY(bool hub_over_edge READ hub_over_edge NOTIFY pads_changed)
+    Q_PROPERTY(qreal hub_gap_start READ hub_gap_start NOTIFY pads_changed)
+    Q_PROPERTY(qreal hub_gap_end READ hub_gap_end NOTIFY pads_changed)
+    Q_PROPERTY(qreal hub_depth READ hub_depth NOTIFY pads_changed)
     Q_PROPERTY(qreal content_opacity READ content_opacity WRITE set_content_opacity NOTIFY deal_changed)
     Q_PROPERTY(qreal content_scale READ content_scale WRITE set_content_scale NOTIFY deal_changed)
 
@@ -58,6 +65,8 @@ public:
     static constexpr double health_outer_halo_ratio = 0.11;
     static constexpr double header_side_pad = 20;
     static constexpr double hub_corner_clearance = 48;
+    // The headers' band below the top edge: the commander panel's header, the taller one.
+    static constexpr double header_band_height = 72;
     static constexpr double border_stripe_height = 6;
     static constexpr double deal_duration = 0.45;
     static constexpr double deal_start_scale = 0.9;
@@ -106,6 +115,10 @@ public:
     QPointF bleed_offset() const { return {_bleed[0], _bleed[1]}; }
     qreal left_pad_width() const { return _left_pad_width; }
     qreal right_pad_width() const { return _right_pad_width; }
+    bool hub_over_edge() const { return _hub_gap_end > _hub_gap_start; }
+    qreal hub_gap_start() const { return _hub_gap_start; }
+    qreal hub_gap_end() const { return _hub_gap_end; }
+    qreal hub_depth() const { return _hub_depth; }
     qreal content_opacity() const { return _content_opacity; }
     void set_content_opacity(qreal opacity);
     qreal content_scale() const { return _content_scale; }
@@ -143,6 +156,9 @@ private:
     int _glyph_font_size = 40;
     qreal _left_pad_width = header_side_pad;
     qreal _right_pad_width = 0;
+    qreal _hub_gap_start = 0;
+    qreal _hub_gap_end = 0;
+    qreal _hub_depth = 0;
     qreal _content_opacity = 1.0;
     qreal _content_scale = 1.0;
     QPointer<SeatGlow> _seat_glow;

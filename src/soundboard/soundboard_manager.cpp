@@ -166,7 +166,16 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
     Library library;
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lc_soundboard, "[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
+        const QFileInfo info(file_path);
+        if (!info.exists()) {
+            qCWarning(lc_soundboard, "[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
+            return library;
+        }
+        // There, but not for us to read: the next save would replace it, so it goes aside
+        // like a damaged one.
+        qCWarning(lc_soundboard, "[Soundboard] Failed to read json file '%s' (%lld bytes): %s.", qUtf8Printable(file_path),
+                 static_cast<long long>(info.size()), qUtf8Printable(file.errorString()));
+        move_broken_file_aside(file_path);
         return library;
     }
     const QByteArray text = file.readAll();

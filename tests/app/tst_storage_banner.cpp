@@ -1,7 +1,5 @@
 // The banner that tells the players that games are not being saved: shown over the screen when
 // saving fails, gone when it works again, and never in the way of a tap.
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -9,6 +7,7 @@
 
 #include "app_setup.h"
 #include "game.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -24,9 +23,7 @@ class TestStorageBanner : public QObject
 
     QTemporaryDir _dir;
     std::unique_ptr<Game> _game;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     // A red-dominated pixel: the banner's fill.
     static bool is_banner(QRgb c) { return qRed(c) > 140 && qGreen(c) < 80 && qBlue(c) < 80; }
@@ -58,56 +55,46 @@ private Q_SLOTS:
         AppSetup::load_fonts();
         TestSupport::silence_info_lines();
         _game = std::make_unique<Game>(_dir.path());
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
         // The app's canvas, and under it an area that counts the taps that reach it.
-        QQmlComponent component(_engine.get());
-        component.setData(R"(
+        QVERIFY(_qml->load_inline(R"(
             import QtQuick
             import Tableside
             Item {
                 property int taps: 0
                 MouseArea { anchors.fill: parent; onClicked: parent.taps++ }
                 AppCanvas { anchors.fill: parent }
-            })", QUrl(QStringLiteral("qrc:/Tableside/tst_storage_banner_host.qml")));
-        _root.reset(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(_root, qPrintable(component.errorString()));
-        _root->setParentItem(_window->contentItem());
-        _root->setSize(_window->size());
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+            })", QUrl(QStringLiteral("qrc:/Tableside/tst_storage_banner_host.qml"))));
+        QVERIFY(_qml->show());
     }
     void cleanupTestCase()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _game.reset();
     }
 
     void shown_while_saving_fails()
     {
         const QPoint top(417, 40);
-        QVERIFY(!is_banner(_window->grabWindow().pixel(top)));
+        QVERIFY(!is_banner(_qml->window()->grabWindow().pixel(top)));
 
         block_saving(true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't save game to .*: the directory can't be created\\.$"));
         QVERIFY(!save());
-        QTRY_VERIFY(is_banner(_window->grabWindow().pixel(top)));
+        QTRY_VERIFY(is_banner(_qml->window()->grabWindow().pixel(top)));
 
         // A tap on the banner goes through to what lies under it.
-        const int taps = _root->property("taps").toInt();
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, top);
-        QTRY_COMPARE(_root->property("taps").toInt(), taps + 1);
-        QTest::touchEvent(_window.get(), touch_device()).press(0, top);
-        QTest::touchEvent(_window.get(), touch_device()).release(0, top);
-        QTRY_COMPARE(_root->property("taps").toInt(), taps + 2);
+        const int taps = _qml->root()->property("taps").toInt();
+        QTest::mouseClick(_qml->window(), Qt::LeftButton, {}, top);
+        QTRY_COMPARE(_qml->root()->property("taps").toInt(), taps + 1);
+        QTest::touchEvent(_qml->window(), touch_device()).press(0, top);
+        QTest::touchEvent(_qml->window(), touch_device()).release(0, top);
+        QTRY_COMPARE(_qml->root()->property("taps").toInt(), taps + 2);
 
         block_saving(false);
         QVERIFY(save());
-        QTRY_VERIFY(!is_banner(_window->grabWindow().pixel(top)));
+        QTRY_VERIFY(!is_banner(_qml->window()->grabWindow().pixel(top)));
     }
 };
 

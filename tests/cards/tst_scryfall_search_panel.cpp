@@ -4,9 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -17,6 +15,7 @@
 #include "app_setup.h"
 #include "card_test_helpers.h"
 #include "mtg_symbols.h"
+#include "qml_fixture.h"
 #include "scryfall_search_panel.h"
 #include "test_support.h"
 
@@ -47,8 +46,7 @@ class TstScryfallSearchPanel : public QObject
 
     std::unique_ptr<CardTestServer> _server;
     std::unique_ptr<ScryfallApi> _api;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QmlFixture> _qml;
     ScryfallSearchPanel* _panel = nullptr;
 
     QQuickItem* item(const char* id) const
@@ -71,14 +69,14 @@ class TstScryfallSearchPanel : public QObject
     {
         QQuickItem* it = item(id);
         QVERIFY(it && it->isVisible());
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre_of(it));
+        QTest::mouseClick(_qml->window(), Qt::LeftButton, {}, centre_of(it));
     }
     void type_query(const QString& text)
     {
         tap("search_field");
         QTRY_VERIFY(item("search_field")->hasActiveFocus());
         for (const QChar c : text)
-            QTest::keyClick(_window.get(), c.toLatin1());
+            QTest::keyClick(_qml->window(), c.toLatin1());
     }
     // Types a query and presses the search button.
     void search_for(const QString& text)
@@ -92,12 +90,12 @@ class TstScryfallSearchPanel : public QObject
     {
         QQuickItem* grid = item("card_grid_scroller");
         const QPoint start = centre_of(grid) + QPoint(0, int(grid->height() / 3) * (distance > 0 ? 1 : -1));
-        QTest::mousePress(_window.get(), Qt::LeftButton, {}, start);
+        QTest::mousePress(_qml->window(), Qt::LeftButton, {}, start);
         const int steps = 24;
         for (int i = 1; i <= steps; ++i) {
-            QTest::mouseMove(_window.get(), start - QPoint(0, distance * i / steps), 8);
+            QTest::mouseMove(_qml->window(), start - QPoint(0, distance * i / steps), 8);
         }
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, start - QPoint(0, distance), 300);
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, {}, start - QPoint(0, distance), 300);
         QTRY_VERIFY(!grid->property("moving").toBool());
     }
     int tiles_on_screen() const
@@ -121,23 +119,16 @@ private Q_SLOTS:
         _server = std::make_unique<CardTestServer>(fixtures_dir());
         QVERIFY(_server->start());
         _api = make_api(_server->api_url());
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/ScryfallSearchPanelView.qml")));
-        _panel = qobject_cast<ScryfallSearchPanel*>(component.create());
-        QVERIFY2(_panel, qPrintable(component.errorString()));
-        _panel->setParent(_window.get());
-        _panel->setParentItem(_window->contentItem());
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
+        _panel = _qml->load<ScryfallSearchPanel>(QStringLiteral("qrc:/Tableside/ScryfallSearchPanelView.qml"));
+        QVERIFY(_panel);
+        QVERIFY(_qml->show());
     }
 
     void cleanup()
     {
-        _window.reset();
-        _engine.reset();
+        _panel = nullptr;
+        _qml.reset();
         _api.reset();
         _server.reset();
         LogCapture::clear();
@@ -185,7 +176,7 @@ private Q_SLOTS:
     {
         QVERIFY(!shown("card_grid_scroller") && !shown("card_content") && !shown("back_button"));
         type_query("red");
-        QTest::keyClick(_window.get(), Qt::Key_Return);
+        QTest::keyClick(_qml->window(), Qt::Key_Return);
         QVERIFY(_panel->loading());
         QTRY_COMPARE(_panel->tiles().size(), 24);
         QVERIFY(!_panel->loading());
@@ -223,8 +214,8 @@ private Q_SLOTS:
         const QPoint first_tile =
             (_panel->grid_viewport().topLeft() + QPointF(_panel->cell_width() / 2, _panel->cell_height() / 2)).toPoint();
         QPointingDevice* finger = QTest::createTouchDevice();
-        QTest::touchEvent(_window.get(), finger).press(0, first_tile);
-        QTest::touchEvent(_window.get(), finger).release(0, first_tile);
+        QTest::touchEvent(_qml->window(), finger).press(0, first_tile);
+        QTest::touchEvent(_qml->window(), finger).release(0, first_tile);
         QVERIFY(shown("back_button") && !shown("card_grid_scroller"));
         QTRY_VERIFY(shown("card_content"));
         QVERIFY(!_panel->loading() && !shown("loading_animation"));
@@ -254,7 +245,7 @@ private Q_SLOTS:
         QTRY_COMPARE(_panel->tiles().size(), 24);
         const int before = tiles_on_screen();
         QTRY_COMPARE(picture_targets().size(), before);
-        _window->resize(834, 1900);
+        _qml->window()->resize(834, 1900);
         QTRY_VERIFY(tiles_on_screen() > before);
         QVERIFY(tiles_on_screen() < 24);
         QTRY_COMPARE(picture_targets().size(), tiles_on_screen());
@@ -404,6 +395,55 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!ScryfallApi::instance()->is_rate_limited(), 5000);
         tap("search_button");
         QTRY_COMPARE(_panel->tiles().size(), 24);
+        QVERIFY(!shown("error_content"));
+    }
+
+    // A card whose rulings the card database refuses for now (a 429 with the longest wait it
+    // may ask for), and a card opened during that hold, show without their rulings at once and
+    // say how long, instead of a spinner that waits the hold out; a card whose rulings came
+    // before opens as always.
+    void cards_opened_during_a_hold_say_how_long()
+    {
+        const auto says_wait = [this] {
+            return shown("error_content") && item("error_title")->property("text").toString() == qtTrId("scryfall_panel.rate_limited")
+                   && item("error_details")->property("text").toString()
+                          == QStringLiteral("Open the card again in 10 minutes to see its rulings.");
+        };
+        search_for("goblin");
+        QTRY_COMPARE(_panel->tiles().size(), 24);
+        ScryfallSingleCardObject* earlier = _panel->tiles()[2]->data();
+        _panel->tiles()[2]->click();
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(earlier->are_rulings_downloaded());
+        tap("back_button");
+
+        HttpTestResponse limited = HttpTestResponse::json(QByteArray(), 429);
+        limited.with_header("Retry-After", "600"); // 24 s here
+        _server->api().add_rule("/cards/", limited, 1);
+        ScryfallSingleCardObject* refused = _panel->tiles()[0]->data();
+        _panel->tiles()[0]->click();
+        QTRY_VERIFY(shown("card_content"));
+        QVERIFY(ScryfallApi::instance()->is_rate_limited());
+        QVERIFY(says_wait());
+        QVERIFY(!refused->are_rulings_downloaded());
+        tap("back_button");
+
+        const qsizetype sent = _server->api().requests().size();
+        for (int tile : {1, 0}) {
+            ScryfallSingleCardObject* card = _panel->tiles()[tile]->data();
+            _panel->tiles()[tile]->click();
+            QTRY_VERIFY(shown("card_content"));
+            QVERIFY(!_panel->loading() && !shown("loading_animation"));
+            QCOMPARE(_panel->card(), card);
+            QVERIFY(says_wait());
+            QVERIFY(!card->are_rulings_downloaded());
+            tap("back_button");
+        }
+        settle(50);
+        QCOMPARE(_server->api().requests().size(), sent);
+
+        _panel->tiles()[2]->click();
+        QTRY_VERIFY(shown("card_content"));
         QVERIFY(!shown("error_content"));
     }
 

@@ -1,7 +1,5 @@
 // The menu tile and the animated and tinted buttons, driven by mouse and touch on a window.
 #include <QPointingDevice>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -12,6 +10,7 @@
 #include "frame_driver.h"
 #include "frame_ticker.h"
 #include "menu_tile.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 #include "tinted_button.h"
 
@@ -22,29 +21,15 @@ class TestMenuTile : public QObject
     Q_OBJECT
 
     std::unique_ptr<FrameDriver> _driver;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QmlFixture> _qml;
     QQuickItem* _root = nullptr;
     QPointingDevice* _touch = nullptr;
 
     // Loads a scene into the window; items are reached through the root's properties.
-    QQuickItem* load(const QByteArray& body, bool show = true)
+    QQuickItem* load(const QByteArray& body)
     {
-        QQmlComponent component(_engine.get());
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Tableside\nItem {\n" + body + "\n}", QUrl());
-        _root = qobject_cast<QQuickItem*>(component.create());
-        if (!_root) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return nullptr;
-        }
-        _root->setParent(_window.get());
-        if (show) {
-            _root->setParentItem(_window->contentItem());
-            _window->show();
-            if (!QTest::qWaitForWindowExposed(_window.get()))
-                return nullptr;
-        }
-        return _root;
+        _root = _qml->load_inline(QByteArray(QmlFixture::imports) + "Item {\n" + body + "\n}");
+        return _root && _qml->show() ? _root : nullptr;
     }
     QQuickItem* item(const char* name) const { return _root->property(name).value<QQuickItem*>(); }
     MenuTile* tile(const char* name) const { return item(name)->property("tile").value<MenuTile*>(); }
@@ -54,7 +39,7 @@ class TestMenuTile : public QObject
     }
     void click(QQuickItem* it)
     {
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre_of(it));
+        QTest::mouseClick(_qml->window(), Qt::LeftButton, {}, centre_of(it));
         _driver->advance_frames(1);
     }
 
@@ -70,15 +55,11 @@ private Q_SLOTS:
     void init()
     {
         _driver = std::make_unique<FrameDriver>();
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(800, 600);
+        _qml = std::make_unique<QmlFixture>(QSize(800, 600));
     }
     void cleanup()
     {
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _driver.reset();
         _root = nullptr;
         BreathClock::instance()->set_step_ms(BreathClock::default_step_ms);
@@ -155,10 +136,10 @@ private Q_SLOTS:
         QCOMPARE(a->selection(), 1.0);
         QCOMPARE(b->selection(), 0.0);
 
-        QTest::mousePress(_window.get(), Qt::LeftButton, {}, centre_of(item("b")));
+        QTest::mousePress(_qml->window(), Qt::LeftButton, {}, centre_of(item("b")));
         _driver->advance_frames(10);
         QCOMPARE(b->scale(), MenuTile::_pressed_scale);
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, centre_of(item("b")));
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, {}, centre_of(item("b")));
         _driver->advance_frames(1);
         QVERIFY(b->scale() > 1.0);              // the pop, above the return from 0.94
         QVERIFY(b->selection() > 0.0 && b->selection() < 1.0);
@@ -185,10 +166,10 @@ private Q_SLOTS:
         QCOMPARE(a->selection(), 0.0);
 
         // The same by touch, to the first tile.
-        QTest::touchEvent(_window.get(), _touch).press(0, centre_of(item("a")));
+        QTest::touchEvent(_qml->window(), _touch).press(0, centre_of(item("a")));
         _driver->advance_frames(10);
         QCOMPARE(a->scale(), MenuTile::_pressed_scale);
-        QTest::touchEvent(_window.get(), _touch).release(0, centre_of(item("a")));
+        QTest::touchEvent(_qml->window(), _touch).release(0, centre_of(item("a")));
         _driver->advance_seconds(0.5);
         QCOMPARE(a->selection(), 1.0);
         QCOMPARE(b->selection(), 0.0);
@@ -284,16 +265,16 @@ private Q_SLOTS:
         QCOMPARE(t->breath_time(), still);
 
         if (input == QLatin1String("move"))
-            QTest::mouseMove(_window.get(), QPoint(300, 300));
+            QTest::mouseMove(_qml->window(), QPoint(300, 300));
         else if (input == QLatin1String("key"))
-            QTest::keyClick(_window.get(), Qt::Key_Space);
+            QTest::keyClick(_qml->window(), Qt::Key_Space);
         else
-            QTest::touchEvent(_window.get(), _touch).press(0, QPoint(300, 300));
+            QTest::touchEvent(_qml->window(), _touch).press(0, QPoint(300, 300));
         QVERIFY(!breath->resting());
         QVERIFY(breath->running());
         QTRY_VERIFY(t->breath_time() > still);
         if (input == QLatin1String("touch"))
-            QTest::touchEvent(_window.get(), _touch).release(0, QPoint(300, 300));
+            QTest::touchEvent(_qml->window(), _touch).release(0, QPoint(300, 300));
     }
 
     void round_shape_and_content_data()
@@ -368,10 +349,10 @@ private Q_SLOTS:
             property Item toggle: TintedButtonView { parent: root_item; x: 300; y: 300; width: 80; height: 80; corner_radius: -1; checkable: true }
         )"));
         auto* plain = item("plain")->property("animator").value<ButtonAnimator*>();
-        QTest::mousePress(_window.get(), Qt::LeftButton, {}, centre_of(item("plain")));
+        QTest::mousePress(_qml->window(), Qt::LeftButton, {}, centre_of(item("plain")));
         QCOMPARE(item("plain")->scale(), 1.5 * 0.8);
         QCOMPARE(item("plain")->transformOrigin(), QQuickItem::Center);
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, centre_of(item("plain")));
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, {}, centre_of(item("plain")));
         QCOMPARE(item("plain")->scale(), 1.5);
         QCOMPARE(plain->current_scale(), 1.5);
 
@@ -380,11 +361,11 @@ private Q_SLOTS:
         QCOMPARE(tinted->radius(), 29.0);
         const QColor idle_fill = tinted->current_fill_color();
         QVERIFY(std::abs(tinted->border_color().alphaF() - 0.38) < 0.01);
-        QTest::touchEvent(_window.get(), _touch).press(0, centre_of(item("tinted")));
+        QTest::touchEvent(_qml->window(), _touch).press(0, centre_of(item("tinted")));
         QCOMPARE(item("tinted")->scale(), 0.8);
         QVERIFY(tinted->current_fill_color().lightnessF() > idle_fill.lightnessF());
         QVERIFY(std::abs(tinted->border_color().alphaF() - 0.9) < 0.01);
-        QTest::touchEvent(_window.get(), _touch).release(0, centre_of(item("tinted")));
+        QTest::touchEvent(_qml->window(), _touch).release(0, centre_of(item("tinted")));
         QCOMPARE(item("tinted")->scale(), 1.0);
         QCOMPARE(tinted->current_fill_color(), idle_fill);
 

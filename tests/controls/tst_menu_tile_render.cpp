@@ -1,13 +1,12 @@
 // A selected tile glows outside its box; an idle one draws nothing outside it.
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
 
 #include "app_setup.h"
+#include "qml_fixture.h"
 
 class TestMenuTileRender : public QObject
 {
@@ -18,24 +17,17 @@ private Q_SLOTS:
 
     void glow_only_when_selected()
     {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQuickWindow window;
-        window.setColor(Qt::black);
-        window.resize(500, 260);
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        QmlFixture qml(QSize(500, 260));
+        qml.window()->setColor(Qt::black);
+        QVERIFY(qml.load_inline(R"(
             import QtQuick
             import Tableside
             Item {
                 MenuTileView { x: 50; y: 60; width: 150; height: 120 }
                 MenuTileView { x: 300; y: 60; width: 150; height: 120; checked: true }
-            })", QUrl());
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        root->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+            })"));
+        QVERIFY(qml.show());
+        QQuickWindow& window = *qml.window();
         const QImage image = window.grabWindow().convertToFormat(QImage::Format_RGB32);
 
         // A band 3 to 12 px outside each box, all round.

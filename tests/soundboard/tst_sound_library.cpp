@@ -7,9 +7,48 @@
 #include "test_support.h"
 #include "tmpfs_mount.h"
 
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 using TestSupport::expect_error_line;
 
 namespace {
+
+// While it lives, this thread checks file permissions as any user's process does: root's
+// override of them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) is off, and back on afterwards.
+class PermissionsApply
+{
+public:
+    PermissionsApply()
+    {
+#ifdef Q_OS_LINUX
+        if (::syscall(SYS_capget, &_header, _saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {_saved[0], _saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        _lowered = ::syscall(SYS_capset, &_header, lowered) == 0;
+#endif
+    }
+    ~PermissionsApply()
+    {
+#ifdef Q_OS_LINUX
+        if (_lowered)
+            ::syscall(SYS_capset, &_header, _saved);
+#endif
+    }
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _saved[2]{};
+    bool _lowered = false;
+#endif
+};
 
 QByteArray read(const QString& path)
 {
@@ -118,6 +157,31 @@ private Q_SLOTS:
         // The link itself went aside; the file it pointed at is where it was.
         QVERIFY(QFileInfo(file + QStringLiteral(".broken.2")).isSymLink());
         QCOMPARE(read(secret), QByteArray("password=hunter2 and not JSON"));
+    }
+
+    // A library this process may not read is kept aside like a damaged one, where the next
+    // save would replace it, and the log says where it is, how large and why.
+    void a_library_that_cannot_be_read_is_kept_aside()
+    {
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QString file = SoundboardManager::library_file_path();
+        const QByteArray text = R"({"soundboard": [{"name": "Horn", "path": "horn.mp3"}]})";
+        write(file, text);
+        QVERIFY(QFile::setPermissions(file, {}));
+        {
+            PermissionsApply as_any_user;
+            if (QFile probe(file); probe.open(QIODevice::ReadOnly))
+                QSKIP("this process reads files whatever their permissions");
+            SoundboardManager manager;
+            expect_error_line(QStringLiteral("[Soundboard] Failed to read json file '%1' (%2 bytes): Permission denied.")
+                                  .arg(file)
+                                  .arg(text.size()));
+            expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken'.").arg(file));
+            QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
+            QVERIFY(manager.save_sounds({sound(_sounds.mp3(), QStringLiteral("Bell"))}));
+        }
+        QVERIFY(QFile::setPermissions(file + QStringLiteral(".broken"), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(read(file + QStringLiteral(".broken")), text);
     }
 
     void entries_take_fallbacks_and_skip_what_is_unusable()

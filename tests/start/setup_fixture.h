@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QPointingDevice>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 #include "app_setup.h"
@@ -13,6 +10,8 @@
 #include "frame_ticker.h"
 #include "game.h"
 #include "game_setup_scene.h"
+#include "item_lookup.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -51,39 +50,21 @@ public:
     {
         manager().set_current_game(game);
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameSetupScene"));
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/GameSetupSceneView.qml")));
-        _root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!_root) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return nullptr;
-        }
-        _root->setParentItem(_window->contentItem());
-        _root->setSize(_window->size());
-        _window->show();
-        _window->requestActivate();
-        if (!QTest::qWaitForWindowExposed(_window.get()))
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
+        if (!_qml->load(QStringLiteral("qrc:/Tableside/GameSetupSceneView.qml")) || !_qml->show())
             return nullptr;
         _frames->advance_frames(2);
-        return qobject_cast<GameSetupScene*>(_root.get());
+        return scene();
     }
-    void close()
-    {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
-    }
+    void close() { _qml.reset(); }
 
-    QQuickWindow* window() { return _window.get(); }
-    GameSetupScene* scene() { return qobject_cast<GameSetupScene*>(_root.get()); }
+    QQuickWindow* window() { return _qml ? _qml->window() : nullptr; }
+    GameSetupScene* scene() { return _qml ? qobject_cast<GameSetupScene*>(_qml->root()) : nullptr; }
     FrameDriver& frames() { return *_frames; }
     PlayerSetupRow* row(int i) { return scene()->row_list().value(i); }
 
     // Lays out and draws one frame, so positions follow the last changes.
-    void render() { _window->grabWindow(); }
+    void render() { window()->grabWindow(); }
 
     QPoint at(double x, double y) const { return QPointF(x, y).toPoint(); }
     double handle_x() { return scene()->width() - margin - 36; }
@@ -97,35 +78,20 @@ public:
     }
     double swatch_y(int row_index) { return scene()->slot_top(row_index) + PlayerSetupRow::row_height + 40; }
 
-    void click(double x, double y) { QTest::mouseClick(_window.get(), Qt::LeftButton, {}, at(x, y)); }
-    void press(double x, double y) { QTest::mousePress(_window.get(), Qt::LeftButton, {}, at(x, y)); }
-    void move(double x, double y) { QTest::mouseMove(_window.get(), at(x, y)); }
-    void release(double x, double y) { QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, at(x, y)); }
+    void click(double x, double y) { QTest::mouseClick(window(), Qt::LeftButton, {}, at(x, y)); }
+    void press(double x, double y) { QTest::mousePress(window(), Qt::LeftButton, {}, at(x, y)); }
+    void move(double x, double y) { QTest::mouseMove(window(), at(x, y)); }
+    void release(double x, double y) { QTest::mouseRelease(window(), Qt::LeftButton, {}, at(x, y)); }
 
-    void touch_press(double x, double y) { QTest::touchEvent(_window.get(), touch).press(0, at(x, y)); }
-    void touch_move(double x, double y) { QTest::touchEvent(_window.get(), touch).move(0, at(x, y)); }
-    void touch_release(double x, double y) { QTest::touchEvent(_window.get(), touch).release(0, at(x, y)); }
+    void touch_press(double x, double y) { QTest::touchEvent(window(), touch).press(0, at(x, y)); }
+    void touch_move(double x, double y) { QTest::touchEvent(window(), touch).move(0, at(x, y)); }
+    void touch_release(double x, double y) { QTest::touchEvent(window(), touch).release(0, at(x, y)); }
 
-    // Every item below root that pred accepts, depth first.
-    static QList<QQuickItem*> find_all(QQuickItem* root, const std::function<bool(QQuickItem*)>& pred)
-    {
-        QList<QQuickItem*> out;
-        for (QQuickItem* child : root->childItems()) {
-            if (pred(child))
-                out.append(child);
-            out += find_all(child, pred);
-        }
-        return out;
-    }
-    static bool is_a(QQuickItem* item, const char* qml_type)
-    {
-        return QByteArray(item->metaObject()->className()).startsWith(qml_type);
-    }
     // The popup's button with this text, in window coordinates.
     QPointF popup_button(const QString& text)
     {
-        for (QQuickItem* b : find_all(scene()->use_same_player_setup_popup(),
-                                      [](QQuickItem* i) { return is_a(i, "PopupButton"); })) {
+        for (QQuickItem* b : ItemLookup::find_all(scene()->use_same_player_setup_popup(),
+                                                  [](QQuickItem* i) { return ItemLookup::is_type(i, "PopupButton"); })) {
             if (b->property("text").toString() == text && b->isVisible())
                 return b->mapToScene(QPointF(b->width() / 2, b->height() / 2));
         }
@@ -138,7 +104,5 @@ private:
     using TempUserData_ = TestSupport::TempUserData;
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData_> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 };

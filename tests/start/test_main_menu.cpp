@@ -3,8 +3,6 @@
 // field and start.
 #include <QJsonObject>
 #include <QPointingDevice>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -15,6 +13,7 @@
 #include "frame_ticker.h"
 #include "main_menu.h"
 #include "menu_tile.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 #include "table_preview.h"
 #include "test_support.h"
@@ -29,8 +28,7 @@ class TestMainMenu : public QObject
 
     std::unique_ptr<TempUserData> _data;
     std::unique_ptr<FrameDriver> _driver;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QmlFixture> _qml;
     QQuickItem* _screen = nullptr;
     QPointingDevice* _touch = nullptr;
 
@@ -52,24 +50,9 @@ class TestMainMenu : public QObject
     // The screen in a window of the given canvas height; before_setup runs before it sets up.
     bool show(int height = 1194, const std::function<void(QQuickItem*)>& before_setup = {})
     {
-        _window->resize(834, height);
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/MainMenuView.qml")));
-        QObject* object = component.beginCreate(_engine->rootContext());
-        _screen = qobject_cast<QQuickItem*>(object);
-        if (!_screen) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return false;
-        }
-        _screen->setParentItem(_window->contentItem());
-        _screen->setParent(_window.get());
-        _screen->setSize(_window->size());
-        if (before_setup)
-            before_setup(_screen);
-        component.completeCreate();
-        QObject::connect(_window.get(), &QQuickWindow::heightChanged, _screen,
-                         [this] { _screen->setSize(_window->size()); });
-        _window->show();
-        return QTest::qWaitForWindowExposed(_window.get());
+        _qml->window()->resize(834, height);
+        _screen = _qml->load(QStringLiteral("qrc:/Tableside/MainMenuView.qml"), before_setup);
+        return _screen && _qml->show();
     }
     MainMenu* menu() const { return _screen->property("menu").value<MainMenu*>(); }
     TablePreview* preview() const { return _screen->property("table_preview").value<TablePreview*>(); }
@@ -90,19 +73,19 @@ class TestMainMenu : public QObject
     QPoint centre(QQuickItem* item) const { return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint(); }
     void click(QQuickItem* item)
     {
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre(item));
+        QTest::mouseClick(_qml->window(), Qt::LeftButton, {}, centre(item));
         _driver->advance_frames(1);
     }
     void type(const char* text)
     {
         for (const char* c = text; *c; ++c)
-            QTest::keyClick(_window.get(), *c);
+            QTest::keyClick(_qml->window(), *c);
     }
     void tap(QQuickItem* item)
     {
-        QTest::touchEvent(_window.get(), _touch).press(0, centre(item));
+        QTest::touchEvent(_qml->window(), _touch).press(0, centre(item));
         _driver->advance_frames(1);
-        QTest::touchEvent(_window.get(), _touch).release(0, centre(item));
+        QTest::touchEvent(_qml->window(), _touch).release(0, centre(item));
         _driver->advance_frames(1);
     }
 
@@ -119,16 +102,13 @@ private Q_SLOTS:
     {
         _data = std::make_unique<TempUserData>();
         _driver = std::make_unique<FrameDriver>();
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _window = std::make_unique<QQuickWindow>();
+        _qml = std::make_unique<QmlFixture>();
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
     }
     void cleanup()
     {
-        _window.reset();
         _screen = nullptr;
-        _engine.reset();
+        _qml.reset();
         _driver.reset();
         _data.reset();
     }
@@ -301,8 +281,8 @@ private Q_SLOTS:
         QQuickItem* field = element("game_title_edit");
         click(field);
         type("Ab");
-        QTest::keyClick(_window.get(), Qt::Key_Backspace);
-        QTest::keyClick(_window.get(), Qt::Key_Backspace);
+        QTest::keyClick(_qml->window(), Qt::Key_Backspace);
+        QTest::keyClick(_qml->window(), Qt::Key_Backspace);
         click(element("app_title"));                           // leaves the field
         QVERIFY(!field->hasActiveFocus());
         QCOMPARE(menu()->game_name(), QString());

@@ -17,7 +17,7 @@ class TestSeatLayoutPicker : public QObject
     // The tile of a choice, in window coordinates.
     QPointF tile(SeatLayoutPicker* picker, int index)
     {
-        const QList<QQuickItem*> tiles = SetupFixture::find_all(picker, [](QQuickItem* i) {
+        const QList<QQuickItem*> tiles = ItemLookup::find_all(picker, [](QQuickItem* i) {
             return i->property("modelData").value<SeatLayoutChoice*>() != nullptr;
         });
         QQuickItem* t = tiles.value(index);

@@ -2,8 +2,6 @@
 // only: three players, a seat change by dragging, a typed name, a colour and a layout; the game
 // that the game screen then plays holds all of it.
 #include <QPointingDevice>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -14,8 +12,10 @@
 #include "game.h"
 #include "game_scene.h"
 #include "game_setup_scene.h"
+#include "item_lookup.h"
 #include "main_menu.h"
 #include "menu_tile.h"
+#include "qml_fixture.h"
 #include "table_preview.h"
 #include "scene_switcher.h"
 #include "test_support.h"
@@ -30,15 +30,10 @@ class TestSetupFlow : public QObject
     QPointingDevice* _touch = nullptr;
     QQuickWindow* _window = nullptr;
 
+    // The visible items below root that pred accepts.
     static QList<QQuickItem*> find_all(QQuickItem* root, const std::function<bool(QQuickItem*)>& pred)
     {
-        QList<QQuickItem*> out;
-        for (QQuickItem* child : root->childItems()) {
-            if (pred(child) && child->isVisible())
-                out.append(child);
-            out += find_all(child, pred);
-        }
-        return out;
+        return ItemLookup::find_all(root, [&](QQuickItem* i) { return pred(i) && i->isVisible(); });
     }
     static QPointF centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
 
@@ -54,23 +49,14 @@ class TestSetupFlow : public QObject
     struct App
     {
         TempUserData data;
-        QQmlEngine engine;
-        QQuickWindow window;
-        std::unique_ptr<QQuickItem> root;
+        QmlFixture qml;
     };
     void show_start_screen(App& app)
     {
-        app.engine.addImportPath(QStringLiteral("qrc:/"));
-        _window = &app.window;
-        app.window.resize(834, 1194);
+        _window = app.qml.window();
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
-        QQmlComponent component(&app.engine, QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        app.root.reset(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(app.root, qPrintable(component.errorString()));
-        app.root->setParentItem(app.window.contentItem());
-        app.root->setSize(app.window.size());
-        app.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+        QVERIFY(app.qml.load(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
+        QVERIFY(app.qml.show());
     }
 
 private Q_SLOTS:
@@ -93,14 +79,14 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         TempUserData& data = app.data;
-        QQuickWindow& window = app.window;
-        std::unique_ptr<QQuickItem>& root = app.root;
+        QQuickWindow& window = *app.qml.window();
+        QQuickItem* root = app.qml.root();
         _frames->advance_seconds(1.5); // the entrance
         render();
 
         // Start screen: three players, then start.
         auto tiles = [&](const char* property, const QString& value) {
-            return find_all(root.get(), [&](QQuickItem* i) {
+            return find_all(root, [&](QQuickItem* i) {
                 // Menu tiles carry their model as "tile".
                 return i->property("tile").isValid() && i->property(property).toString() == value;
             });
@@ -190,7 +176,7 @@ private Q_SLOTS:
         }
         QCOMPARE(game->seat_layout(), Config::SeatLayout::EndAndSides);
         QVERIFY(data.game().games().contains(game));
-        root.reset();
+        app.qml.clear_root();
         _window = nullptr;
     }
 
@@ -204,8 +190,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         TempUserData& data = app.data;
-        QQuickWindow& window = app.window;
-        std::unique_ptr<QQuickItem>& root = app.root;
+        QQuickWindow& window = *app.qml.window();
+        QQuickItem* root = app.qml.root();
 
         auto enter = [&] {
             QCoreApplication::processEvents();
@@ -213,25 +199,25 @@ private Q_SLOTS:
             render();
         };
         auto tile = [&](const char* property, const QString& value) {
-            const QList<QQuickItem*> found = find_all(root.get(), [&](QQuickItem* i) {
+            const QList<QQuickItem*> found = find_all(root, [&](QQuickItem* i) {
                 return i->property("tile").isValid() && i->property(property).toString() == value;
             });
             return found.size() == 1 ? found.first() : nullptr;
         };
         auto menu = [&]() -> MainMenu* {
-            const QList<QQuickItem*> found = find_all(root.get(), [](QQuickItem* i) {
+            const QList<QQuickItem*> found = find_all(root, [](QQuickItem* i) {
                 return i->property("menu").value<MainMenu*>() != nullptr;
             });
             return found.isEmpty() ? nullptr : found.first()->property("menu").value<MainMenu*>();
         };
         auto title_field = [&] {
-            const QList<QQuickItem*> found = find_all(root.get(), [](QQuickItem* i) {
+            const QList<QQuickItem*> found = find_all(root, [](QQuickItem* i) {
                 return i->inherits("QQuickTextField");
             });
             return found.size() == 1 ? found.first() : nullptr;
         };
         auto button = [&](const QString& text) {
-            const QList<QQuickItem*> found = find_all(root.get(), [&](QQuickItem* i) {
+            const QList<QQuickItem*> found = find_all(root, [&](QQuickItem* i) {
                 return QByteArray(i->metaObject()->className()).startsWith("PopupButton")
                     && i->property("text").toString() == text;
             });
@@ -251,7 +237,7 @@ private Q_SLOTS:
         enter();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameSetupScene"));
 
-        const QList<QQuickItem*> back = find_all(root.get(), [](QQuickItem* i) {
+        const QList<QQuickItem*> back = find_all(root, [](QQuickItem* i) {
             return QByteArray(i->metaObject()->className()).startsWith("TintedImage")
                 && i->property("source").toString().endsWith(QStringLiteral("/back.svg"));
         });
@@ -282,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(menu());
         QCOMPARE(menu()->players_count(), 5);                   // the saved game's
         QCOMPARE(title_field()->property("text").toString(), QString());
-        root.reset();
+        app.qml.clear_root();
         _window = nullptr;
     }
 };

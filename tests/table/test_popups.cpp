@@ -126,10 +126,11 @@ private Q_SLOTS:
         panel.setHeight(420);
         panel.setX(40);
         QCOMPARE(popup.panel_shadow_rect(), QRectF(45, 205, 390, 410));
-        // Without a shadow element nothing happens.
+        // Without a shadow element a moving panel places nothing.
         GenericPopup bare;
         bare.set_panel(&panel);
-        bare._adjust_panel_shadow();
+        panel.setX(80);
+        QCOMPARE(bare.panel_shadow_rect(), QRectF());
     }
 
     void transition_prompt_switches_after_the_owner()

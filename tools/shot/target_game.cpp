@@ -4,6 +4,7 @@
 #include "game.h"
 #include "game_launcher.h"
 #include "game_scene.h"
+#include "player_game_component.h"
 #include "safe_area_container.h"
 #include "scene_switcher.h"
 #include "shot_targets.h"
@@ -118,10 +119,54 @@ bool open_popup(const QCommandLineParser& parser, QString* error)
     return true;
 }
 
+// Seats' names and open commander panels: how names and headings sit beside the hub.
+const QCommandLineOption names_option({QStringLiteral("names")},
+                                      QStringLiteral("game: the players' names in seat order, separated by '|'."),
+                                      QStringLiteral("A|B|..."));
+const QCommandLineOption commander_panels_option(
+    {QStringLiteral("commander-panels")}, QStringLiteral("game: open the commander panel of these seats, e.g. 1,3."),
+    QStringLiteral("SEATS"));
+const QList<QCommandLineOption> seat_text_options{names_option, commander_panels_option};
+
+void set_names(const QCommandLineParser& parser, const GameDataPtr& game)
+{
+    if (!parser.isSet(names_option))
+        return;
+    const QStringList names = parser.value(names_option).split(QLatin1Char('|'));
+    for (int i = 0; i < game->players().size() && i < names.size(); ++i)
+        game->players().at(i)->set_player_name(names.at(i));
+}
+
+bool open_commander_panels(const QCommandLineParser& parser, QString* error)
+{
+    if (!parser.isSet(commander_panels_option))
+        return true;
+    QList<int> seats;
+    for (const QString& part : parser.value(commander_panels_option).split(QLatin1Char(','))) {
+        bool ok = false;
+        seats.append(part.toInt(&ok));
+        if (!ok) {
+            *error = QStringLiteral("Unknown --commander-panels: ") + parser.value(commander_panels_option);
+            return false;
+        }
+    }
+    QTimer::singleShot(300, [seats] {
+        GameScene* scene = GameScene::active();
+        if (!scene || !scene->players_grid())
+            return;
+        const QList<PlayerComponent*> panels = scene->players_grid()->player_components();
+        for (int seat : seats) {
+            if (auto* panel = qobject_cast<PlayerGameComponent*>(panels.value(seat)))
+                panel->open_commander_panel();
+        }
+    });
+    return true;
+}
+
 const ShotTargets::Registrar game_target(
     QStringLiteral("game"), QStringLiteral("the game screen of a new game, after the deal-in"),
     QList<QCommandLineOption>{players_option, mode_option, order_option, layout_option, mock_safe_area_option, popup_option}
-        + rules_options,
+        + rules_options + seat_text_options,
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
         // The turn order is announced only when dice decide it.
         const bool rolls = parser.value(popup_option) == QLatin1String("order") && !parser.isSet(order_option);
@@ -150,9 +195,12 @@ const ShotTargets::Registrar game_target(
             game->players().at(i)->set_player_color(palette.at(i));
         if (!apply_rules_look(parser, *game, error))
             return nullptr;
+        set_names(parser, game);
         manager->set_current_game(game);
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
         if (!open_popup(parser, error))
+            return nullptr;
+        if (!open_commander_panels(parser, error))
             return nullptr;
         return ShotTargets::make_from_qml(QStringLiteral("qrc:/Tableside/AppCanvas.qml"), {}, engine, window, error);
     });
