@@ -57,6 +57,7 @@ void GameScene::classBegin()
     // Undo, redo and turn passes change the record outside the panels' commits: save them too.
     connect(_game_data.get(), &GameData::change_replayed, this, &GameScene::on_game_changed);
     connect(_game_data.get(), &GameData::turn_changed, this, &GameScene::on_game_changed);
+    connect(_game_data.get(), &GameData::designations_changed, this, &GameScene::on_game_changed);
 }
 
 void GameScene::componentComplete()
