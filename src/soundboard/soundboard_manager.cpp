@@ -220,14 +220,26 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
 
 void SoundboardManager::move_broken_file_aside(const QString& path)
 {
-    // A damaged file is kept for the user to recover; the next save starts a new one.
-    QString target = path + QLatin1String(broken_suffix);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QLatin1String(broken_suffix) + QLatin1Char('.') + QString::number(n);
-    if (QFile::rename(path, target))
-        qCWarning(lc_soundboard, "[Soundboard] Moved the unreadable library file aside to '%s'.", qUtf8Printable(target));
+    // A damaged file is kept for the user to recover; the next save starts a new one. It takes
+    // the first free name, never one held by another file or a link (QFile::rename would copy
+    // through a link to nowhere).
+    const QFileInfo info(path);
+    const QString base = info.fileName() + QLatin1String(broken_suffix);
+    QString error;
+    const QString taken = rename_to_new_name(
+        path,
+        [&base](int n) {
+            if (n >= 1000)
+                return QString();
+            return n == 0 ? base : base + QLatin1Char('.') + QString::number(n + 1);
+        },
+        &error);
+    if (!taken.isEmpty())
+        qCWarning(lc_soundboard, "[Soundboard] Moved the unreadable library file aside to '%s'.",
+                  qUtf8Printable(info.dir().filePath(taken)));
     else
-        qCWarning(lc_soundboard, "[Soundboard] Failed to move the unreadable library file aside to '%s'.", qUtf8Printable(target));
+        qCWarning(lc_soundboard, "[Soundboard] Failed to move the unreadable library file aside next to '%s': %s.",
+                  qUtf8Printable(path), qUtf8Printable(error));
 }
 
 bool SoundboardManager::save_sounds(const QList<SoundboardSoundData>& sounds)

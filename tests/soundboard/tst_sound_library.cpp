@@ -159,6 +159,24 @@ private Q_SLOTS:
         QCOMPARE(read(secret), QByteArray("password=hunter2 and not JSON"));
     }
 
+    // A ".broken" name taken by a link to nowhere is taken all the same: nothing is written
+    // through it.
+    void a_broken_library_never_goes_through_a_link()
+    {
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QString file = SoundboardManager::library_file_path();
+        const QString outside = QDir(_data->path()).filePath(QStringLiteral("outside.txt"));
+        QVERIFY(QFile::link(outside, file + QStringLiteral(".broken")));
+        write(file, "not JSON");
+        SoundboardManager manager;
+        expect_error_line(QStringLiteral("[Soundboard] Failed to parse json file '%1' (8 bytes): illegal value at byte 1.").arg(file));
+        expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken.2'.").arg(file));
+        QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(file + QStringLiteral(".broken")).isSymLink());
+        QCOMPARE(read(file + QStringLiteral(".broken.2")), QByteArray("not JSON"));
+    }
+
     // A library this process may not read is kept aside like a damaged one, where the next
     // save would replace it, and the log says where it is, how large and why.
     void a_library_that_cannot_be_read_is_kept_aside()
