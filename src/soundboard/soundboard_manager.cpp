@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "atomic_file.h"
@@ -178,8 +179,21 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
         move_broken_file_aside(file_path);
         return library;
     }
-    const QByteArray text = file.readAll();
+    // Read up to a size no sound list reaches: a link to a device would otherwise never end.
+    QByteArray text;
+    while (text.size() <= max_library_bytes) {
+        const QByteArray chunk = file.read(std::min<qint64>(1024 * 1024, max_library_bytes + 1 - text.size()));
+        if (chunk.isEmpty())
+            break;
+        text += chunk;
+    }
     file.close();
+    if (text.size() > max_library_bytes) {
+        qCWarning(lc_soundboard, "[Soundboard] Failed to read json file '%s' (over %lld bytes): larger than any sound list.",
+                 qUtf8Printable(file_path), static_cast<long long>(max_library_bytes));
+        move_broken_file_aside(file_path);
+        return library;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     const bool empty = document.isNull() || (document.isObject() && document.object().isEmpty())

@@ -177,6 +177,24 @@ private Q_SLOTS:
         QCOMPARE(read(file + QStringLiteral(".broken.2")), QByteArray("not JSON"));
     }
 
+    // A library file that never ends (a link to a device that gives bytes for ever) is read up
+    // to a size no library reaches, then kept aside like a damaged one.
+    void an_endless_library_is_read_only_so_far()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QString file = SoundboardManager::library_file_path();
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        SoundboardManager manager;
+        expect_error_line(QStringLiteral("[Soundboard] Failed to read json file '%1' (over %2 bytes): larger than any sound list.")
+                              .arg(file)
+                              .arg(SoundboardManager::max_library_bytes));
+        expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken'.").arg(file));
+        QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
+        QVERIFY(QFileInfo(file + QStringLiteral(".broken")).isSymLink());
+    }
+
     // A library this process may not read is kept aside like a damaged one, where the next
     // save would replace it, and the log says where it is, how large and why.
     void a_library_that_cannot_be_read_is_kept_aside()
