@@ -165,9 +165,16 @@ QList<SoundboardSoundData> SoundboardManager::adopt(Library library)
 SoundboardManager::Library SoundboardManager::read_library(const QString& file_path, const QString& sounds_dir)
 {
     Library library;
+    const QFileInfo info(file_path);
+    if (info.exists() && !info.isFile()) {
+        // A pipe would hold the read for ever, a device may never end, a folder is no list.
+        qCWarning(lc_soundboard, "[Soundboard] Failed to read json file '%s' (%lld bytes): not a regular file.",
+                 qUtf8Printable(file_path), static_cast<long long>(info.size()));
+        move_broken_file_aside(file_path);
+        return library;
+    }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(file_path);
         if (!info.exists()) {
             qCWarning(lc_soundboard, "[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
             return library;
@@ -179,7 +186,7 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
         move_broken_file_aside(file_path);
         return library;
     }
-    // Read up to a size no sound list reaches: a link to a device would otherwise never end.
+    // Read up to a size no sound list reaches, and no further.
     QByteArray text;
     while (text.size() <= max_library_bytes) {
         const QByteArray chunk = file.read(std::min<qint64>(1024 * 1024, max_library_bytes + 1 - text.size()));
