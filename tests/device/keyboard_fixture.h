@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
 
 #include "input_label.h"
+#include "qml_fixture.h"
 #include "virtual_keyboard_controller.h"
 
 // Types text into the window's focused item, one key at a time.
@@ -22,12 +21,9 @@ inline void type_text(QWindow* window, const QString& text)
 class KeyboardFixture
 {
 public:
-    explicit KeyboardFixture(QQmlEngine& engine)
+    KeyboardFixture()
     {
-        // The module's QML files are found through its qmldir under qrc:/Tableside.
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        _root = _qml.load_inline(R"(
 import QtQuick
 import Tableside
 Item {
@@ -49,21 +45,15 @@ Item {
         InputLabelView { id: c; x: 100; y: 200; width: 400; height: 80; uppercase_input: true; max_length: 24 }
     }
 }
-)",
-                          QUrl());
-        _root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!_root) {
-            qWarning("%s", qPrintable(component.errorString()));
+)");
+        if (!_root)
             return;
-        }
-        window.resize(834, 1194);
-        _root->setParentItem(window.contentItem());
         window.show();
         window.requestActivate();
     }
 
-    bool ok() const { return bool(_root); }
-    QQuickItem* root() const { return _root.get(); }
+    bool ok() const { return _root != nullptr; }
+    QQuickItem* root() const { return _root; }
     QQuickItem* item(const char* name) const { return _root->property(name).value<QQuickItem*>(); }
     InputLabel* field(const char* name) const { return qobject_cast<InputLabel*>(item(name)); }
     QQuickItem* screen() const { return item("screen"); }
@@ -76,8 +66,12 @@ Item {
     }
     void tap_away() { tap(item("away")); }
 
-    QQuickWindow window;
+private:
+    QmlFixture _qml{QSize(834, 1194)};
+
+public:
+    QQuickWindow& window = *_qml.window();
 
 private:
-    std::unique_ptr<QQuickItem> _root;
+    QQuickItem* _root = nullptr;
 };

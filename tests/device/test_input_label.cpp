@@ -13,7 +13,6 @@ class TestInputLabel : public QObject
     Q_OBJECT
 
     std::unique_ptr<VirtualKeyboardController> _controller;
-    std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<KeyboardFixture> _fixture;
 
     InputLabel* upper() { return _fixture->field("field_c"); }
@@ -26,15 +25,13 @@ private Q_SLOTS:
     void init()
     {
         _controller = std::make_unique<VirtualKeyboardController>(true);
-        _engine = std::make_unique<QQmlEngine>();
-        _fixture = std::make_unique<KeyboardFixture>(*_engine);
+        _fixture = std::make_unique<KeyboardFixture>();
         QVERIFY(_fixture->ok());
         QVERIFY(QTest::qWaitForWindowExposed(&_fixture->window));
     }
     void cleanup()
     {
         _fixture.reset();
-        _engine.reset();
         _controller.reset();
     }
 

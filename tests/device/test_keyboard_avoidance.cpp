@@ -17,7 +17,6 @@ class TestKeyboardAvoidance : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<VirtualKeyboardController> _controller;
-    std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<KeyboardFixture> _fixture;
     double _keyboard = 0.0;
 
@@ -25,8 +24,7 @@ class TestKeyboardAvoidance : public QObject
     {
         _controller = std::make_unique<VirtualKeyboardController>(supported);
         _controller->set_keyboard_height_source([this] { return _keyboard; });
-        _engine = std::make_unique<QQmlEngine>();
-        _fixture = std::make_unique<KeyboardFixture>(*_engine);
+        _fixture = std::make_unique<KeyboardFixture>();
         QVERIFY(_fixture->ok());
         QVERIFY(QTest::qWaitForWindowExposed(&_fixture->window));
     }
@@ -52,7 +50,6 @@ private Q_SLOTS:
     void cleanup()
     {
         _fixture.reset();
-        _engine.reset();
         _controller.reset();
         _keyboard = 0.0;
     }

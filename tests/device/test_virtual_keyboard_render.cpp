@@ -3,13 +3,12 @@
 // away lets the keyboard go and the screen come back.
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
 
 #include "input_label.h"
+#include "qml_fixture.h"
 #include "virtual_keyboard_controller.h"
 
 class TestVirtualKeyboardRender : public QObject
@@ -22,10 +21,8 @@ private Q_SLOTS:
         QVERIFY(VirtualKeyboardController::platform_has_on_screen_keyboard());
         VirtualKeyboardController controller(VirtualKeyboardController::platform_has_on_screen_keyboard());
         QVERIFY(controller.shows_input_panel());
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        QmlFixture qml(QSize(834, 1194));
+        QQuickItem* root = qml.load_inline(R"(
 import QtQuick
 import Tableside
 Item {
@@ -47,13 +44,9 @@ Item {
     }
     Loader { anchors.fill: parent; source: "qrc:/Tableside/KeyboardPanel.qml" }
 }
-)",
-                          QUrl());
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        QQuickWindow window;
-        window.resize(834, 1194);
-        root->setParentItem(window.contentItem());
+)");
+        QVERIFY(root);
+        QQuickWindow& window = *qml.window();
         window.show();
         // A field takes the focus only in an active window.
         window.requestActivate();

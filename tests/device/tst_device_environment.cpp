@@ -1,11 +1,10 @@
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 #include <memory>
 
 #include "application_environment.h"
+#include "qml_fixture.h"
 #include "safe_area_container.h"
 #include "test_support.h"
 
@@ -132,15 +131,9 @@ private Q_SLOTS:
 
     void the_container_insets_its_content_and_follows_resizes()
     {
-        QQuickWindow window;
-        window.resize(780, 1200);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(container_qml, QUrl(QStringLiteral("qrc:/test/Container.qml")));
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setSize({780, 1200});
-        screen->setParentItem(window.contentItem());
+        QmlFixture qml(QSize(780, 1200));
+        QQuickItem* screen = qml.load_inline(container_qml, QUrl(QStringLiteral("qrc:/test/Container.qml")));
+        QVERIFY(screen);
         auto* container = screen->property("container").value<SafeAreaContainer*>();
         QVERIFY(container);
 
@@ -176,15 +169,10 @@ private Q_SLOTS:
             const QSize pixels = w.size() * w.devicePixelRatio();
             return QRect(0, 60, pixels.width(), pixels.height() - 60 - bar);
         });
-        QQuickWindow window;
-        window.resize(400, 860);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(container_qml, QUrl(QStringLiteral("qrc:/test/Container.qml")));
-        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(screen, qPrintable(component.errorString()));
-        screen->setSize({400, 860});
-        screen->setParentItem(window.contentItem());
+        QmlFixture qml(QSize(400, 860));
+        QQuickItem* screen = qml.load_inline(container_qml, QUrl(QStringLiteral("qrc:/test/Container.qml")));
+        QVERIFY(screen);
+        QQuickWindow& window = *qml.window();
         auto* container = screen->property("container").value<SafeAreaContainer*>();
         QVERIFY(container);
         const qreal dpr = window.devicePixelRatio();

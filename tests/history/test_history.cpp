@@ -5,8 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "item_lookup.h"
 #include "player_data.h"
 #include "player_game_component.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -36,26 +35,17 @@ class TestHistory : public QObject
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<AnimationClockKeeper> _clock;
     std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     // The whole app's canvas, showing the history screen.
     HistoryScene* open_history(double settle_seconds = 1.0)
     {
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        if (!item) {
-            qWarning("%s", qPrintable(component.errorString()));
+        if (!_qml->load(QStringLiteral("qrc:/Tableside/AppCanvas.qml")))
             return nullptr;
-        }
-        _root.reset(item);
-        item->setParentItem(_window->contentItem());
-        item->setSize(_window->size());
         _frames->advance_frames(1);
         _frames->advance_seconds(settle_seconds);
-        settle(_window.get());
+        settle(_qml->window());
         return HistoryScene::active();
     }
 
@@ -69,7 +59,7 @@ class TestHistory : public QObject
     QList<GameHistoryCard*> cards()
     {
         QList<GameHistoryCard*> out;
-        for (QQuickItem* item : find_all(_root.get(), [](QQuickItem* i) { return bool(qobject_cast<GameHistoryCard*>(i)); }))
+        for (QQuickItem* item : find_all(_qml->root(), [](QQuickItem* i) { return bool(qobject_cast<GameHistoryCard*>(i)); }))
             out.append(qobject_cast<GameHistoryCard*>(item));
         std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->property("index").toInt() < b->property("index").toInt(); });
         return out;
@@ -97,7 +87,7 @@ class TestHistory : public QObject
     QQuickItem* trash_of(GameHistoryCard* card) { return button_with_icon(card, QStringLiteral("trash")); }
     QQuickItem* text_item(const QString& text)
     {
-        const QList<QQuickItem*> found = find_all(_root.get(), [&](QQuickItem* i) {
+        const QList<QQuickItem*> found = find_all(_qml->root(), [&](QQuickItem* i) {
             return i->isVisible() && i->inherits("QQuickText") && i->property("text").toString() == text;
         });
         return found.isEmpty() ? nullptr : found.first();
@@ -134,19 +124,13 @@ private Q_SLOTS:
     void init()
     {
         _data = std::make_unique<TempUserData>();
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
-        _window->show();
-        _window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
+        QVERIFY(_qml->show());
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _data.reset();
         QCoreApplication::processEvents(); // let a pending screen change go by
     }
@@ -155,15 +139,10 @@ private Q_SLOTS:
     {
         saved_games(2);
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
-        QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
-        _root.reset(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY(_root);
-        _root->setParentItem(_window->contentItem());
-        _root->setSize(_window->size());
+        QVERIFY(_qml->load(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
         _frames->advance_seconds(1.5);
-        const QList<QQuickItem*> buttons = find_all(_root.get(), [](QQuickItem* i) {
-            return i->isVisible() && is_type(i, "MenuTileView") && i->property("caption").toString() == QLatin1String("history.title");
-        });
+        const QList<QQuickItem*> buttons =
+            find_tiles(_qml->root(), [](const MenuTile& tile) { return tile.caption() == u"history.title"; });
         QCOMPARE(buttons.size(), 1);
         QVERIFY(buttons.first()->isEnabled());
         tap(buttons.first());
@@ -192,7 +171,7 @@ private Q_SLOTS:
             QVERIFY(!text_item(QStringLiteral("No games played yet"))); // not "empty" while loading
         QTRY_COMPARE(scene->games()->count(), 20);
         _frames->advance_seconds(1.0);
-        settle(_window.get());
+        settle(_qml->window());
         QVERIFY(!cards().isEmpty());
         QCOMPARE(cards().first()->game_data(), scene->games()->game_at(0));
         QCOMPARE(cards().first()->opacity(), 1.0);
@@ -328,27 +307,27 @@ private Q_SLOTS:
         GameHistoryCard* card = cards().first();
         // Out past 24 and back again: the highlight goes off at once and stays off.
         const QPoint start = window_point(card);
-        QTest::mousePress(_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mousePress(_qml->window(), Qt::LeftButton, Qt::NoModifier, start);
         QVERIFY(card->is_pressed());
         // Tinted 12 % toward the accent while pressed.
         QCOMPARE(card->fill_color().name(), QColor::fromRgbF(0.165 + (0.196 - 0.165) * 0.12, 0.176 + (1 - 0.176) * 0.12,
                                                               0.192 + (0.933 - 0.192) * 0.12).name());
-        QTest::mouseMove(_window.get(), start + QPoint(20, 0));
+        QTest::mouseMove(_qml->window(), start + QPoint(20, 0));
         QVERIFY(card->is_pressed());
-        QTest::mouseMove(_window.get(), start + QPoint(25, 0));
+        QTest::mouseMove(_qml->window(), start + QPoint(25, 0));
         QVERIFY(!card->is_pressed());
-        QTest::mouseMove(_window.get(), start + QPoint(2, 0));
+        QTest::mouseMove(_qml->window(), start + QPoint(2, 0));
         QVERIFY(!card->is_pressed());
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(2, 0));
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, Qt::NoModifier, start + QPoint(2, 0));
         QCOMPARE(pending_scene(), QString());
         // A scroll of the list, by touch: no game opens either.
         std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
-        QTest::touchEvent(_window.get(), finger.get()).press(0, start, _window.get());
+        QTest::touchEvent(_qml->window(), finger.get()).press(0, start, _qml->window());
         for (int dy = 10; dy <= 120; dy += 10) {
-            QTest::touchEvent(_window.get(), finger.get()).move(0, start - QPoint(0, dy), _window.get());
+            QTest::touchEvent(_qml->window(), finger.get()).move(0, start - QPoint(0, dy), _qml->window());
             _frames->advance_frames(1);
         }
-        QTest::touchEvent(_window.get(), finger.get()).release(0, start - QPoint(0, 120), _window.get());
+        QTest::touchEvent(_qml->window(), finger.get()).release(0, start - QPoint(0, 120), _qml->window());
         _frames->advance_seconds(1.0);
         QCOMPARE(pending_scene(), QString());
         QVERIFY(!card->is_pressed());
@@ -362,10 +341,10 @@ private Q_SLOTS:
         GameData* newest = scene->games()->game_at(0);
         GameHistoryCard* card = cards().first();
         const QPoint start = window_point(card);
-        QTest::mousePress(_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mousePress(_qml->window(), Qt::LeftButton, Qt::NoModifier, start);
         _frames->advance_seconds(3.0);
-        QTest::mouseMove(_window.get(), start + QPoint(16, 0));
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(16, 0));
+        QTest::mouseMove(_qml->window(), start + QPoint(16, 0));
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, Qt::NoModifier, start + QPoint(16, 0));
         QCOMPARE(_data->game().current_game().get(), newest);
         QCoreApplication::processEvents();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameScene"));
@@ -385,14 +364,14 @@ private Q_SLOTS:
         QVERIFY(scene->game_deletion_prompt()->isVisible());
         QCOMPARE(scene->game_deletion_prompt()->shown_copy(),
                  QStringLiteral("Do you really want to delete %1?").arg(Config::isolated(newest->game_name())));
-        tap(find_by_text(_root.get(), "PopupButton", QStringLiteral("Cancel")));
+        tap(find_by_text(_qml->root(), "PopupButton", QStringLiteral("Cancel")));
         QVERIFY(!scene->game_deletion_prompt()->isVisible());
         QVERIFY(_data->game_files().contains(file));
         QCOMPARE(scene->games()->count(), 3);
 
         tap(trash_of(card_of(newest->game_name())));
         // Deleting cannot be undone: its confirm button is not the cyan of a harmless confirm.
-        QQuickItem* confirm = find_by_text(_root.get(), "PopupButton", QStringLiteral("Confirm"));
+        QQuickItem* confirm = find_by_text(_qml->root(), "PopupButton", QStringLiteral("Confirm"));
         QVERIFY(confirm);
         QCOMPARE(confirm->property("accent").value<QColor>(), QColor(QStringLiteral("#fc6b6b")));
         tap(confirm);
@@ -416,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
         tap(trash_of(card));
         expect_error_line(QStringLiteral("Failed to remove game: %1.").arg(game->game_name()));
-        tap(find_by_text(_root.get(), "PopupButton", QStringLiteral("Confirm")));
+        tap(find_by_text(_qml->root(), "PopupButton", QStringLiteral("Confirm")));
         QCOMPARE(scene->games()->count(), 2);
         QVERIFY(_data->game().find(game));
         QVERIFY(card_of(game->game_name()));
@@ -432,15 +411,15 @@ private Q_SLOTS:
         QVERIFY(scene);
         // An open prompt closes first.
         tap(trash_of(cards().first()));
-        QTest::keyClick(_window.get(), Qt::Key_Escape);
+        QTest::keyClick(_qml->window(), Qt::Key_Escape);
         QVERIFY(!scene->game_deletion_prompt()->isVisible());
         QCOMPARE(pending_scene(), QString());
-        QTest::keyClick(_window.get(), Qt::Key_Escape);
+        QTest::keyClick(_qml->window(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
 
         QVERIFY(open_history());
-        tap(button_with_icon(_root.get(), QStringLiteral("back")));
+        tap(button_with_icon(_qml->root(), QStringLiteral("back")));
         QCoreApplication::processEvents();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("MainMenu"));
     }
@@ -448,7 +427,7 @@ private Q_SLOTS:
     void cards_enter_one_after_another_and_the_ninth_with_the_rest()
     {
         // A tall window shows a dozen cards at once.
-        _window->resize(834, 4200);
+        _qml->window()->resize(834, 4200);
         saved_games(14);
         QVERIFY(open_history(0.0));
         const QList<GameHistoryCard*> list = cards();
@@ -483,12 +462,12 @@ private Q_SLOTS:
         // Dragging through the list keeps it that way.
         const QPoint at(417, 900);
         for (int flick = 0; flick < 5; ++flick) {
-            QTest::mousePress(_window.get(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mousePress(_qml->window(), Qt::LeftButton, Qt::NoModifier, at);
             for (int dy = 20; dy <= 600; dy += 20) {
-                QTest::mouseMove(_window.get(), at - QPoint(0, dy));
+                QTest::mouseMove(_qml->window(), at - QPoint(0, dy));
                 _frames->advance_frames(1);
             }
-            QTest::mouseRelease(_window.get(), Qt::LeftButton, Qt::NoModifier, at - QPoint(0, 600));
+            QTest::mouseRelease(_qml->window(), Qt::LeftButton, Qt::NoModifier, at - QPoint(0, 600));
             _frames->advance_seconds(0.5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY2(GameHistoryCard::live_cards() < 12, qPrintable(QString::number(GameHistoryCard::live_cards())));
@@ -516,7 +495,7 @@ private Q_SLOTS:
         // One tap on a life zone of the first seat, then its grace period runs out.
         auto* panel = qobject_cast<PlayerGameComponent*>(screen->players_grid()->player_components().first());
         QVERIFY(panel);
-        tap(_window.get(), window_point(panel, QPointF(panel->width() * 0.25, panel->height() * 0.5)));
+        tap(_qml->window(), window_point(panel, QPointF(panel->width() * 0.25, panel->height() * 0.5)));
         QVERIFY(panel->shown_life() != seat0_before);
         const int shown = panel->shown_life();
         QTRY_COMPARE_WITH_TIMEOUT(game->players().at(0)->history_size(), entries_before + 1, 5000);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtMath>
@@ -14,6 +13,7 @@
 #include "frame_ticker.h"
 #include "game.h"
 #include "player_game_component.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 // A game with its panels made from the real layout, in a small window, with time driven by
@@ -22,8 +22,9 @@ struct PanelFixture
 {
     TestSupport::TempUserData data;
     FrameDriver driver;
-    QQmlEngine engine;
-    QQuickWindow window;
+    QmlFixture qml{QSize(1200, 1200)};
+    QQmlEngine& engine = qml.engine();
+    QQuickWindow& window = *qml.window();
     GameDataPtr game;
     QList<PlayerGameComponent*> panels;
 
@@ -33,9 +34,7 @@ struct PanelFixture
     {
         FrameTicker::set_fixed_step(1.0 / 60);
         AppSetup::load_fonts();
-        window.resize(1200, 1200);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!qml.show())
             qFatal("The test window was never shown.");
         game = data.game().create_game(QStringLiteral("Test"), mode, players, Config::PlayerOrder::Manual);
         game->start_now();

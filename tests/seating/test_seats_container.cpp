@@ -1,11 +1,10 @@
 // The seating container with stand-in panels: building, re-orienting, re-seating, bleed.
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "qml_fixture.h"
 #include "test_panels.h"
 #include "test_support.h"
 
@@ -180,12 +179,10 @@ private Q_SLOTS:
         c.setSize(QSizeF(400, 800));
         c.setup();
         QCoreApplication::processEvents();
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tableside\nItem { PlayerSeatsContainer.seat_independent: true }",
-                          QUrl());
-        std::unique_ptr<QQuickItem> independent_item(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(independent_item, qPrintable(component.errorString()));
+        QmlFixture qml;
+        QQuickItem* independent_item =
+            qml.load_inline("import QtQuick\nimport Tableside\nItem { PlayerSeatsContainer.seat_independent: true }");
+        QVERIFY(independent_item);
         QQuickItem& independent = *independent_item;
         independent.setParentItem(&c);
         independent.setPosition(QPointF(7, 8));

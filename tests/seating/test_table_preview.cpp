@@ -1,8 +1,6 @@
 // The table preview: device frame, seats from the real seat geometry, deal-in, life count,
 // first-player hops and landing, and what each seat shows.
 #include <QFontMetricsF>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -10,6 +8,7 @@
 #include "app_setup.h"
 #include "frame_driver.h"
 #include "item_lookup.h"
+#include "qml_fixture.h"
 #include "table_preview.h"
 #include "test_support.h"
 
@@ -201,14 +200,11 @@ private Q_SLOTS:
     {
         QFETCH(qreal, aspect);
         QFETCH(bool, labels);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import Tableside\nTablePreviewView { width: 234; height: 330 }\n",
-                          QUrl(QStringLiteral("qrc:/Tableside/PreviewFixture.qml")));
-        std::unique_ptr<TablePreview> preview(qobject_cast<TablePreview*>(component.create()));
-        QVERIFY2(preview, qPrintable(component.errorString()));
+        QmlFixture qml(QSize(600, 800));
+        auto* preview = qml.load_inline<TablePreview>("import Tableside\nTablePreviewView { width: 234; height: 330 }\n",
+                                                      QUrl(QStringLiteral("qrc:/Tableside/PreviewFixture.qml")));
+        QVERIFY(preview);
         preview->set_random_source([this] { return _numbers.isEmpty() ? 0u : _numbers.takeFirst(); });
-        preview->setParentItem(_window->contentItem());
         preview->set_device_aspect(aspect);
         for (int count = 2; count <= 6; ++count) {
             preview->set_players_count(count, false);
@@ -227,7 +223,7 @@ private Q_SLOTS:
                                               .arg(count)
                                               .arg(Config::seat_layout_to_string(layout))
                                               .arg(first);
-                    const QList<QQuickItem*> stars = ItemLookup::find_all(preview.get(), [](QQuickItem* item) {
+                    const QList<QQuickItem*> stars = ItemLookup::find_all(preview, [](QQuickItem* item) {
                         return item->isVisible() && ItemLookup::is_type(item, "TintedImage");
                     });
                     QVERIFY2(stars.size() == 1, qPrintable(where));
@@ -323,12 +319,9 @@ private Q_SLOTS:
     // The layout draws one box per seat, turned numbers included.
     void view_draws_the_seats()
     {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/TablePreviewView.qml")));
-        std::unique_ptr<TablePreview> preview(qobject_cast<TablePreview*>(component.create()));
-        QVERIFY2(preview, qPrintable(component.errorString()));
-        preview->setParentItem(_window->contentItem());
+        QmlFixture qml(QSize(600, 800));
+        auto* preview = qml.load<TablePreview>(QStringLiteral("qrc:/Tableside/TablePreviewView.qml"));
+        QVERIFY(preview);
         preview->setSize({300, 400});
         preview->set_players_count(4, false);
         preview->set_seat_labels({"6"});

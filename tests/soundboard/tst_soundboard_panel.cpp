@@ -1,5 +1,3 @@
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -11,6 +9,7 @@
 #include "application_environment.h"
 #include "config.h"
 #include "http_test_server.h"
+#include "qml_fixture.h"
 #include "sound_files.h"
 #include "soundboard_manager.h"
 #include "soundboard_panel.h"
@@ -29,18 +28,10 @@ class PageFixture
 public:
     PageFixture()
     {
-        window.resize(834, 1194);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/SoundboardPanelView.qml")));
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!root) {
-            qWarning("%s", qPrintable(component.errorString()));
+        panel = qml.load<SoundboardPanel>(QStringLiteral("qrc:/Tableside/SoundboardPanelView.qml"));
+        if (!panel)
             return;
-        }
-        root->setSize(QSizeF(834, 1194));
-        root->setParentItem(window.contentItem());
-        panel = qobject_cast<SoundboardPanel*>(root.get());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!qml.show())
             qWarning("The window was not shown.");
         // The library is read off the UI thread.
         QTRY_VERIFY(!panel->is_loading());
@@ -77,9 +68,8 @@ public:
     }
     AddSoundPopup* popup() const { return panel->add_sound_popup(); }
 
-    QQuickWindow window;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> root;
+    QmlFixture qml{QSize(834, 1194)};
+    QQuickWindow& window = *qml.window();
     SoundboardPanel* panel = nullptr;
 };
 

@@ -10,6 +10,7 @@
 
 #include "game.h"
 #include "game_launcher.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 
 // The game screen in tests: a started game from the options text of the command line
@@ -43,6 +44,13 @@ inline std::unique_ptr<QQuickItem> open(QQmlEngine& engine, QQuickWindow& window
     item->setParentItem(window.contentItem());
     item->setSize(window.size());
     return item;
+}
+
+// As open, the screen as the fixture's root.
+inline QQuickItem* open(QmlFixture& qml, Game& game, const GameDataPtr& current,
+                        const QString& url = QStringLiteral("qrc:/Tableside/GameSceneView.qml"))
+{
+    return qml.set_root(open(qml.engine(), *qml.window(), game, current, url));
 }
 
 } // namespace GameScreen

@@ -15,7 +15,7 @@
 #include "item_lookup.h"
 
 // What a QML test sets up: an engine that imports the app's module, a window, and one root
-// item made from a QML file or inline QML, filling the window. Torn down root first, then the
+// item made from a QML file or inline QML, in the window. Torn down root first, then the
 // window, then the engine, as the items need.
 class QmlFixture
 {
@@ -77,17 +77,21 @@ public:
         component.setData(qml, url);
         return adopt_created<T>(component);
     }
-    // An item made elsewhere (a screen helper) as the root; it keeps the window's size.
+    // An item made elsewhere (a screen helper) as the root. One that sets no size of its own
+    // fills the window and keeps its size.
     QQuickItem* set_root(std::unique_ptr<QQuickItem> item)
     {
         _root = std::move(item);
-        if (_root) {
-            _root->setParentItem(_window->contentItem());
-            _root->setSize(_window->size());
+        if (!_root)
+            return nullptr;
+        _root->setParentItem(_window->contentItem());
+        if (_root->width() <= 0 && _root->height() <= 0) {
             QQuickItem* root = _root.get();
             QQuickWindow* window = _window.get();
-            QObject::connect(window, &QQuickWindow::widthChanged, root, [root, window] { root->setSize(window->size()); });
-            QObject::connect(window, &QQuickWindow::heightChanged, root, [root, window] { root->setSize(window->size()); });
+            auto fill = [root, window] { root->setSize(window->size()); };
+            fill();
+            QObject::connect(window, &QQuickWindow::widthChanged, root, fill);
+            QObject::connect(window, &QQuickWindow::heightChanged, root, fill);
         }
         return _root.get();
     }

@@ -1,7 +1,5 @@
 // The dice page through taps on its tiles: the dash before a roll, numbers in range, the coin's
 // two faces, the pulse that restarts, and the order and colours the panel gives the tiles.
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
@@ -12,6 +10,7 @@
 #include "dice_panel.h"
 #include "frame_driver.h"
 #include "item_lookup.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -27,25 +26,16 @@ class TestDice : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<AnimationClockKeeper> _clock;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     DicePanel* load(const QByteArray& qml)
     {
-        QQmlComponent component(_engine.get());
-        component.setData(qml, QUrl(QStringLiteral("qrc:/Tableside/DiceFixture.qml")));
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        if (!item) {
-            qWarning("%s", qPrintable(component.errorString()));
+        auto* panel = _qml->load_inline<DicePanel>(qml, QUrl(QStringLiteral("qrc:/Tableside/DiceFixture.qml")));
+        if (!panel)
             return nullptr;
-        }
-        _root.reset(item);
-        item->setParentItem(_window->contentItem());
-        item->setSize(_window->size());
         _frames->advance_frames(1);
-        settle(_window.get());
-        return qobject_cast<DicePanel*>(item);
+        settle(_qml->window());
+        return panel;
     }
     DicePanel* load_page()
     {
@@ -54,7 +44,7 @@ class TestDice : public QObject
 
     QQuickItem* tile_of(const DiceComponent* die)
     {
-        const QList<QQuickItem*> tiles = find_all(_root.get(), [die](QQuickItem* item) {
+        const QList<QQuickItem*> tiles = find_all(_qml->root(), [die](QQuickItem* item) {
             return is_type(item, "DiceTileView") && item->property("die").value<DiceComponent*>() == die;
         });
         return tiles.isEmpty() ? nullptr : tiles.first();
@@ -82,18 +72,13 @@ private Q_SLOTS:
     }
     void init()
     {
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(760, 1100);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _qml = std::make_unique<QmlFixture>(QSize(760, 1100));
+        QVERIFY(_qml->show());
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
     }
 
     void the_page_shows_the_coin_then_the_dice_each_with_a_dash()
@@ -156,12 +141,12 @@ private Q_SLOTS:
         DiceComponent* d20 = die_with(panel, 20);
         DiceComponent* coin = die_with(panel, 2, true);
         QVERIFY(d20 && coin);
-        settle(_window.get());
+        settle(_qml->window());
         const QPoint d20_at = window_point(tile_of(d20));
         const QPoint coin_at = window_point(tile_of(coin));
         QSet<int> seen;
         for (int i = 0; i < 300; ++i) {
-            tap(_window.get(), d20_at);
+            tap(_qml->window(), d20_at);
             bool ok = false;
             const int value = d20->value_text().toInt(&ok);
             QVERIFY2(ok && value >= 1 && value <= 20, qPrintable(d20->value_text()));
@@ -186,7 +171,7 @@ private Q_SLOTS:
         }
         QSet<QString> faces;
         for (int i = 0; i < 100; ++i) {
-            tap(_window.get(), coin_at);
+            tap(_qml->window(), coin_at);
             faces.insert(coin->value_text());
         }
         QCOMPARE(faces, (QSet<QString>{"Heads", "Tails"}));
@@ -214,7 +199,7 @@ private Q_SLOTS:
         DicePanel* panel = load_page();
         QVERIFY(panel);
         panel->setSize(page);
-        settle(_window.get());
+        settle(_qml->window());
         QCOMPARE(panel->columns(), columns);
         QCOMPARE(panel->tile_height() == DiceComponent::tile_height, full_height);
         const QRectF bounds = panel->mapRectToScene(QRectF(QPointF(0, 0), panel->size()));

@@ -1,8 +1,6 @@
 // The hub: hit test, press feedback, pop-in, placement and the ring of the hour.
 #include <QImage>
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +8,7 @@
 
 #include "frame_driver.h"
 #include "game_hub.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -82,12 +81,9 @@ private Q_SLOTS:
         GameDataPtr game = data.game().create_game(QStringLiteral("G"), Config::GameMode::Commander, 2,
                                                    Config::PlayerOrder::Manual);
         data.game().set_current_game(game);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import Tableside\nGameHub {}", QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        auto* hub = qobject_cast<GameHub*>(object.get());
-        QVERIFY2(hub, qPrintable(component.errorString()));
+        QmlFixture qml;
+        auto* hub = qml.load_inline<GameHub>("import Tableside\nGameHub {}");
+        QVERIFY(hub);
         QSignalSpy changed(hub, &GameHub::progress_changed);
         QCOMPARE(hub->progress(), 0.0);
         game->set_game_duration(1800);

@@ -1,7 +1,6 @@
 // The game menu on a real game screen, driven through the window: taps on the hub, the tabs,
 // the flip and the ways out, the cancel key, and the fade that gives the table back.
 
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include "item_lookup.h"
 #include "menu_tile.h"
 #include "player_game_component.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 #include "scryfall_api.h"
 #include "seat_layout_picker.h"
@@ -34,22 +34,20 @@ class TestGameMenu : public QObject
     std::unique_ptr<TempUserData> _data;
     // The card page needs the card client; nothing here sends it a request.
     std::unique_ptr<ScryfallApi> _cards;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
     GameDataPtr _game;
     std::unique_ptr<AnimationClockKeeper> _clock;
 
     GameScene* open_scene(const QString& options)
     {
         _game = GameScreen::started_game(_data->game(), options);
-        _root = GameScreen::open(*_engine, *_window, _data->game(), _game);
-        if (!_root)
+        GameScreen::open(*_qml, _data->game(), _game);
+        if (!_qml->root())
             return nullptr;
-        _root->forceActiveFocus();
+        _qml->root()->forceActiveFocus();
         // Past the deal-in and the hub's pop-in.
         _frames->advance_seconds(1.5);
-        settle(_window.get());
+        settle(_qml->window());
         return GameScene::active();
     }
 
@@ -57,17 +55,14 @@ class TestGameMenu : public QObject
     // A tile of the menu by its caption key or its icon's name.
     QQuickItem* tile(const QString& caption_or_icon)
     {
-        const QList<QQuickItem*> found = find_all(_root.get(), [&](QQuickItem* item) {
-            if (!item->isVisible() || !is_type(item, "MenuTileView"))
-                return false;
-            const auto* model = item->property("tile").value<MenuTile*>();
-            return item->property("caption").toString() == caption_or_icon
-                || (model && model->icon().toString().endsWith(QStringLiteral("/%1.svg").arg(caption_or_icon)));
+        const QList<QQuickItem*> found = find_tiles(_qml->root(), [&](const MenuTile& tile) {
+            return tile.caption() == caption_or_icon
+                || tile.icon().toString().endsWith(QStringLiteral("/%1.svg").arg(caption_or_icon));
         });
         return found.isEmpty() ? nullptr : found.first();
     }
-    static qreal selection(QQuickItem* tile) { return tile->property("tile").value<MenuTile*>()->selection(); }
-    void escape() { QTest::keyClick(_window.get(), Qt::Key_Escape); }
+    static qreal selection(QQuickItem* tile) { return tile_state(tile)->selection(); }
+    void escape() { QTest::keyClick(_qml->window(), Qt::Key_Escape); }
     void tap_hub() { tap(GameScene::active()->hub()); }
 
     // A tap on a life zone of the panel: a quarter of its width off its centre.
@@ -78,7 +73,7 @@ class TestGameMenu : public QObject
     // The tiles of the layout page, one per layout offered.
     QList<QQuickItem*> layout_choices()
     {
-        return find_all(_root.get(), [](QQuickItem* item) {
+        return find_all(_qml->root(), [](QQuickItem* item) {
             return item->isVisible() && item->property("modelData").value<SeatLayoutChoice*>();
         });
     }
@@ -109,19 +104,13 @@ private Q_SLOTS:
     {
         _data = std::make_unique<TempUserData>();
         _cards = std::make_unique<ScryfallApi>(QUrl(QStringLiteral("http://127.0.0.1:9/")));
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
-        _window->show();
-        _window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
+        QVERIFY(_qml->show());
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _game.reset();
         _cards.reset();
         _data.reset();
@@ -142,14 +131,14 @@ private Q_SLOTS:
         PlayerGameComponent* panel = panels().first();
         const int life = panel->shown_life();
         std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
-        QTest::touchEvent(_window.get(), finger.get()).press(0, panel_zone(panel), _window.get());
-        QTest::touchEvent(_window.get(), finger.get()).stationary(0).press(1, panel_zone(panels().last()), _window.get());
-        QTest::touchEvent(_window.get(), finger.get()).release(0, panel_zone(panel), _window.get()).release(1, panel_zone(panels().last()), _window.get());
+        QTest::touchEvent(_qml->window(), finger.get()).press(0, panel_zone(panel), _qml->window());
+        QTest::touchEvent(_qml->window(), finger.get()).stationary(0).press(1, panel_zone(panels().last()), _qml->window());
+        QTest::touchEvent(_qml->window(), finger.get()).release(0, panel_zone(panel), _qml->window()).release(1, panel_zone(panels().last()), _qml->window());
         QCOMPARE(panel->shown_life(), life);
         QCOMPARE(panels().last()->shown_life(), life);
         QVERIFY(menu()->is_open()); // two fingers are no tap
         // A click beside the sheet closes it, and still does not reach the panel under it.
-        const QPoint beside(4, _window->height() / 2);
+        const QPoint beside(4, _qml->window()->height() / 2);
         PlayerGameComponent* under = nullptr;
         for (PlayerGameComponent* p : panels()) {
             if (p->contains(p->mapFromScene(beside)))
@@ -157,7 +146,7 @@ private Q_SLOTS:
         }
         QVERIFY(under);
         const int under_life = under->shown_life();
-        tap(_window.get(), beside);
+        tap(_qml->window(), beside);
         QCOMPARE(under->shown_life(), under_life);
         QVERIFY(!menu()->is_open());
     }
@@ -176,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(menu()->sheet_scale() < 1.0);
         PlayerGameComponent* panel = panels().first();
         const int life = panel->shown_life();
-        tap(_window.get(), panel_zone(panel));
+        tap(_qml->window(), panel_zone(panel));
         QVERIFY(panel->shown_life() != life);
         _frames->advance_seconds(0.3);
         QVERIFY(!menu()->isVisible());

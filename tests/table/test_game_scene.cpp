@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSet>
 #include <QSignalSpy>
@@ -19,6 +18,7 @@
 #include "game_screen.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
+#include "qml_fixture.h"
 #include "scene_switcher.h"
 #include "test_support.h"
 
@@ -32,17 +32,15 @@ class TestGameScene : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     GameDataPtr new_game(const QString& options) { return GameScreen::started_game(_data->game(), options); }
 
     // Opens the game screen on the game, in an 834 x 1194 window (one canvas unit a pixel).
     GameScene* open(const GameDataPtr& game, const QString& url = QStringLiteral("qrc:/Tableside/GameSceneView.qml"))
     {
-        _root = GameScreen::open(*_engine, *_window, _data->game(), game, url);
-        if (!_root)
+        GameScreen::open(*_qml, _data->game(), game, url);
+        if (!_qml->root())
             return nullptr;
         _frames->advance_frames(1);
         return GameScene::active();
@@ -82,16 +80,12 @@ private Q_SLOTS:
     void init()
     {
         _data = std::make_unique<TempUserData>();
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _data.reset();
     }
 
@@ -183,14 +177,13 @@ private Q_SLOTS:
         QFETCH(QString, options);
         QFETCH(QSize, size);
         QFETCH(QList<qreal>, facings);
-        _window->resize(size);
+        _qml->window()->resize(size);
         GameScene* scene = open(new_game(options + QStringLiteral(",order=manual")));
         QVERIFY(scene);
         _frames->advance_frames(2);
         scene->show_exit_prompt();
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
-        ItemLookup::settle(_window.get());
+        QVERIFY(_qml->show());
+        ItemLookup::settle(_qml->window());
 
         GenericPopup* prompt = scene->exit_prompt();
         QCOMPARE(prompt->facings(), facings);
@@ -219,6 +212,12 @@ private Q_SLOTS:
             }
             const QRectF rect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
             QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(rect));
+            // Its shadow lies under it, not where another face's frame would put it.
+            auto* shadow = face->property("shadow_item").value<QQuickItem*>();
+            QVERIFY(shadow);
+            const QRectF shade = shadow->mapRectToScene(QRectF(0, 0, shadow->width(), shadow->height()));
+            QVERIFY2(QLineF(shade.center(), rect.center()).length() < 1 && rect.contains(shade),
+                     qPrintable(QStringLiteral("face %1's shadow away from it").arg(facing)));
             // Over a seat of its own readers.
             bool over_reader = false;
             for (PlayerGameComponent* panel : seated) {
@@ -261,17 +260,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, options);
         QFETCH(QSize, size);
-        _window->resize(size);
+        _qml->window()->resize(size);
         GameDataPtr game = new_game(options + QStringLiteral(",order=manual"));
         const QString long_name = QStringLiteral("Bartholomew the Magnific");
         for (const PlayerDataPtr& player : game->players())
             player->set_player_name(long_name);
         GameScene* scene = open(game);
         QVERIFY(scene);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        QVERIFY(_qml->show());
         _frames->advance_seconds(1.5);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
         const QPointF hub = scene->hub()->mapToScene(QPointF(GameHub::hub_size / 2, GameHub::hub_size / 2));
         const qreal reach = GameHub::hub_size / 2 + GameHub::halo_size;
         // The text as drawn: from its start, as wide as its laid-out (elided or fitted) line.
@@ -290,7 +288,7 @@ private Q_SLOTS:
         for (PlayerGameComponent* panel : seated)
             panel->open_commander_panel();
         _frames->advance_seconds(0.5);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
         for (int i = 0; i < seated.size(); ++i)
             clear(ItemLookup::find_by_text(seated[i], "QQuickText", seated[i]->commanders()->panel_title()),
                   QStringLiteral("heading"), i);
@@ -495,10 +493,9 @@ private Q_SLOTS:
         QCOMPARE(changes_of(saved(game), 0), QList<int>{3});
         QCOMPARE(panels(scene).at(0)->life()->life_buffer(), 0);
 
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        QVERIFY(_qml->show());
         panels(scene).at(1)->step(-2);
-        _window->hide();
+        _qml->window()->hide();
         QCOMPARE(changes_of(saved(game), 1), QList<int>{-2});
     }
 
@@ -509,11 +506,10 @@ private Q_SLOTS:
         GameDataPtr game = new_game(QStringLiteral("players=2,mode=standard"));
         GameScene* scene = open(game);
         QVERIFY(scene);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        QVERIFY(_qml->show());
         QSignalSpy saves(scene, &GameScene::game_saved);
         panels(scene).at(0)->step(-4);
-        _window->close();
+        _qml->window()->close();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
         QCOMPARE(changes_of(saved(game), 0), QList<int>{-4});
@@ -571,13 +567,12 @@ private Q_SLOTS:
         GameDataPtr game = new_game(QStringLiteral("players=4,layout=Sides"));
         GameScene* scene = open(game);
         QVERIFY(scene);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        QVERIFY(_qml->show());
         _frames->advance_seconds(1.5);
         QCOMPARE(scene->hub()->scale(), 1.0);
         QVERIFY(!scene->game_menu()->is_open());
         const QPointF centre = scene->hub()->mapToScene(QPointF(48, 48));
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(_qml->window(), Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(scene->game_menu()->is_open());
     }
 };

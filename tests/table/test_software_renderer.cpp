@@ -1,6 +1,5 @@
 // The game screen on Qt Quick's software renderer, which has no shaders: the panels' shared
 // backdrop texture is shown through one, so there each panel draws its own flat backdrop.
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "game_scene.h"
 #include "game_screen.h"
 #include "player_game_component.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -32,12 +32,8 @@ private Q_SLOTS:
     {
         FrameDriver frames;
         TempUserData data;
-        QQmlEngine engine;
-        QQuickWindow window;
-        window.resize(834, 1194);
-        const std::unique_ptr<QQuickItem> root = GameScreen::open(
-            engine, window, data.game(), GameScreen::started_game(data.game(), QStringLiteral("players=4,layout=Sides")));
-        QVERIFY(root);
+        QmlFixture qml(QSize(834, 1194));
+        QVERIFY(GameScreen::open(qml, data.game(), GameScreen::started_game(data.game(), QStringLiteral("players=4,layout=Sides"))));
         frames.advance_frames(2);
 
         GameScene* scene = GameScene::active();

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "press_zone.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -25,17 +25,14 @@ class TestUndoTurns : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     GameScene* open(const GameDataPtr& game)
     {
-        _root = GameScreen::open(*_engine, *_window, _data->game(), game);
-        if (!_root)
+        GameScreen::open(*_qml, _data->game(), game);
+        if (!_qml->root())
             return nullptr;
-        _window->show();
-        if (!QTest::qWaitForWindowExposed(_window.get()))
+        if (!_qml->show())
             return nullptr;
         _frames->advance_seconds(1.5); // deal-in and the hub's appearance
         GameScene* scene = GameScene::active();
@@ -81,7 +78,7 @@ class TestUndoTurns : public QObject
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
-        QTest::keyClick(_window.get(), k, mods);
+        QTest::keyClick(_qml->window(), k, mods);
     }
 
     QJsonObject saved(const GameDataPtr& game) const
@@ -124,7 +121,7 @@ class TestUndoTurns : public QObject
         ItemLookup::tap(strips.first());
         QVERIFY(panel->commanders()->is_panel_open());
         _frames->advance_seconds(0.3);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
     }
     QQuickItem* first_row_plus(PlayerGameComponent* panel)
     {
@@ -136,16 +133,12 @@ class TestUndoTurns : public QObject
 
     QQuickItem* menu_tile(GameScene* scene, const QString& caption)
     {
-        const QList<QQuickItem*> found = ItemLookup::find_all(scene, [&](QQuickItem* item) {
-            return item->isVisible() && ItemLookup::is_type(item, "MenuTileView")
-                && item->property("caption").toString() == caption;
-        });
-        return found.isEmpty() ? nullptr : found.first();
+        return ItemLookup::find_tile(scene, caption);
     }
 
     void open_menu(GameScene* scene)
     {
-        ItemLookup::tap(_window.get(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
+        ItemLookup::tap(_qml->window(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
         _frames->advance_seconds(0.5);
         QVERIFY(scene->game_menu()->is_open());
     }
@@ -162,16 +155,12 @@ private Q_SLOTS:
     void init()
     {
         _data = std::make_unique<TempUserData>();
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _data.reset();
     }
 
@@ -308,7 +297,7 @@ private Q_SLOTS:
         tap_life(panels(scene).at(0), true);
         const QString file_name = game->file_name();
         scene->exit_game();
-        _root.reset();
+        _qml->clear_root();
         game.reset();
         _data->restart();
 

@@ -1,7 +1,6 @@
 // The drawn game screen: every seat shows its own glow, turned and placed with its panel, in
 // every layout a count of players has.
 #include <QImage>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <QVector3D>
@@ -15,6 +14,7 @@
 #include "game_scene.h"
 #include "game_screen.h"
 #include "player_game_component.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -47,17 +47,15 @@ class TestTableRender : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     GameDataPtr new_game(const QString& options) { return GameScreen::started_game(_data->game(), options); }
     GameScene* open(const QString& options) { return open(new_game(options)); }
     GameScene* open(const GameDataPtr& game)
     {
-        _root.reset(); // the screen before goes first: GameScene::active() is the new one
-        _root = GameScreen::open(*_engine, *_window, _data->game(), game);
-        if (!_root)
+        _qml->clear_root(); // the screen before goes first: GameScene::active() is the new one
+        GameScreen::open(*_qml, _data->game(), game);
+        if (!_qml->root())
             return nullptr;
         _frames->advance_seconds(1.5); // the deal-in
         return GameScene::active();
@@ -67,7 +65,7 @@ class TestTableRender : public QObject
     // (that the eye tells apart: grey and lilac are too close to judge by a mean).
     void verify_every_seat_shows_its_own_colour(GameScene* scene)
     {
-        const QImage image = _window->grabWindow();
+        const QImage image = _qml->window()->grabWindow();
         QList<PlayerGameComponent*> list;
         for (PlayerComponent* p : scene->players_grid()->player_components())
             list.append(qobject_cast<PlayerGameComponent*>(p));
@@ -99,18 +97,13 @@ private Q_SLOTS:
     {
         _frames = std::make_unique<FrameDriver>();
         _data = std::make_unique<TempUserData>();
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->setColor(Qt::black);
-        _window->resize(834, 1194);
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
+        _qml->window()->setColor(Qt::black);
+        QVERIFY(_qml->show());
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _data.reset();
         _frames.reset();
     }
@@ -140,16 +133,16 @@ private Q_SLOTS:
         GameScene* scene = open(QStringLiteral("players=6,layout=AroundTheTable"));
         QVERIFY(scene);
         const QList<PlayerComponent*> list = scene->players_grid()->player_components();
-        const QImage before = _window->grabWindow();
+        const QImage before = _qml->window()->grabWindow();
         PlayerComponent* tapped = list.at(3);
         // Beside the digits, in the plus half, whichever way the panel is turned.
         const QPointF local(tapped->width() / 2, tapped->height() / 2);
         const QPointF towards = tapped->mapToScene(local + QPointF(10, 0)) - tapped->mapToScene(local);
         QPointF point = tapped->mapToScene(local);
         point += (std::abs(towards.x()) > 0.1 ? QPointF(0, tapped->height() * 0.25) : QPointF(tapped->width() * 0.25, 0));
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, point.toPoint());
+        QTest::mouseClick(_qml->window(), Qt::LeftButton, {}, point.toPoint());
         _frames->advance_frames(8);
-        const QImage after = _window->grabWindow();
+        const QImage after = _qml->window()->grabWindow();
         for (PlayerComponent* panel : list) {
             // Clear of the pixels on the seam between two seats.
             const QRect area = panel->mapRectToScene(panel->boundingRect()).toAlignedRect().adjusted(2, 2, -2, -2).intersected(after.rect());
@@ -170,13 +163,13 @@ private Q_SLOTS:
     {
         const GameDataPtr game = new_game(QStringLiteral("players=6,layout=AroundTheTable"));
         QVERIFY(open(game));
-        _window->resize(600, 1300);
-        _root->setSize(_window->size());
+        _qml->window()->resize(600, 1300);
+        _qml->root()->setSize(_qml->window()->size());
         _frames->advance_frames(2);
-        const QImage resized = _window->grabWindow();
+        const QImage resized = _qml->window()->grabWindow();
 
         QVERIFY(open(game));
-        const QImage fresh = _window->grabWindow();
+        const QImage fresh = _qml->window()->grabWindow();
         QCOMPARE(resized.size(), fresh.size());
         int worst = 0;
         for (int y = 0; y < fresh.height(); ++y) {
