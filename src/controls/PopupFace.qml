@@ -33,12 +33,16 @@ Item {
             scale: Math.min(1, (upright.height - 24) / Math.max(1, panel.height))
 
         // Fitted by the popup to the panel shrunk by 5 on each side; the softness spills past it.
+        // The popup fits it to the first face's panel: a face turned sideways has its panel
+        // elsewhere in its own frame, so each face keeps the popup's insets round its own panel.
         Item {
             id: shadow
-            x: face.popup.panel_shadow_rect.x
-            y: face.popup.panel_shadow_rect.y
-            width: face.popup.panel_shadow_rect.width
-            height: face.popup.panel_shadow_rect.height
+            readonly property Item fitted: face.popup.panel
+            readonly property rect fit: face.popup.panel_shadow_rect
+            x: panel.x + (fitted ? fit.x - fitted.x : 0)
+            y: panel.y + (fitted ? fit.y - fitted.y : 0)
+            width: panel.width - (fitted ? fitted.width - fit.width : 0)
+            height: panel.height - (fitted ? fitted.height - fit.height : 0)
             RoundedBox {
                 anchors.fill: parent
                 radius: 30

@@ -133,11 +133,7 @@ class TestUndoTurns : public QObject
 
     QQuickItem* menu_tile(GameScene* scene, const QString& caption)
     {
-        const QList<QQuickItem*> found = ItemLookup::find_all(scene, [&](QQuickItem* item) {
-            return item->isVisible() && ItemLookup::is_type(item, "MenuTileView")
-                && item->property("caption").toString() == caption;
-        });
-        return found.isEmpty() ? nullptr : found.first();
+        return ItemLookup::find_tile(scene, caption);
     }
 
     void open_menu(GameScene* scene)
