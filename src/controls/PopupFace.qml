@@ -56,7 +56,10 @@ Item {
         RoundedBox {
             id: panel
             anchors.centerIn: parent
-            width: Math.min(upright.width - 64, face.panel_max_width)
+            // A face in a long, low band (an end of a landscape table) grows wider rather than
+            // taller, so it needs less shrinking to fit the band's height.
+            width: Math.min(upright.width - 64,
+                            face.panel_max_width * (upright.width > upright.height * 2.5 ? 1.5 : 1))
             height: content.implicitHeight + 80
             radius: 30
             color: Theme.popup_fill

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "counter_shot_support.h"
 #include "game.h"
 #include "player_game_component.h"
 #include "shot_targets.h"
@@ -35,6 +36,33 @@ const QCommandLineOption scale_option({QStringLiteral("scale")},
                                       QStringLiteral("S"), QStringLiteral("1"));
 const QCommandLineOption name_option({QStringLiteral("player-name")}, QStringLiteral("panel: the player's name."),
                                      QStringLiteral("TEXT"), QStringLiteral("Morgan"));
+
+// --- Counters and designations.
+const QCommandLineOption counters_option({QStringLiteral("counters")},
+                                         QStringLiteral("panel: counters in use, NAME=N[,NAME=N] (poison, energy, experience, rad, tax, tax_2, or a name)."),
+                                         QStringLiteral("LIST"));
+const QCommandLineOption monarch_option({QStringLiteral("monarch")}, QStringLiteral("panel: the player is the monarch."));
+const QCommandLineOption initiative_option({QStringLiteral("initiative")},
+                                           QStringLiteral("panel: the player has the initiative."));
+const QCommandLineOption day_night_option({QStringLiteral("day-night")}, QStringLiteral("panel: day or night."),
+                                          QStringLiteral("day|night"));
+const QCommandLineOption counters_panel_option({QStringLiteral("counters-panel")},
+                                               QStringLiteral("panel: open the counters panel."));
+const QList<QCommandLineOption> counter_options{counters_option, monarch_option, initiative_option, day_night_option,
+                                                counters_panel_option};
+
+bool apply_counters_look(const QCommandLineParser& parser, GameData& game, PlayerData& me, QString* error)
+{
+    if (parser.isSet(counters_option) && !apply_counter_spec(me, parser.value(counters_option), 2500, error))
+        return false;
+    if (parser.isSet(monarch_option))
+        game.give_designation(QLatin1String(PlayerCounters::monarch), 0);
+    if (parser.isSet(initiative_option))
+        game.give_designation(QLatin1String(PlayerCounters::initiative), 0);
+    if (parser.isSet(day_night_option))
+        game.set_day_night(parser.value(day_night_option) == QLatin1String("night") ? Designations::Night : Designations::Day, 0);
+    return true;
+}
 
 const QStringList names = {QStringLiteral("Morgan"), QStringLiteral("Ash"), QStringLiteral("Rowan"),
                            QStringLiteral("Sky"), QStringLiteral("Jules"), QStringLiteral("Quinn")};
@@ -81,6 +109,8 @@ QQuickItem* make_panel(const QCommandLineParser& parser, QQmlEngine& engine, QQu
     }
     if (parser.isSet(life_option))
         me->change_life(parser.value(life_option).toInt() - me->health(), -1, 2410);
+    if (!apply_counters_look(parser, *game, *me, error))
+        return nullptr;
 
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/PlayerGameView.qml")));
     auto* panel = qobject_cast<PlayerGameComponent*>(component.create());
@@ -119,13 +149,16 @@ QQuickItem* make_panel(const QCommandLineParser& parser, QQmlEngine& engine, QQu
     }
     if (parser.isSet(commander_panel_option))
         panel->open_commander_panel();
+    if (parser.isSet(counters_panel_option))
+        panel->open_counters_panel();
     return canvas;
 }
 
 const ShotTargets::Registrar panel_target(
     QStringLiteral("panel"), QStringLiteral("one player panel; the window is its seat"),
-    {orientation_option, mode_option, life_option, commanders_option, damage_option, history_option,
-     commander_panel_option, bleed_option, scale_option, name_option},
+    QList<QCommandLineOption>{orientation_option, mode_option, life_option, commanders_option, damage_option, history_option,
+     commander_panel_option, bleed_option, scale_option, name_option}
+        + counter_options,
     make_panel);
 
 } // namespace
