@@ -29,6 +29,13 @@ PlayerGameComponent {
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
     Accessible.name: player_name
+    // Opened from the keyboard, the keys go on to the commander panel's close button.
+    function open_commander_panel_from(opener) {
+        const keys_here = opener.activeFocus
+        open_commander_panel()
+        if (keys_here && close_zone.visible)
+            close_zone.forceActiveFocus(Qt.TabFocusReason)
+    }
     function step_life(step) {
         const zone_rect = fitting.life_zone_rect
         const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
@@ -182,12 +189,18 @@ PlayerGameComponent {
                         }
                     }
                     PressZone {
+                        id: chip_zone
                         anchors.fill: parent
                         anchors.margins: -6
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.commander_damage_title)
                         Accessible.onPressAction: root.open_commander_panel()
-                        onClicked: root.open_commander_panel()
+                        onClicked: root.open_commander_panel_from(chip_zone)
+                        FocusRing {
+                            shown: chip_zone.activeFocus
+                            owner_radius: height / 2
+                        }
                     }
                 }
                 // Opens the counters panel.
@@ -571,10 +584,15 @@ PlayerGameComponent {
                 PressZone {
                     id: strip_zone
                     anchors.fill: parent
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTrId(AppStrings.commander_damage_title)
                     Accessible.onPressAction: root.open_commander_panel()
-                    onClicked: root.open_commander_panel()
+                    onClicked: root.open_commander_panel_from(strip_zone)
+                    FocusRing {
+                        shown: strip_zone.activeFocus
+                        owner_radius: height / 2
+                    }
                 }
             }
         }
@@ -669,7 +687,19 @@ PlayerGameComponent {
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.a11y_close)
                         Accessible.onPressAction: root.close_commander_panel()
-                        onClicked: root.close_commander_panel()
+                        activeFocusOnTab: true
+                        onClicked: {
+                            const keys_here = close_zone.activeFocus
+                            root.close_commander_panel()
+                            // The keys stay with this panel, not with a hidden button.
+                            if (keys_here)
+                                root.forceActiveFocus(Qt.TabFocusReason)
+                        }
+                        FocusRing {
+                            shown: close_zone.activeFocus
+                            gap: -2
+                            circle: true
+                        }
                     }
                 }
                 Item {

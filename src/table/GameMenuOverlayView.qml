@@ -31,6 +31,11 @@ GameMenuOverlay {
         enabled: menu.is_open
         Accessible.role: Accessible.Dialog
         Accessible.name: menu.game_name_text
+        // Tab stays on the sheet while the menu is open; closed, the keys go back to the table.
+        TabFence {
+            active: menu.is_open
+            fallback: menu.parent
+        }
 
         RoundedBox {
             anchors.fill: parent

@@ -213,6 +213,9 @@ void GameScene::place_hub()
 
 void GameScene::open_game_menu()
 {
+    // The menu's UNDO names what it takes back: a change still pending is made first.
+    if (_grid && _grid->has_pending_changes())
+        _grid->commit_pending_changes();
     if (_game_menu)
         _game_menu->open();
 }

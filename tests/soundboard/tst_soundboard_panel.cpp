@@ -473,6 +473,22 @@ private Q_SLOTS:
         QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
     }
 
+    // A run killed mid-download, or with a download waiting for its name, left it in the
+    // folder: the page clears it when it opens, whether or not the player downloads again.
+    void a_killed_run_leaves_no_download_behind()
+    {
+        write_library(1);
+        const QDir folder(SoundboardManager::sounds_directory_path());
+        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("cut short");
+        }
+        PageFixture page;
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
+    }
+
     // A download given up on the settings screen, or over a link, leaves the folder as it was.
     void a_download_not_saved_leaves_nothing_data()
     {
