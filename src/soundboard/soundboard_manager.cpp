@@ -20,6 +20,9 @@ namespace {
 
 QByteArray read_head(const QString& path, qint64 size)
 {
+    // Only a regular file: a pipe would hold the open for ever, and no device is a sound.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -377,6 +377,7 @@ private Q_SLOTS:
         QTest::newRow("ogg named mp3") << "b.mp3" << "ogg" << false << "";
         QTest::newRow("not a sound") << "c.ogg" << "junk" << false << "";
         QTest::newRow("missing") << "d.mp3" << "" << false << "";
+        QTest::newRow("pipe named mp3, never opened") << "e.mp3" << "pipe" << false << "";
     }
     void loading_sound_files()
     {
@@ -391,6 +392,10 @@ private Q_SLOTS:
             TestSounds::copy(_sounds.ogg(), _data->path(), name);
         else if (source == QLatin1String("junk"))
             write(path, "OggS but nothing of Vorbis in it at all, just words");
+#ifdef Q_OS_UNIX
+        else if (source == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+#endif
         if (!error.isEmpty())
             expect_error_line(error);
         const std::optional<SoundboardAudio> audio = SoundboardManager::load_sound_file(path);

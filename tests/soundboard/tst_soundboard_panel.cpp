@@ -256,6 +256,9 @@ private Q_SLOTS:
         QTest::newRow("query as name") << "https://example.org/get?f=a.mp3" << false;
         QTest::newRow("colon") << "https://example.org/c:a.ogg" << false;
         QTest::newRow("control character") << "https://example.org/a%01b.ogg" << false;
+        QTest::newRow("device name on Windows") << "https://example.org/nul.mp3" << false;
+        QTest::newRow("device name with more after its dot") << "https://example.org/COM1.x.ogg" << false;
+        QTest::newRow("device name inside a longer one") << "https://example.org/console.mp3" << true;
     }
     void url_rules()
     {
