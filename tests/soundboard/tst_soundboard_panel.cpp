@@ -476,13 +476,15 @@ private Q_SLOTS:
         QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
     }
 
-    // A run killed mid-download, or with a download waiting for its name, left it in the
-    // folder: the page clears it when it opens, whether or not the player downloads again.
+    // A run killed mid-download, with a download waiting for its name, or while it wrote the
+    // sound list, left that in the folder: the page clears it when it opens, whether or not
+    // the player downloads again.
     void a_killed_run_leaves_no_download_behind()
     {
         write_library(1);
         const QDir folder(SoundboardManager::sounds_directory_path());
-        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3"}) {
+        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3",
+                                 ".tableside-write-AbCdEfGhIjKl.partial"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("cut short");
