@@ -189,7 +189,10 @@ void SoundboardPanel::_on_popup_confirmed()
     _set_add_sound_popup_shown(false);
     QList<SoundboardSoundData> sounds = _sound_data;
     sounds.append(_add_sound_popup->sound_data());
-    if (_save(sounds))
+    const bool saved = _save(sounds);
+    if (DownloadProgressPopupScreen* download = _add_sound_popup->download_progress_screen())
+        download->finish_keep(saved);
+    if (saved)
         _show_sounds(sounds);
 }
 

@@ -338,6 +338,40 @@ private Q_SLOTS:
         QCOMPARE(sound_folder(), (QStringList{QStringLiteral("horn.mp3"), QStringLiteral("soundboard.json")}));
     }
 
+    // A download saved over an older sound of its name when the list then cannot be saved: the
+    // change is not made, and that includes the older sound, which is back byte for byte.
+    void a_sound_the_list_cannot_take_leaves_the_older_one()
+    {
+        write_library(1);
+        const QString target = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("horn.mp3"));
+        TestSounds::copy(_sounds.mp3(), SoundboardManager::sounds_directory_path(), QStringLiteral("horn.mp3"));
+        const QByteArray older = read(target);
+        _server.add_rule("/sounds/horn.mp3", HttpTestResponse::json(read(_sounds.long_mp3())));
+
+        PageFixture page;
+        download(page, _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        // The list's file cannot be replaced now (a folder has taken its name).
+        const QString library = SoundboardManager::library_file_path();
+        QVERIFY(QFile::remove(library));
+        QVERIFY(QDir().mkpath(library + QStringLiteral("/in the way")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QVERIFY(!page.panel->save_error().isEmpty());
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(read(target), older);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
+
+        // A sound of a new name that the list cannot take does not stay either.
+        _server.add_rule("/sounds/bell.mp3", HttpTestResponse::json(read(_sounds.long_mp3())));
+        download(page, _server.base_url() + QStringLiteral("/sounds/bell.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
+    }
+
     void progress_reads_downloading_before_the_size_is_known()
     {
         write_library(1);
