@@ -273,6 +273,36 @@ private Q_SLOTS:
         key(Qt::Key_Z);
         QVERIFY(reopened.at(0)->counters()->is_monarch());
     }
+
+    void designations_are_chosen_from_the_game_menu()
+    {
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=4,mode=standard,order=manual"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        ItemLookup::tap(_window.get(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
+        _frames->advance_seconds(0.5);
+        QVERIFY(scene->game_menu()->is_open());
+        QQuickItem* menu = scene->game_menu();
+
+        // The monarch's tile opens the players; the third takes it.
+        ItemLookup::tap(named(menu, QStringLiteral("menu_monarch")));
+        ItemLookup::settle(_window.get());
+        ItemLookup::tap(named(menu, QStringLiteral("menu_give_2")));
+        QCOMPARE(game->monarch(), game->players().at(2)->id());
+        QCOMPARE(saved(game).value("designations").toObject().value("monarch").toInt(), game->players().at(2)->id());
+        QVERIFY(!named(menu, QStringLiteral("menu_give_2")));
+        QVERIFY(panels(scene).at(2)->counters()->is_monarch());
+        // Nobody takes it back off; day and night step on with each tap.
+        ItemLookup::tap(named(menu, QStringLiteral("menu_monarch")));
+        ItemLookup::settle(_window.get());
+        ItemLookup::tap(named(menu, QStringLiteral("menu_give_-1")));
+        QCOMPARE(game->monarch(), -1);
+        QCOMPARE(last_entry(saved(game), 2).value("counter_value").toInt(), -1);
+        ItemLookup::tap(named(menu, QStringLiteral("menu_day_night")));
+        QCOMPARE(saved(game).value("designations").toObject().value("day_night").toString(), QStringLiteral("day"));
+        ItemLookup::tap(named(menu, QStringLiteral("menu_day_night")));
+        QCOMPARE(game->day_night(), int(Designations::Night));
+    }
 };
 
 QTEST_MAIN(TestCountersTable)

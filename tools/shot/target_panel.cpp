@@ -41,9 +41,13 @@ const QCommandLineOption name_option({QStringLiteral("player-name")}, QStringLit
 const QCommandLineOption counters_option({QStringLiteral("counters")},
                                          QStringLiteral("panel: counters in use, NAME=N[,NAME=N] (poison, energy, experience, rad, tax, tax_2, or a name)."),
                                          QStringLiteral("LIST"));
-const QCommandLineOption monarch_option({QStringLiteral("monarch")}, QStringLiteral("panel: the player is the monarch."));
+// A seat, as in the game shot, whose options share the one parser: 1 is the panel's player.
+const QCommandLineOption monarch_option({QStringLiteral("monarch")},
+                                        QStringLiteral("panel: the seat that is the monarch (1: the panel's player)."),
+                                        QStringLiteral("SEAT"));
 const QCommandLineOption initiative_option({QStringLiteral("initiative")},
-                                           QStringLiteral("panel: the player has the initiative."));
+                                           QStringLiteral("panel: the seat that has the initiative (1: the panel's player)."),
+                                           QStringLiteral("SEAT"));
 const QCommandLineOption day_night_option({QStringLiteral("day-night")}, QStringLiteral("panel: day or night."),
                                           QStringLiteral("day|night"));
 const QCommandLineOption counters_panel_option({QStringLiteral("counters-panel")},
@@ -55,10 +59,19 @@ bool apply_counters_look(const QCommandLineParser& parser, GameData& game, Playe
 {
     if (parser.isSet(counters_option) && !apply_counter_spec(me, parser.value(counters_option), 2500, error))
         return false;
-    if (parser.isSet(monarch_option))
-        game.give_designation(QLatin1String(PlayerCounters::monarch), 0);
-    if (parser.isSet(initiative_option))
-        game.give_designation(QLatin1String(PlayerCounters::initiative), 0);
+    const int seats = int(game.players().size());
+    for (const auto& [option, name] : {std::pair{&monarch_option, PlayerCounters::monarch},
+                                       std::pair{&initiative_option, PlayerCounters::initiative}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool ok = false;
+        const int seat = parser.value(*option).toInt(&ok) - 1;
+        if (!ok || seat < 0 || seat >= seats) {
+            *error = QStringLiteral("Bad --%1: %2").arg(option->names().first(), parser.value(*option));
+            return false;
+        }
+        game.give_designation(QLatin1String(name), seat);
+    }
     if (parser.isSet(day_night_option))
         game.set_day_night(parser.value(day_night_option) == QLatin1String("night") ? Designations::Night : Designations::Day, 0);
     return true;
