@@ -171,6 +171,16 @@ private Q_SLOTS:
         QCOMPARE(poison->shown_value(), 3);
         QCOMPARE(counters_of(saved(game), 0).value("poison").toInt(), 3);
 
+        // A step still pending is what undo drops first, unsaved.
+        poison->set_grace_period(60000);
+        ItemLookup::tap(plus);
+        QCOMPARE(poison->shown_value(), 4);
+        key(Qt::Key_Z);
+        QVERIFY(!poison->has_pending_change());
+        QCOMPARE(poison->shown_value(), 3);
+        QCOMPARE(counters_of(saved(game), 0).value("poison").toInt(), 3);
+        poison->set_grace_period(100);
+
         // Seven more: ten poison, and the player is out with poison named.
         for (int i = 0; i < 7; ++i)
             ItemLookup::tap(plus);
