@@ -21,9 +21,13 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.onPressAction: clicked()
 
+    // The ring follows the button's outline; a subclass that draws corners says so.
+    property real focus_ring_radius: Math.min(width, height) / 2
+    property bool focus_ring_circle: false
     FocusRing {
         shown: control.visualFocus
-        owner_radius: Math.min(control.width, control.height) / 2
+        owner_radius: control.focus_ring_radius
+        circle: control.focus_ring_circle
     }
 
     onPressed: animator.on_button_down()

@@ -54,6 +54,11 @@ Item {
         return Qt.rect(0, height - band, width, band)
     }
 
+    // Modal: Tab stays on its buttons while it is up.
+    TabFence {
+        active: layout.popup.visible
+    }
+
     PopupFace {
         id: primary
         popup: layout.popup

@@ -17,6 +17,8 @@ ButtonAnimatorView {
     property alias corner_radius: model.corner_radius
     property alias border_width: model.border_width
     property real icon_size: Math.min(width, height) * 0.55
+    focus_ring_radius: model.radius
+    focus_ring_circle: model.disc
 
     icon.color: Theme.text
 

@@ -23,6 +23,17 @@ Item {
     Accessible.name: qsTrId(AppStrings.a11y_commander_damage_from).replace("{damage}", row.shown_damage).replace("{name}", row.opponent_name)
     Accessible.onIncreaseAction: row.click_plus()
     Accessible.onDecreaseAction: row.click_minus()
+    // From the keyboard, + and − (and the arrows) on a row step its damage, as on the panel
+    // they step the life.
+    Keys.onPressed: (event) => {
+        if ([Qt.Key_Plus, Qt.Key_Equal, Qt.Key_Up, Qt.Key_Right].indexOf(event.key) >= 0)
+            row.click_plus()
+        else if ([Qt.Key_Minus, Qt.Key_Underscore, Qt.Key_Down, Qt.Key_Left].indexOf(event.key) >= 0)
+            row.click_minus()
+        else
+            return
+        event.accepted = true
+    }
 
     Item {
         id: stacked_margin

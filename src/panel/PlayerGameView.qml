@@ -12,6 +12,7 @@ PlayerGameComponent {
     // follows the table.
     life.grace_period: 1500
     commanders.grace_period: 1500
+    counters.grace_period: 1500
     fitting.font_family: Theme.font_family
     // The game screen draws every panel's backdrop into one texture; it hands each panel its
     // glow to drive and its cell of the texture, in texels. A panel on its own draws its
@@ -28,6 +29,13 @@ PlayerGameComponent {
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
     Accessible.name: player_name
+    // Opened from the keyboard, the keys go on to the commander panel's close button.
+    function open_commander_panel_from(opener) {
+        const keys_here = opener.activeFocus
+        open_commander_panel()
+        if (keys_here && close_zone.visible)
+            close_zone.forceActiveFocus(Qt.TabFocusReason)
+    }
     function step_life(step) {
         const zone_rect = fitting.life_zone_rect
         const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
@@ -104,7 +112,7 @@ PlayerGameComponent {
         Item {
             id: game_section
             anchors.fill: parent
-            visible: root.commanders.game_section_visible
+            visible: root.commanders.game_section_visible && !root.counters.panel_open
             opacity: root.commanders.section_opacity
 
             Item {
@@ -129,7 +137,7 @@ PlayerGameComponent {
                 Text {
                     id: name_label
                     anchors.left: identity_left.right
-                    anchors.right: chip.visible ? chip.left : history_toggle.left
+                    anchors.right: chip.visible ? chip.left : counters_button.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.font_family
@@ -145,7 +153,7 @@ PlayerGameComponent {
                 Item {
                     id: chip
                     visible: root.commanders.chip_visible
-                    anchors.right: history_toggle.left
+                    anchors.right: counters_button.left
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     height: Math.min(parent.height - 12, 44)
@@ -181,12 +189,52 @@ PlayerGameComponent {
                         }
                     }
                     PressZone {
+                        id: chip_zone
                         anchors.fill: parent
                         anchors.margins: -6
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.commander_damage_title)
                         Accessible.onPressAction: root.open_commander_panel()
-                        onClicked: root.open_commander_panel()
+                        onClicked: root.open_commander_panel_from(chip_zone)
+                        FocusRing {
+                            shown: chip_zone.activeFocus
+                            owner_radius: height / 2
+                        }
+                    }
+                }
+                // Opens the counters panel.
+                Item {
+                    id: counters_button
+                    objectName: "counters_button"
+                    anchors.right: history_toggle.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(parent.height - 10, 52)
+                    height: width
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: counters_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
+                        border.width: 2
+                        border.color: Theme.panel_button_border
+                    }
+                    Image {
+                        anchors.centerIn: parent
+                        width: parent.width * 0.5
+                        height: width
+                        opacity: 0.85
+                        source: "qrc:/Tableside/assets/icons/counters.svg"
+                        sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                    }
+                    PressZone {
+                        id: counters_zone
+                        anchors.fill: parent
+                        anchors.margins: -4
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId(AppStrings.a11y_counters).replace("{name}", root.player_name)
+                        Accessible.onPressAction: root.open_counters_panel()
+                        onClicked: root.open_counters_panel()
                     }
                 }
                 HistoryButton {
@@ -215,8 +263,8 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
-                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
-                anchors.bottomMargin: strip.visible || next_turn.visible ? 4 : 10
+                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.bottomMargin: strip.visible || next_turn.visible || badges.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
                 readonly property int value: root.life.shown_life
@@ -437,6 +485,24 @@ PlayerGameComponent {
                 }
             }
 
+            // The counters in use and the designations held, under the life zone: the zone
+            // gives up their height and the digits fit in what is left.
+            CounterBadges {
+                id: badges
+                objectName: "counter_badges"
+                counters: root.counters
+                tint: root.tint_color
+                visible: root.counters.badges_visible && root.commanders.life_zone_visible
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
+                height: root.counters.badge_height
+                onActivated: root.open_counters_panel()
+            }
+
             // The active player passes the turn here: at the player's own edge, as tall as the
             // strip and sharing its row, so it is hit without looking and covers no digits.
             Rectangle {
@@ -550,10 +616,15 @@ PlayerGameComponent {
                 PressZone {
                     id: strip_zone
                     anchors.fill: parent
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTrId(AppStrings.commander_damage_title)
                     Accessible.onPressAction: root.open_commander_panel()
-                    onClicked: root.open_commander_panel()
+                    onClicked: root.open_commander_panel_from(strip_zone)
+                    FocusRing {
+                        shown: strip_zone.activeFocus
+                        owner_radius: height / 2
+                    }
                 }
             }
         }
@@ -648,7 +719,19 @@ PlayerGameComponent {
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.a11y_close)
                         Accessible.onPressAction: root.close_commander_panel()
-                        onClicked: root.close_commander_panel()
+                        activeFocusOnTab: true
+                        onClicked: {
+                            const keys_here = close_zone.activeFocus
+                            root.close_commander_panel()
+                            // The keys stay with this panel, not with a hidden button.
+                            if (keys_here)
+                                root.forceActiveFocus(Qt.TabFocusReason)
+                        }
+                        FocusRing {
+                            shown: close_zone.activeFocus
+                            gap: -2
+                            circle: true
+                        }
                     }
                 }
                 Item {
@@ -727,6 +810,18 @@ PlayerGameComponent {
                 radius: 2
                 height: rows_flick.visibleArea.heightRatio * rows_flick.height
                 color: Theme.panel_scroll_bar
+            }
+        }
+
+        // Made as it opens, like the commander rows: six panels would otherwise each keep a
+        // panel of chips and a text field that is rarely shown.
+        Loader {
+            anchors.fill: parent
+            active: root.counters.panel_open
+            opacity: root.counters.panel_opacity
+            sourceComponent: CountersPanel {
+                objectName: "counters_panel"
+                panel: root
             }
         }
 

@@ -10,6 +10,13 @@ PressZone {
 
     implicitWidth: 72
     implicitHeight: 64
+    // Reached by Tab; Space, Enter and Return click it.
+    activeFocusOnTab: true
+    FocusRing {
+        shown: root.activeFocus
+        gap: 4
+        owner_radius: 14
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "press_zone.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
@@ -44,6 +45,18 @@ void PressZone::cancel()
     set_down(false);
     // A stolen or cancelled press ends the hold but is no click.
     Q_EMIT released(QPointF(-1, -1));
+}
+
+void PressZone::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (!activeFocusOnTab() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+        || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Q_EMIT clicked(QPointF(width() / 2, height() / 2));
 }
 
 void PressZone::mousePressEvent(QMouseEvent* event)

@@ -39,6 +39,8 @@ protected:
     void touchUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
+    // A zone that Tab reaches (activeFocusOnTab) clicks at its middle on Space, Enter and Return.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void set_down(bool down);

@@ -24,6 +24,11 @@ AddSoundPopup {
         onWheel: (wheel) => wheel.accepted = true
     }
 
+    // Modal: Tab stays inside while it is up.
+    TabFence {
+        active: popup.visible
+    }
+
     RoundedBox {
         id: box
         anchors.centerIn: parent

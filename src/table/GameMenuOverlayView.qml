@@ -31,6 +31,11 @@ GameMenuOverlay {
         enabled: menu.is_open
         Accessible.role: Accessible.Dialog
         Accessible.name: menu.game_name_text
+        // Tab stays on the sheet while the menu is open; closed, the keys go back to the table.
+        TabFence {
+            active: menu.is_open
+            fallback: menu.parent
+        }
 
         RoundedBox {
             anchors.fill: parent
@@ -153,9 +158,23 @@ GameMenuOverlay {
             }
         }
 
+        // The monarch, the initiative, day or night.
+        MenuDesignations {
+            id: designations
+            z: 3
+            game: menu.game
+            anchors.top: undo_bar.bottom
+            anchors.topMargin: menu.gap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            height: implicitHeight
+        }
+
         Row {
             id: tabs_container
-            anchors.top: undo_bar.bottom
+            anchors.top: designations.bottom
             anchors.topMargin: menu.gap
             anchors.left: parent.left
             anchors.right: parent.right

@@ -87,8 +87,6 @@ GameScene {
     GameMenuOverlayView {
         id: menu
         anchors.fill: parent
-        // Closed, the menu gives the keys back to the table (digits, + and −, Tab).
-        onIs_openChanged: if (!is_open) scene.forceActiveFocus()
     }
 
     GenericPopupView {

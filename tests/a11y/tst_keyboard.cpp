@@ -8,6 +8,8 @@
 #include "app_window.h"
 #include "game.h"
 #include "game_menu_overlay.h"
+#include "commander_component.h"
+#include "commander_section.h"
 #include "game_scene.h"
 #include "game_screen.h"
 #include "item_lookup.h"
@@ -189,6 +191,89 @@ private Q_SLOTS:
         QCOMPARE(panel(1)->life()->shown_life(), 21);
     }
 
+    // A modal thing keeps Tab on its own controls while it is up, takes the keys when a
+    // keyboard user opens it, and gives them back where they were when it goes.
+    void modal_things_keep_the_keys_and_give_them_back()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        show_game(app, QStringLiteral("players=2"));
+        GameMenuOverlay* menu = GameScene::active()->game_menu();
+        auto* sheet = menu->property("sheet").value<QQuickItem*>();
+        QVERIFY(sheet);
+        auto inside = [window](const QQuickItem* holder) {
+            for (const QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem()) {
+                if (item == holder)
+                    return true;
+            }
+            return false;
+        };
+        const QString hub = qtTrId("a11y.game_menu");
+        QVERIFY(tab_to(window, hub));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(menu->is_open());
+        QTRY_VERIFY(inside(sheet));
+        QVERIFY(ring_shown(window));
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(window, i % 3 ? Qt::Key_Tab : Qt::Key_Backtab, i % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY2(inside(sheet), qPrintable(focused(window)));
+        }
+
+        const QString reset = qtTrId("game_menu.reset");
+        QVERIFY(tab_to(window, reset));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(GameScene::active()->reset_prompt_shown());
+        auto* prompt = GameScene::active()->reset_prompt();
+        QTRY_VERIFY(inside(prompt));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QVERIFY2(inside(prompt), qPrintable(focused(window)));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!GameScene::active()->reset_prompt_shown());
+        QCOMPARE(focused(window), reset);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->is_open());
+        QCOMPARE(focused(window), hub);
+        // The table has the keys again.
+        QTest::keyClick(window, Qt::Key_1);
+        QCOMPARE(focused(window), panel(0)->player_name());
+    }
+
+    // The commander panel from the keyboard: opened from its strip, the keys go to its close
+    // button; Tab reaches the rows' buttons, + and − step a row's damage; closing gives the keys
+    // back to the panel.
+    void commander_damage_from_the_keyboard()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        show_game(app, QStringLiteral("players=3,mode=commander"));
+        QTest::keyClick(window, Qt::Key_2);
+        PlayerGameComponent* second = panel(1);
+        QVERIFY(tab_to(window, qtTrId("commander_damage.title")));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(second->commanders()->is_panel_open());
+        QCOMPARE(focused(window), qtTrId("a11y.close"));
+        QVERIFY(ring_shown(window));
+
+        CommanderComponent* row = second->commanders()->row_list().first();
+        const QString more = qtTrId("a11y.more_damage").replace(QStringLiteral("{name}"), row->opponent_name());
+        QVERIFY(tab_to(window, more));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Plus);
+        QTest::keyClick(window, Qt::Key_Minus);
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(row->get_shown_damage(), 2);
+
+        QVERIFY(tab_to(window, qtTrId("a11y.close"), true));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!second->commanders()->is_panel_open());
+        QCOMPARE(focused(window), second->player_name());
+        QTRY_COMPARE_WITH_TIMEOUT(second->player()->health(), 38, 5000);
+    }
+
     // Escape still closes the menu after the add-sound popup's link field took the keys.
     void escape_closes_the_menu_after_the_link_field()
     {
@@ -207,8 +292,8 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(tab_to(window, qtTrId("add_sound_popup.web_source")));
         QTest::keyClick(window, Qt::Key_Space);
-        QTest::qWait(300);
-        QVERIFY(tab_to(window, qtTrId("add_sound_popup.input_url_placeholder")));
+        // The pressed button went with its screen; the keys go on to the link field.
+        QTRY_COMPARE(focused(window), qtTrId("add_sound_popup.input_url_placeholder"));
         for (char c : QByteArrayLiteral("http://example"))
             QTest::keyClick(window, c);
         QVERIFY(tab_to(window, qtTrId("ui.cancel")));

@@ -256,6 +256,9 @@ private Q_SLOTS:
         QTest::newRow("query as name") << "https://example.org/get?f=a.mp3" << false;
         QTest::newRow("colon") << "https://example.org/c:a.ogg" << false;
         QTest::newRow("control character") << "https://example.org/a%01b.ogg" << false;
+        QTest::newRow("device name on Windows") << "https://example.org/nul.mp3" << false;
+        QTest::newRow("device name with more after its dot") << "https://example.org/COM1.x.ogg" << false;
+        QTest::newRow("device name inside a longer one") << "https://example.org/console.mp3" << true;
     }
     void url_rules()
     {
@@ -333,6 +336,40 @@ private Q_SLOTS:
         QVERIFY(read(SoundboardManager::library_file_path()).contains("\"path\": \"horn.mp3\""));
         QCOMPARE(read(target), body);
         QCOMPARE(sound_folder(), (QStringList{QStringLiteral("horn.mp3"), QStringLiteral("soundboard.json")}));
+    }
+
+    // A download saved over an older sound of its name when the list then cannot be saved: the
+    // change is not made, and that includes the older sound, which is back byte for byte.
+    void a_sound_the_list_cannot_take_leaves_the_older_one()
+    {
+        write_library(1);
+        const QString target = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("horn.mp3"));
+        TestSounds::copy(_sounds.mp3(), SoundboardManager::sounds_directory_path(), QStringLiteral("horn.mp3"));
+        const QByteArray older = read(target);
+        _server.add_rule("/sounds/horn.mp3", HttpTestResponse::json(read(_sounds.long_mp3())));
+
+        PageFixture page;
+        download(page, _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        // The list's file cannot be replaced now (a folder has taken its name).
+        const QString library = SoundboardManager::library_file_path();
+        QVERIFY(QFile::remove(library));
+        QVERIFY(QDir().mkpath(library + QStringLiteral("/in the way")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QVERIFY(!page.panel->save_error().isEmpty());
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(read(target), older);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
+
+        // A sound of a new name that the list cannot take does not stay either.
+        _server.add_rule("/sounds/bell.mp3", HttpTestResponse::json(read(_sounds.long_mp3())));
+        download(page, _server.base_url() + QStringLiteral("/sounds/bell.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
     }
 
     void progress_reads_downloading_before_the_size_is_known()
@@ -469,6 +506,24 @@ private Q_SLOTS:
         QVERIFY(!page.popup()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(_server.open_connections(), 0, 5000);
         QVERIFY(!QFile::exists(QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("long.mp3"))));
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
+    }
+
+    // A run killed mid-download, with a download waiting for its name, or while it wrote the
+    // sound list, left that in the folder: the page clears it when it opens, whether or not
+    // the player downloads again.
+    void a_killed_run_leaves_no_download_behind()
+    {
+        write_library(1);
+        const QDir folder(SoundboardManager::sounds_directory_path());
+        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3",
+                                 ".tableside-write-AbCdEfGhIjKl.partial"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("cut short");
+        }
+        PageFixture page;
         QCOMPARE(page.panel->sounds_count(), 1);
         QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
     }
