@@ -1,7 +1,8 @@
 // Resident memory over a long game (1080 x 2340 under Xvfb with Mesa, ./dev bench): a fresh
 // 6-player game, its first 60 changes (the first taps bring the renderer's programs for what a
 // tap draws, a one-time cost, printed apart) and every page of the game menu opened once, as a
-// game's first minutes bring them; then 2,000 committed life changes
+// game's first minutes bring them (where presses land anywhere, each panel's sections too);
+// then 2,000 committed life changes
 // played through the real tap path (presses and releases sent to the window, the panels' grace
 // period shortened so that the commits come soon; each commit saves the game as in play): on
 // the life zones only, and anywhere in the panels as players press (header controls, holds;
@@ -237,6 +238,8 @@ int main(int argc, char* argv[])
         return true;
     };
 
+    // The keys go to the game screen, as after a first touch of the window.
+    scene->forceActiveFocus();
     // A game's first minutes: the first taps on every panel (they bring the renderer's
     // programs and buffers for what a tap draws, once), then every page of the menu.
     if (!play(warm_up_changes))
@@ -259,6 +262,23 @@ int main(int argc, char* argv[])
             panel->set_history_shown(true);
         FrameBench::settle(window, 0.6);
     }
+    // Where presses land anywhere, each panel's sections open sooner or later; the first
+    // opening of each is a one-time cost (its items, the renderer's buffers), printed apart.
+    const Resident before_sections;
+    if (anywhere) {
+        for (PlayerGameComponent* panel : panels) {
+            panel->open_commander_panel();
+            FrameBench::settle(window, 0.3);
+            panel->close_commander_panel();
+            panel->open_counters_panel();
+            FrameBench::settle(window, 0.3);
+            panel->close_counters_panel();
+            panel->set_history_shown(true);
+            FrameBench::settle(window, 0.3);
+            panel->set_history_shown(false);
+        }
+        FrameBench::settle(window, 0.6);
+    }
     pages = Resident();
     half = pages;
     committed = 0;
@@ -274,7 +294,11 @@ int main(int argc, char* argv[])
     std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB after the first %d changes, %.1f MiB once "
                 "the menu's pages%s were opened (anonymous %.1f, files %.1f)\n",
                 mib(start.total), mib(first_taps.total), warm_up_changes, mib(pages.total),
-                histories ? " and the histories" : "", mib(pages.anon), mib(pages.file));
+                histories ? " and the histories" : anywhere ? " and then each panel's sections" : "",
+                mib(pages.anon), mib(pages.file));
+    if (anywhere)
+        std::printf("  (the first opening of every panel's sections took %+.1f MiB)\n",
+                    mib(pages.total - before_sections.total));
     std::fflush(stdout);
 
     if (!play(changes))
