@@ -205,6 +205,13 @@ void configure_window(QQuickWindow& window)
     QQuickGraphicsConfiguration config = window.graphicsConfiguration();
     config.setDepthBufferFor2D(false);
     window.setGraphicsConfiguration(config);
+    // Qt Quick packs small images (the icons) into one shared texture sized from the window:
+    // 2048 x 4096 texels on a phone, 32 MB resident for a few dozen icons. 1024 x 1024 holds
+    // them; a larger image gets a texture of its own. Read when the first window renders.
+    for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "1024");
+    }
 }
 
 QIcon app_icon()
