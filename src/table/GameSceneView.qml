@@ -37,10 +37,11 @@ GameScene {
                     id: panel
                     backdrop_shared: scene.backdrops_shared
                     // The mouse wheel over a panel steps its life, one per notch (a touchpad's
-                    // small steps add up to notches).
+                    // small steps add up to notches); only while the panel shows its life, so
+                    // scrolling its history or counters never changes it.
                     WheelHandler {
                         target: null
-                        enabled: scene.table_free
+                        enabled: scene.table_free && panel.digits_shown
                         property real rest: 0
                         onWheel: (event) => {
                             rest += event.angleDelta.y

@@ -189,6 +189,21 @@ private Q_SLOTS:
         wheel(-60);
         QCOMPARE(panel(2)->life()->shown_life(), 21);
         QCOMPARE(panel(1)->life()->shown_life(), 21);
+
+        // Over an open history or counters page the wheel is for scrolling, never for life.
+        panel(2)->open_counters_panel();
+        QTest::qWait(400);
+        wheel(-120);
+        wheel(-120);
+        QCOMPARE(panel(2)->life()->shown_life(), 21);
+        panel(2)->close_counters_panel();
+        QTest::qWait(400);
+        panel(2)->set_history_shown(true);
+        wheel(-120);
+        QCOMPARE(panel(2)->life()->shown_life(), 21);
+        panel(2)->set_history_shown(false);
+        wheel(-120);
+        QCOMPARE(panel(2)->life()->shown_life(), 20);
     }
 
     // A modal thing keeps Tab on its own controls while it is up, takes the keys when a
