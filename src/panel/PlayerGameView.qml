@@ -451,10 +451,21 @@ PlayerGameComponent {
                 PressZone {
                     id: next_turn_zone
                     anchors.fill: parent
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: root.status.next_turn_text
                     Accessible.onPressAction: root.request_next_turn()
-                    onClicked: root.request_next_turn()
+                    onClicked: {
+                        const keys_here = next_turn_zone.activeFocus
+                        root.request_next_turn()
+                        // The button goes with the turn; the keys stay with the panel.
+                        if (keys_here)
+                            root.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                    FocusRing {
+                        shown: next_turn_zone.activeFocus
+                        owner_radius: height / 2
+                    }
                 }
             }
 
