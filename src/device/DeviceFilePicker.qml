@@ -20,6 +20,9 @@ Item {
     property url selectedFile
     signal accepted()
     signal rejected()
+    // What is listed, and the list: for the tests.
+    readonly property alias folder_model: folders
+    readonly property alias list_view: list
 
     readonly property var patterns: {
         const found = []
