@@ -60,5 +60,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The QML modules and plugins are loaded at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qt-labs-folderlistmodel, qt6-image-formats-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qml6-module-qtquick-virtualkeyboard, qt6-virtualkeyboard-plugin, at-spi2-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qml6-module-qtquick-virtualkeyboard, qt6-virtualkeyboard-plugin, at-spi2-core, fonts-noto-color-emoji")
 include(CPack)

@@ -33,12 +33,16 @@ Item {
             scale: Math.min(1, (upright.height - 24) / Math.max(1, panel.height))
 
         // Fitted by the popup to the panel shrunk by 5 on each side; the softness spills past it.
+        // The popup fits it to the first face's panel: a face turned sideways has its panel
+        // elsewhere in its own frame, so each face keeps the popup's insets round its own panel.
         Item {
             id: shadow
-            x: face.popup.panel_shadow_rect.x
-            y: face.popup.panel_shadow_rect.y
-            width: face.popup.panel_shadow_rect.width
-            height: face.popup.panel_shadow_rect.height
+            readonly property Item fitted: face.popup.panel
+            readonly property rect fit: face.popup.panel_shadow_rect
+            x: panel.x + (fitted ? fit.x - fitted.x : 0)
+            y: panel.y + (fitted ? fit.y - fitted.y : 0)
+            width: panel.width - (fitted ? fitted.width - fit.width : 0)
+            height: panel.height - (fitted ? fitted.height - fit.height : 0)
             RoundedBox {
                 anchors.fill: parent
                 radius: 30
@@ -52,7 +56,10 @@ Item {
         RoundedBox {
             id: panel
             anchors.centerIn: parent
-            width: Math.min(upright.width - 64, face.panel_max_width)
+            // A face in a long, low band (an end of a landscape table) grows wider rather than
+            // taller, so it needs less shrinking to fit the band's height.
+            width: Math.min(upright.width - 64,
+                            face.panel_max_width * (upright.width > upright.height * 2.5 ? 1.5 : 1))
             height: content.implicitHeight + 80
             radius: 30
             color: Theme.popup_fill

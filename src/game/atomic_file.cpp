@@ -322,6 +322,26 @@ QString write_new_file_atomically(const QString& dir, const std::function<QStrin
     return {};
 }
 
+QString rename_to_new_name(const QString& path, const std::function<QString(int)>& names, QString* error)
+{
+    const QByteArray from = encode_file_name(path);
+    const QDir dir = QFileInfo(path).dir();
+    int code = EEXIST;
+    for (int n = 0;; ++n) {
+        const QString name = names(n);
+        if (name.isEmpty())
+            break;
+        const Placed placed = place_exclusively(from, encode_file_name(dir.filePath(name)), code);
+        if (placed == Placed::Done)
+            return name;
+        if (placed == Placed::Failed)
+            break;
+        code = EEXIST;
+    }
+    set_error(error, errno_text(code));
+    return {};
+}
+
 #else
 
 bool write_file_atomically(const QString& path, const QByteArray& data, QString* error)
@@ -395,6 +415,24 @@ QString write_new_file_atomically(const QString& dir, const std::function<QStrin
     }
     file.remove();
     set_error(error, QStringLiteral("Couldn't create the file"));
+    return {};
+}
+
+QString rename_to_new_name(const QString& path, const std::function<QString(int)>& names, QString* error)
+{
+    const QDir dir = QFileInfo(path).dir();
+    for (int n = 0;; ++n) {
+        const QString name = names(n);
+        if (name.isEmpty())
+            break;
+        if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(dir.filePath(name)).utf16()), 0))
+            return name;
+        const DWORD code = GetLastError();
+        if (code != ERROR_ALREADY_EXISTS && code != ERROR_FILE_EXISTS)
+            break;
+    }
+    set_error(error, QStringLiteral("Couldn't rename the file"));
     return {};
 }
 

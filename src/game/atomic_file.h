@@ -20,6 +20,12 @@ bool write_file_atomically(const QString& path, const QByteArray& data, QString*
 QString write_new_file_atomically(const QString& dir, const std::function<QString(int)>& names,
                                   const QByteArray& data, QString* error = nullptr);
 
+// Renames the file at path, in its directory, to the first of names(0), names(1), ... that no
+// file holds, not even a link to nowhere, so nothing is replaced or written through a link
+// (names() returns "" when there is no further name). Returns the name taken, or "" with the
+// reason in *error.
+QString rename_to_new_name(const QString& path, const std::function<QString(int)>& names, QString* error = nullptr);
+
 // Whether a file name is one that write_file_atomically gives its temporary files. No user or
 // other program picks such a name, so a leftover can be removed without asking.
 bool is_interrupted_write(const QString& file_name);

@@ -311,16 +311,16 @@ void GameData::give_designation(const QString& name, int seat)
     if (holder == before)
         return;
     // The line goes to the one who takes it, or to the one who loses it to nobody.
-    const int line_seat = seat >= 0 ? seat : seat_of_player(before);
+    // The line first: whoever saves on the change sees both.
+    if (const int line_seat = seat >= 0 ? seat : seat_of_player(before); line_seat >= 0) {
+        LifeChangeEntry entry;
+        entry.counter = name;
+        entry.counter_before = before;
+        entry.counter_value = holder;
+        entry.timestamp = _game_duration;
+        _players.at(line_seat)->change_life(entry);
+    }
     apply_designation(name, holder);
-    if (line_seat < 0)
-        return;
-    LifeChangeEntry entry;
-    entry.counter = name;
-    entry.counter_before = before;
-    entry.counter_value = holder;
-    entry.timestamp = _game_duration;
-    _players.at(line_seat)->change_life(entry);
 }
 
 void GameData::set_day_night(int state, int seat)
@@ -333,13 +333,13 @@ void GameData::set_day_night(int state, int seat)
     int line_seat = seat >= 0 && seat < _players.size() ? seat : _active_player;
     if (line_seat < 0 || line_seat >= _players.size())
         line_seat = 0;
-    apply_designation(QLatin1String(PlayerCounters::day_night), state);
     LifeChangeEntry entry;
     entry.counter = QLatin1String(PlayerCounters::day_night);
     entry.counter_before = before;
     entry.counter_value = state;
     entry.timestamp = _game_duration;
     _players.at(line_seat)->change_life(entry);
+    apply_designation(QLatin1String(PlayerCounters::day_night), state);
 }
 
 // --- Who is out, who won ------------------------------------------------------------------

@@ -121,6 +121,7 @@ inline constexpr QColor start_placeholder{0x87, 0x8b, 0x91};
 inline constexpr QColor history_title = rgbf(1, 1, 1, 0.92);
 inline constexpr QColor history_notice{0x2a, 0x1a, 0x1c};
 inline constexpr QColor history_muted = rgbf(1, 1, 1, 0.55);
+inline constexpr QColor history_out_chip{0xb4, 0xb8, 0xbe}; // a player who is out, and their mark
 
 // --- cards
 inline constexpr QColor cards_field{0x1b, 0x1d, 0x21};

@@ -52,7 +52,7 @@ public:
     static constexpr qreal faded_chip_opacity = 1.0;
     // An eliminated player's chip: no faded tint (the pink fell to 1.4:1) but a grey that reads
     // at 4.5:1, the name struck through.
-    static inline const QColor _out_chip_color = QColor(0xb4, 0xb8, 0xbe);
+    static constexpr QColor _out_chip_color = Palette::history_out_chip;
 
     explicit GameHistoryCard(QQuickItem* parent = nullptr);
     ~GameHistoryCard() override;

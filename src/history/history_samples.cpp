@@ -36,6 +36,9 @@ void add_games(Game& manager, int count, quint32 seed, bool save)
         game->set_game_start_time(DateTimeUtilities::make_record(newest.addSecs(-qint64(i) * 6157)));
         game->set_game_duration(600 + int(random.bounded(3 * 3600)));
         const int start_life = Config::get_starting_health(mode);
+        // A turn for every five minutes or so, with no draw of its own: the same seed makes the
+        // same games as before turns were kept.
+        game->set_turn_state({0, 1 + game->game_duration() / 300, 0});
         for (int p = 0; p < players; ++p) {
             const PlayerDataPtr& player = game->players().at(p);
             player->set_player_name(player_names.at(p));

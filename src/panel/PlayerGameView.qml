@@ -12,6 +12,7 @@ PlayerGameComponent {
     // follows the table.
     life.grace_period: 1500
     commanders.grace_period: 1500
+    counters.grace_period: 1500
     fitting.font_family: Theme.font_family
     // The game screen draws every panel's backdrop into one texture; it hands each panel its
     // glow to drive and its cell of the texture, in texels. A panel on its own draws its
@@ -111,7 +112,7 @@ PlayerGameComponent {
         Item {
             id: game_section
             anchors.fill: parent
-            visible: root.commanders.game_section_visible
+            visible: root.commanders.game_section_visible && !root.counters.panel_open
             opacity: root.commanders.section_opacity
 
             Item {
@@ -136,7 +137,7 @@ PlayerGameComponent {
                 Text {
                     id: name_label
                     anchors.left: identity_left.right
-                    anchors.right: chip.visible ? chip.left : history_toggle.left
+                    anchors.right: chip.visible ? chip.left : counters_button.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.font_family
@@ -152,7 +153,7 @@ PlayerGameComponent {
                 Item {
                     id: chip
                     visible: root.commanders.chip_visible
-                    anchors.right: history_toggle.left
+                    anchors.right: counters_button.left
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     height: Math.min(parent.height - 12, 44)
@@ -202,6 +203,40 @@ PlayerGameComponent {
                         }
                     }
                 }
+                // Opens the counters panel.
+                Item {
+                    id: counters_button
+                    objectName: "counters_button"
+                    anchors.right: history_toggle.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(parent.height - 10, 52)
+                    height: width
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: counters_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
+                        border.width: 2
+                        border.color: Theme.panel_button_border
+                    }
+                    Image {
+                        anchors.centerIn: parent
+                        width: parent.width * 0.5
+                        height: width
+                        opacity: 0.85
+                        source: "qrc:/Tableside/assets/icons/counters.svg"
+                        sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                    }
+                    PressZone {
+                        id: counters_zone
+                        anchors.fill: parent
+                        anchors.margins: -4
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId(AppStrings.a11y_counters).replace("{name}", root.player_name)
+                        Accessible.onPressAction: root.open_counters_panel()
+                        onClicked: root.open_counters_panel()
+                    }
+                }
                 HistoryButton {
                     id: history_toggle
                     anchors.right: identity_right.left
@@ -228,8 +263,8 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
-                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
-                anchors.bottomMargin: strip.visible || next_turn.visible ? 4 : 10
+                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.bottomMargin: strip.visible || next_turn.visible || badges.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
                 readonly property int value: root.life.shown_life
@@ -416,6 +451,24 @@ PlayerGameComponent {
                         lineHeight: 1.1
                     }
                 }
+            }
+
+            // The counters in use and the designations held, under the life zone: the zone
+            // gives up their height and the digits fit in what is left.
+            CounterBadges {
+                id: badges
+                objectName: "counter_badges"
+                counters: root.counters
+                tint: root.tint_color
+                visible: root.counters.badges_visible && root.commanders.life_zone_visible
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
+                height: root.counters.badge_height
+                onActivated: root.open_counters_panel()
             }
 
             // The active player passes the turn here: at the player's own edge, as tall as the
@@ -737,6 +790,15 @@ PlayerGameComponent {
                 height: rows_flick.visibleArea.heightRatio * rows_flick.height
                 color: Theme.panel_scroll_bar
             }
+        }
+
+        CountersPanel {
+            id: counters_panel
+            objectName: "counters_panel"
+            panel: root
+            visible: root.counters.panel_open
+            opacity: root.counters.panel_opacity
+            anchors.fill: parent
         }
 
         // The stripe ends where the glow's rounded corners begin, with rounded ends, so no

@@ -6,6 +6,8 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/commander_section.h src/panel/commander_section.cpp
     src/panel/panel_fitting.h src/panel/panel_fitting.cpp
     src/panel/commander_component.h src/panel/commander_component.cpp
+    src/panel/counter_component.h src/panel/counter_component.cpp
+    src/panel/counters_section.h src/panel/counters_section.cpp
     src/panel/life_history.h src/panel/life_history.cpp
     src/panel/player_status.h src/panel/player_status.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp
@@ -21,8 +23,19 @@ list(APPEND TABLESIDE_QML
     src/panel/HistoryButton.qml
     src/panel/StepButton.qml
     src/panel/CommanderGlyph.qml
+    src/panel/CountersPanel.qml
+    src/panel/CounterRow.qml
+    src/panel/CounterBadges.qml
 )
 list(APPEND TABLESIDE_SHADERS
     src/panel/seat_glow.vert
     src/panel/seat_glow.frag
+)
+# Icons of the counters and designations, at qrc:/Tableside/assets/icons/.
+list(APPEND TABLESIDE_RESOURCES
+    assets/icons/counters.svg
+    assets/icons/counter_poison.svg assets/icons/counter_energy.svg assets/icons/counter_experience.svg
+    assets/icons/counter_rad.svg assets/icons/counter_tax.svg assets/icons/counter_custom.svg
+    assets/icons/counter_monarch.svg assets/icons/counter_initiative.svg
+    assets/icons/counter_day.svg assets/icons/counter_night.svg
 )

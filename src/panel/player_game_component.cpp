@@ -6,11 +6,13 @@ PlayerGameComponent::PlayerGameComponent(QQuickItem* parent)
     : PlayerComponent(parent),
       _fitting(new PanelFitting(this)),
       _commanders(new CommanderSection(_fitting, this)),
+      _counters(new CountersSection(_fitting, this)),
       _life(new LifeCounter(_commanders, _fitting, this)),
       _life_history(new LifeHistory(this)),
       _status(new PlayerStatus(this))
 {
     connect(_life, &LifeCounter::change_committed, this, &PlayerGameComponent::change_committed);
+    connect(_counters, &CountersSection::committed, this, &PlayerGameComponent::change_committed);
     connect(this, &PlayerComponent::local_size_changed, &_links, [this](QSizeF size) { _fitting->set_local_size(size); });
     connect(this, &PlayerComponent::player_changed, &_links, [this] { try_setup_game(); });
 }
@@ -20,6 +22,7 @@ PlayerGameComponent::~PlayerGameComponent()
     // Users before what they use: the counter listens to the rows, the rows follow the fitting.
     delete _life;
     delete _commanders;
+    delete _counters;
     delete _fitting;
 }
 
@@ -69,6 +72,7 @@ void PlayerGameComponent::try_setup_game()
     _life->set_records(game_ptr(), player_ptr());
     _life_history->set_records(game_ptr(), player_ptr());
     _status->set_records(game_ptr(), player_ptr());
+    _counters->set_records(game_ptr(), player_ptr());
     _commanders->set_title(qtTrId(AppStrings::commander_damage_title));
     _life->refresh_state();
     update_component();
@@ -98,7 +102,7 @@ void PlayerGameComponent::update_component()
 
 bool PlayerGameComponent::has_pending_changes() const
 {
-    return _life->has_pending_change() || _commanders->has_pending_changes();
+    return _life->has_pending_change() || _commanders->has_pending_changes() || _counters->has_pending_changes();
 }
 
 void PlayerGameComponent::commit_pending_changes()
@@ -106,12 +110,14 @@ void PlayerGameComponent::commit_pending_changes()
     if (_life->has_pending_change())
         _life->commit();
     _commanders->commit_pending_changes();
+    _counters->commit_pending_changes();
 }
 
 void PlayerGameComponent::cancel_pending_changes()
 {
     _life->cancel();
     _commanders->cancel_pending_changes();
+    _counters->cancel_pending_changes();
 }
 
 void PlayerGameComponent::submit_name(const QString& text)

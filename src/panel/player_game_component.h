@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "commander_section.h"
+#include "counters_section.h"
 #include "life_counter.h"
 #include "life_history.h"
 #include "panel_fitting.h"
@@ -24,6 +25,7 @@ class PlayerGameComponent : public PlayerComponent
 
     Q_PROPERTY(LifeCounter* life READ life CONSTANT)
     Q_PROPERTY(CommanderSection* commanders READ commanders CONSTANT)
+    Q_PROPERTY(CountersSection* counters READ counters CONSTANT)
     Q_PROPERTY(PanelFitting* fitting READ fitting CONSTANT)
     Q_PROPERTY(LifeHistory* life_history READ life_history CONSTANT)
     // Out, the winner and the turn, for the marks and the "next turn" control.
@@ -39,6 +41,7 @@ public:
 
     LifeCounter* life() const { return _life; }
     CommanderSection* commanders() const { return _commanders; }
+    CountersSection* counters() const { return _counters; }
     PanelFitting* fitting() const { return _fitting; }
     LifeHistory* life_history() const { return _life_history; }
     PlayerStatus* status() const { return _status; }
@@ -69,7 +72,18 @@ public:
     Q_INVOKABLE void release_plus() { _life->release_plus(); }
     Q_INVOKABLE void click_plus(QPointF position) { _life->click_plus(position); }
     Q_INVOKABLE void set_history_shown(bool shown) { _commanders->set_history_shown(shown); }
-    Q_INVOKABLE void open_commander_panel() { _commanders->open_panel(); }
+    Q_INVOKABLE void open_commander_panel()
+    {
+        _counters->close_panel();
+        _commanders->open_panel();
+    }
+    // The counters panel takes the game section's place as the commander panel does.
+    Q_INVOKABLE void open_counters_panel()
+    {
+        _commanders->close_panel();
+        _counters->open_panel();
+    }
+    Q_INVOKABLE void close_counters_panel() { _counters->close_panel(); }
     Q_INVOKABLE void close_commander_panel() { _commanders->close_panel(); }
     Q_INVOKABLE void submit_name(const QString& text);
     // The "next turn" control: the game screen passes the turn.
@@ -104,6 +118,7 @@ private:
     QString _player_name;
     PanelFitting* _fitting;
     CommanderSection* _commanders;
+    CountersSection* _counters;
     LifeCounter* _life;
     LifeHistory* _life_history;
     PlayerStatus* _status;

@@ -66,6 +66,11 @@ QString DownloadProgressPopupScreen::download_file_name(const QString& url)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c))
             return {};
     }
+    // Windows keeps these names for devices, whatever follows the first dot.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\.|$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        return {};
     return name;
 }
 

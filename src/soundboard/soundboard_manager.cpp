@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "atomic_file.h"
@@ -19,6 +20,9 @@ namespace {
 
 QByteArray read_head(const QString& path, qint64 size)
 {
+    // Only a regular file: a pipe would hold the open for ever, and no device is a sound.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -164,9 +168,16 @@ QList<SoundboardSoundData> SoundboardManager::adopt(Library library)
 SoundboardManager::Library SoundboardManager::read_library(const QString& file_path, const QString& sounds_dir)
 {
     Library library;
+    const QFileInfo info(file_path);
+    if (info.exists() && !info.isFile()) {
+        // A pipe would hold the read for ever, a device may never end, a folder is no list.
+        qCWarning(lc_soundboard, "[Soundboard] Failed to read json file '%s' (%lld bytes): not a regular file.",
+                 qUtf8Printable(file_path), static_cast<long long>(info.size()));
+        move_broken_file_aside(file_path);
+        return library;
+    }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(file_path);
         if (!info.exists()) {
             qCWarning(lc_soundboard, "[Soundboard] Failed to open json file, error: %s.", qUtf8Printable(file.errorString()));
             return library;
@@ -178,8 +189,21 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
         move_broken_file_aside(file_path);
         return library;
     }
-    const QByteArray text = file.readAll();
+    // Read up to a size no sound list reaches, and no further.
+    QByteArray text;
+    while (text.size() <= max_library_bytes) {
+        const QByteArray chunk = file.read(std::min<qint64>(1024 * 1024, max_library_bytes + 1 - text.size()));
+        if (chunk.isEmpty())
+            break;
+        text += chunk;
+    }
     file.close();
+    if (text.size() > max_library_bytes) {
+        qCWarning(lc_soundboard, "[Soundboard] Failed to read json file '%s' (over %lld bytes): larger than any sound list.",
+                 qUtf8Printable(file_path), static_cast<long long>(max_library_bytes));
+        move_broken_file_aside(file_path);
+        return library;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     const bool empty = document.isNull() || (document.isObject() && document.object().isEmpty())
@@ -220,14 +244,26 @@ SoundboardManager::Library SoundboardManager::read_library(const QString& file_p
 
 void SoundboardManager::move_broken_file_aside(const QString& path)
 {
-    // A damaged file is kept for the user to recover; the next save starts a new one.
-    QString target = path + QLatin1String(broken_suffix);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QLatin1String(broken_suffix) + QLatin1Char('.') + QString::number(n);
-    if (QFile::rename(path, target))
-        qCWarning(lc_soundboard, "[Soundboard] Moved the unreadable library file aside to '%s'.", qUtf8Printable(target));
+    // A damaged file is kept for the user to recover; the next save starts a new one. It takes
+    // the first free name, never one held by another file or a link (QFile::rename would copy
+    // through a link to nowhere).
+    const QFileInfo info(path);
+    const QString base = info.fileName() + QLatin1String(broken_suffix);
+    QString error;
+    const QString taken = rename_to_new_name(
+        path,
+        [&base](int n) {
+            if (n >= 1000)
+                return QString();
+            return n == 0 ? base : base + QLatin1Char('.') + QString::number(n + 1);
+        },
+        &error);
+    if (!taken.isEmpty())
+        qCWarning(lc_soundboard, "[Soundboard] Moved the unreadable library file aside to '%s'.",
+                  qUtf8Printable(info.dir().filePath(taken)));
     else
-        qCWarning(lc_soundboard, "[Soundboard] Failed to move the unreadable library file aside to '%s'.", qUtf8Printable(target));
+        qCWarning(lc_soundboard, "[Soundboard] Failed to move the unreadable library file aside next to '%s': %s.",
+                  qUtf8Printable(path), qUtf8Printable(error));
 }
 
 bool SoundboardManager::save_sounds(const QList<SoundboardSoundData>& sounds)

@@ -31,6 +31,8 @@ public:
     static constexpr const char* soundboard_json = "soundboard.json";
     static constexpr const char* soundboard_root = "soundboard";
     static constexpr const char* broken_suffix = ".broken";
+    // No sound list comes near this (10,000 sounds take about 2 MB); a longer file is not one.
+    static constexpr qint64 max_library_bytes = 64LL * 1024 * 1024;
 
     explicit SoundboardManager(QObject* parent = nullptr);
 

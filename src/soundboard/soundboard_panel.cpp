@@ -8,6 +8,7 @@
 
 #include "add_sound_popup.h"
 #include "config.h"
+#include "http_request.h"
 #include "palette.h"
 
 SoundboardPanel::SoundboardPanel(QQuickItem* parent) : QQuickItem(parent)
@@ -53,12 +54,17 @@ void SoundboardPanel::refresh_sounds()
     const QString file = SoundboardManager::library_file_path();
     const QString dir = SoundboardManager::sounds_directory_path();
     const quint64 generation = ++_load_generation;
+    // What a killed run left of its downloads goes when the page first reads the library:
+    // before then this page has started none.
+    const bool tidy = !std::exchange(_tidied, true);
     if (!_loading) {
         _loading = true;
         Q_EMIT sounds_changed();
     }
     QPointer<SoundboardPanel> self(this);
-    QThreadPool::globalInstance()->start([self, file, dir, generation] {
+    QThreadPool::globalInstance()->start([self, file, dir, generation, tidy] {
+        if (tidy)
+            remove_partial_downloads(dir);
         SoundboardManager::Library library = SoundboardManager::read_library(file, dir);
         QMetaObject::invokeMethod(
             qApp,

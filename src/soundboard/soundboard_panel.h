@@ -90,5 +90,6 @@ private:
     QList<SoundboardSoundData> _sound_data;
     bool _loading = false;
     quint64 _load_generation = 0; // only the newest load is shown
+    bool _tidied = false; // the first read of the library also clears a killed run's downloads
     QString _save_error;
 };

@@ -158,9 +158,23 @@ GameMenuOverlay {
             }
         }
 
+        // The monarch, the initiative, day or night.
+        MenuDesignations {
+            id: designations
+            z: 3
+            game: menu.game
+            anchors.top: undo_bar.bottom
+            anchors.topMargin: menu.gap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            height: implicitHeight
+        }
+
         Row {
             id: tabs_container
-            anchors.top: undo_bar.bottom
+            anchors.top: designations.bottom
             anchors.topMargin: menu.gap
             anchors.left: parent.left
             anchors.right: parent.right

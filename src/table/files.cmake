@@ -12,6 +12,7 @@ list(APPEND TABLESIDE_QML
     src/table/SeatBackdrops.qml
     src/table/GameMenuOverlayView.qml
     src/table/MenuLayoutPage.qml
+    src/table/MenuDesignations.qml
     src/table/DicePanelView.qml
     src/table/DiceTileView.qml
     src/table/PlayerOrderPopupView.qml

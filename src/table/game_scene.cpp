@@ -57,6 +57,7 @@ void GameScene::classBegin()
     // Undo, redo and turn passes change the record outside the panels' commits: save them too.
     connect(_game_data.get(), &GameData::change_replayed, this, &GameScene::on_game_changed);
     connect(_game_data.get(), &GameData::turn_changed, this, &GameScene::on_game_changed);
+    connect(_game_data.get(), &GameData::designations_changed, this, &GameScene::on_game_changed);
 }
 
 void GameScene::componentComplete()
@@ -212,6 +213,9 @@ void GameScene::place_hub()
 
 void GameScene::open_game_menu()
 {
+    // The menu's UNDO names what it takes back: a change still pending is made first.
+    if (_grid && _grid->has_pending_changes())
+        _grid->commit_pending_changes();
     if (_game_menu)
         _game_menu->open();
 }

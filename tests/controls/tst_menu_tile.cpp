@@ -32,7 +32,7 @@ class TestMenuTile : public QObject
         return _root && _qml->show() ? _root : nullptr;
     }
     QQuickItem* item(const char* name) const { return _root->property(name).value<QQuickItem*>(); }
-    MenuTile* tile(const char* name) const { return item(name)->property("tile").value<MenuTile*>(); }
+    MenuTile* tile(const char* name) const { return ItemLookup::tile_state(item(name)); }
     QPoint centre_of(QQuickItem* it) const
     {
         return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();

@@ -141,9 +141,8 @@ private Q_SLOTS:
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("MainMenu"));
         QVERIFY(_qml->load(QStringLiteral("qrc:/Tableside/AppCanvas.qml")));
         _frames->advance_seconds(1.5);
-        const QList<QQuickItem*> buttons = find_all(_qml->root(), [](QQuickItem* i) {
-            return i->isVisible() && is_type(i, "MenuTileView") && i->property("caption").toString() == QLatin1String("history.title");
-        });
+        const QList<QQuickItem*> buttons =
+            find_tiles(_qml->root(), [](const MenuTile& tile) { return tile.caption() == u"history.title"; });
         QCOMPARE(buttons.size(), 1);
         QVERIFY(buttons.first()->isEnabled());
         tap(buttons.first());

@@ -10,6 +10,9 @@
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
 #include <sys/syscall.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -157,6 +160,66 @@ private Q_SLOTS:
         // The link itself went aside; the file it pointed at is where it was.
         QVERIFY(QFileInfo(file + QStringLiteral(".broken.2")).isSymLink());
         QCOMPARE(read(secret), QByteArray("password=hunter2 and not JSON"));
+    }
+
+    // A ".broken" name taken by a link to nowhere is taken all the same: nothing is written
+    // through it.
+    void a_broken_library_never_goes_through_a_link()
+    {
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QString file = SoundboardManager::library_file_path();
+        const QString outside = QDir(_data->path()).filePath(QStringLiteral("outside.txt"));
+        QVERIFY(QFile::link(outside, file + QStringLiteral(".broken")));
+        write(file, "not JSON");
+        SoundboardManager manager;
+        expect_error_line(QStringLiteral("[Soundboard] Failed to parse json file '%1' (8 bytes): illegal value at byte 1.").arg(file));
+        expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken.2'.").arg(file));
+        QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(file + QStringLiteral(".broken")).isSymLink());
+        QCOMPARE(read(file + QStringLiteral(".broken.2")), QByteArray("not JSON"));
+    }
+
+    // A library that is no file (a link to a device that gives bytes for ever, a pipe that
+    // would hold the read for ever) or that runs past any sound list's size is not read to its
+    // end, and is kept aside like a damaged one.
+    void a_library_past_any_sound_list_is_kept_aside_data()
+    {
+        QTest::addColumn<int>("kind"); // 0: link to /dev/zero, 1: pipe, 2: long file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless device") << 0 << "(0 bytes): not a regular file";
+        QTest::newRow("pipe") << 1 << "(0 bytes): not a regular file";
+        QTest::newRow("longer than a list") << 2
+            << QStringLiteral("(over %1 bytes): larger than any sound list").arg(SoundboardManager::max_library_bytes);
+    }
+    void a_library_past_any_sound_list_is_kept_aside()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QString file = SoundboardManager::library_file_path();
+        if (kind == 0) {
+            if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+                QSKIP("no /dev/zero here");
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        } else if (kind == 1) {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+#else
+            QSKIP("no named pipes here");
+#endif
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("{\"soundboard\": [") > 0);
+            QVERIFY(f.resize(SoundboardManager::max_library_bytes + 1)); // sparse: no disk taken
+        }
+        SoundboardManager manager;
+        expect_error_line(QStringLiteral("[Soundboard] Failed to read json file '%1' %2.").arg(file, reason));
+        expect_error_line(QStringLiteral("[Soundboard] Moved the unreadable library file aside to '%1.broken'.").arg(file));
+        QVERIFY(manager.find_all_soundboard_sounds().isEmpty());
+        QVERIFY(QFileInfo::exists(file + QStringLiteral(".broken")) || QFileInfo(file + QStringLiteral(".broken")).isSymLink());
+        QVERIFY(!QFileInfo::exists(file));
     }
 
     // A library this process may not read is kept aside like a damaged one, where the next
@@ -314,6 +377,7 @@ private Q_SLOTS:
         QTest::newRow("ogg named mp3") << "b.mp3" << "ogg" << false << "";
         QTest::newRow("not a sound") << "c.ogg" << "junk" << false << "";
         QTest::newRow("missing") << "d.mp3" << "" << false << "";
+        QTest::newRow("pipe named mp3, never opened") << "e.mp3" << "pipe" << false << "";
     }
     void loading_sound_files()
     {
@@ -328,6 +392,10 @@ private Q_SLOTS:
             TestSounds::copy(_sounds.ogg(), _data->path(), name);
         else if (source == QLatin1String("junk"))
             write(path, "OggS but nothing of Vorbis in it at all, just words");
+#ifdef Q_OS_UNIX
+        else if (source == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+#endif
         if (!error.isEmpty())
             expect_error_line(error);
         const std::optional<SoundboardAudio> audio = SoundboardManager::load_sound_file(path);

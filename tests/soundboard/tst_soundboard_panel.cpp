@@ -256,6 +256,9 @@ private Q_SLOTS:
         QTest::newRow("query as name") << "https://example.org/get?f=a.mp3" << false;
         QTest::newRow("colon") << "https://example.org/c:a.ogg" << false;
         QTest::newRow("control character") << "https://example.org/a%01b.ogg" << false;
+        QTest::newRow("device name on Windows") << "https://example.org/nul.mp3" << false;
+        QTest::newRow("device name with more after its dot") << "https://example.org/COM1.x.ogg" << false;
+        QTest::newRow("device name inside a longer one") << "https://example.org/console.mp3" << true;
     }
     void url_rules()
     {
@@ -469,6 +472,22 @@ private Q_SLOTS:
         QVERIFY(!page.popup()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(_server.open_connections(), 0, 5000);
         QVERIFY(!QFile::exists(QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("long.mp3"))));
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
+    }
+
+    // A run killed mid-download, or with a download waiting for its name, left it in the
+    // folder: the page clears it when it opens, whether or not the player downloads again.
+    void a_killed_run_leaves_no_download_behind()
+    {
+        write_library(1);
+        const QDir folder(SoundboardManager::sounds_directory_path());
+        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("cut short");
+        }
+        PageFixture page;
         QCOMPARE(page.panel->sounds_count(), 1);
         QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
     }

@@ -11,6 +11,7 @@
 #include "app_setup.h"
 #include "frame_driver.h"
 #include "frame_ticker.h"
+#include "item_lookup.h"
 #include "main_menu.h"
 #include "menu_tile.h"
 #include "qml_fixture.h"
@@ -61,7 +62,7 @@ class TestMainMenu : public QObject
     {
         return _screen->property(list).value<QVariantList>().at(i).value<QQuickItem*>();
     }
-    MenuTile* tile(const char* list, int i) const { return tile_item(list, i)->property("tile").value<MenuTile*>(); }
+    MenuTile* tile(const char* list, int i) const { return ItemLookup::tile_state(tile_item(list, i)); }
     QList<double> levels(const char* list) const
     {
         QList<double> out;

@@ -85,16 +85,10 @@ private Q_SLOTS:
         render();
 
         // Start screen: three players, then start.
-        auto tiles = [&](const char* property, const QString& value) {
-            return find_all(root, [&](QQuickItem* i) {
-                // Menu tiles carry their model as "tile".
-                return i->property("tile").isValid() && i->property(property).toString() == value;
-            });
-        };
-        const QList<QQuickItem*> three = tiles("value_text", QStringLiteral("3"));
+        const QList<QQuickItem*> three = ItemLookup::find_tiles(root, [](const MenuTile& t) { return t.value_text() == u"3"; });
         QCOMPARE(three.size(), 1);
         tap(centre(three.first()));
-        const QList<QQuickItem*> start = tiles("caption", QStringLiteral("ui.start"));
+        const QList<QQuickItem*> start = ItemLookup::find_tiles(root, [](const MenuTile& t) { return t.caption() == u"ui.start"; });
         QCOMPARE(start.size(), 1);
         tap(centre(start.first()));
         QCoreApplication::processEvents();
@@ -198,9 +192,10 @@ private Q_SLOTS:
             _frames->advance_seconds(1.5);
             render();
         };
-        auto tile = [&](const char* property, const QString& value) {
-            const QList<QQuickItem*> found = find_all(root, [&](QQuickItem* i) {
-                return i->property("tile").isValid() && i->property(property).toString() == value;
+        // The one visible tile that shows this value or caption, or null.
+        auto tile = [&](const QString& value_or_caption) {
+            const QList<QQuickItem*> found = ItemLookup::find_tiles(root, [&](const MenuTile& t) {
+                return t.value_text() == value_or_caption || t.caption() == value_or_caption;
             });
             return found.size() == 1 ? found.first() : nullptr;
         };
@@ -225,15 +220,15 @@ private Q_SLOTS:
         };
         enter();
 
-        QVERIFY(tile("value_text", QStringLiteral("5")));
-        tap(centre(tile("value_text", QStringLiteral("5"))));
-        QVERIFY(tile("caption", QStringLiteral("main_menu.standard_type")));
-        tap(centre(tile("caption", QStringLiteral("main_menu.standard_type"))));
+        QVERIFY(tile(QStringLiteral("5")));
+        tap(centre(tile(QStringLiteral("5"))));
+        QVERIFY(tile(QStringLiteral("main_menu.standard_type")));
+        tap(centre(tile(QStringLiteral("main_menu.standard_type"))));
         QVERIFY(title_field());
         tap(centre(title_field()));
         for (char c : QByteArray("draft"))
             QTest::keyClick(&window, c);
-        tap(centre(tile("caption", QStringLiteral("ui.start"))));
+        tap(centre(tile(QStringLiteral("ui.start"))));
         enter();
         QCOMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("GameSetupScene"));
 
@@ -249,10 +244,10 @@ private Q_SLOTS:
         QCOMPARE(menu()->players_count(), 5);
         QCOMPARE(menu()->game_mode(), Config::GameMode::Standard);
         QCOMPARE(title_field()->property("text").toString(), QStringLiteral("draft"));
-        QCOMPARE(tile("value_text", QStringLiteral("5"))->property("tile").value<MenuTile*>()->selection(), 1.0);
+        QCOMPARE(ItemLookup::tile_state(tile(QStringLiteral("5")))->selection(), 1.0);
 
         // Start again as it stands, then play it.
-        tap(centre(tile("caption", QStringLiteral("ui.start"))));
+        tap(centre(tile(QStringLiteral("ui.start"))));
         enter();
         GameDataPtr game = data.game().current_game();
         QVERIFY(game);

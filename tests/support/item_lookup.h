@@ -7,6 +7,8 @@
 #include <QTest>
 #include <functional>
 
+#include "menu_tile.h"
+
 // Finding a layout's items in tests by their QML type and a property, and tapping them
 // through the window, as a finger or a mouse would.
 namespace ItemLookup {
@@ -36,6 +38,28 @@ inline QQuickItem* find_by_text(QQuickItem* root, const char* qml_type, const QS
     const QList<QQuickItem*> found = find_all(root, [&](QQuickItem* item) {
         return item->isVisible() && is_type(item, qml_type) && item->property("text").toString() == text;
     });
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// The state of a menu tile (a MenuTileView's `tile`), or null for any other item.
+inline MenuTile* tile_state(const QQuickItem* item)
+{
+    return item ? item->property("tile").value<MenuTile*>() : nullptr;
+}
+
+// The visible menu tiles below root (or root) whose state matches.
+inline QList<QQuickItem*> find_tiles(QQuickItem* root, const std::function<bool(const MenuTile&)>& match)
+{
+    return find_all(root, [&](QQuickItem* item) {
+        const MenuTile* tile = item->isVisible() ? tile_state(item) : nullptr;
+        return tile && match(*tile);
+    });
+}
+
+// The first visible menu tile below root with this caption (a translation key), or null.
+inline QQuickItem* find_tile(QQuickItem* root, const QString& caption)
+{
+    const QList<QQuickItem*> found = find_tiles(root, [&](const MenuTile& tile) { return tile.caption() == caption; });
     return found.isEmpty() ? nullptr : found.first();
 }
 

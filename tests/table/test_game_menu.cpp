@@ -55,16 +55,13 @@ class TestGameMenu : public QObject
     // A tile of the menu by its caption key or its icon's name.
     QQuickItem* tile(const QString& caption_or_icon)
     {
-        const QList<QQuickItem*> found = find_all(_qml->root(), [&](QQuickItem* item) {
-            if (!item->isVisible() || !is_type(item, "MenuTileView"))
-                return false;
-            const auto* model = item->property("tile").value<MenuTile*>();
-            return item->property("caption").toString() == caption_or_icon
-                || (model && model->icon().toString().endsWith(QStringLiteral("/%1.svg").arg(caption_or_icon)));
+        const QList<QQuickItem*> found = find_tiles(_qml->root(), [&](const MenuTile& tile) {
+            return tile.caption() == caption_or_icon
+                || tile.icon().toString().endsWith(QStringLiteral("/%1.svg").arg(caption_or_icon));
         });
         return found.isEmpty() ? nullptr : found.first();
     }
-    static qreal selection(QQuickItem* tile) { return tile->property("tile").value<MenuTile*>()->selection(); }
+    static qreal selection(QQuickItem* tile) { return tile_state(tile)->selection(); }
     void escape() { QTest::keyClick(_qml->window(), Qt::Key_Escape); }
     void tap_hub() { tap(GameScene::active()->hub()); }
 

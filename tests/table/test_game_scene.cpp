@@ -212,6 +212,12 @@ private Q_SLOTS:
             }
             const QRectF rect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
             QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(rect));
+            // Its shadow lies under it, not where another face's frame would put it.
+            auto* shadow = face->property("shadow_item").value<QQuickItem*>();
+            QVERIFY(shadow);
+            const QRectF shade = shadow->mapRectToScene(QRectF(0, 0, shadow->width(), shadow->height()));
+            QVERIFY2(QLineF(shade.center(), rect.center()).length() < 1 && rect.contains(shade),
+                     qPrintable(QStringLiteral("face %1's shadow away from it").arg(facing)));
             // Over a seat of its own readers.
             bool over_reader = false;
             for (PlayerGameComponent* panel : seated) {

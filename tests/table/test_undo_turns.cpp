@@ -133,11 +133,7 @@ class TestUndoTurns : public QObject
 
     QQuickItem* menu_tile(GameScene* scene, const QString& caption)
     {
-        const QList<QQuickItem*> found = ItemLookup::find_all(scene, [&](QQuickItem* item) {
-            return item->isVisible() && ItemLookup::is_type(item, "MenuTileView")
-                && item->property("caption").toString() == caption;
-        });
-        return found.isEmpty() ? nullptr : found.first();
+        return ItemLookup::find_tile(scene, caption);
     }
 
     void open_menu(GameScene* scene)
@@ -259,6 +255,17 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(changes_of(saved(game), 1), QList<int>{});
         QVERIFY(!game->can_undo());
+
+        // The menu opened over a pending change names it on its UNDO, and takes it back.
+        list.at(2)->set_grace_period(60000);
+        ItemLookup::tap(life_zone(list.at(2), false));
+        open_menu(scene);
+        QCOMPARE(changes_of(saved(game), 2), QList<int>{-1});
+        QQuickItem* undo = menu_tile(scene, QStringLiteral("Undo: Player 3 \u22121"));
+        QVERIFY(undo);
+        ItemLookup::tap(undo);
+        QCOMPARE(changes_of(saved(game), 2), QList<int>{});
+        QCOMPARE(list.at(2)->shown_life(), 40);
     }
 
     // The panel says who is out and why, facing its player; the active panel carries the

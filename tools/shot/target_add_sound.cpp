@@ -1,5 +1,7 @@
 // ./dev shot add-sound: the add-sound popup on one of its screens.
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include "add_sound_popup.h"
 #include "app_strings.h"
@@ -48,6 +50,14 @@ const ShotTargets::Registrar add_sound_target(
             else if (parser.isSet(progress_option))
                 download->show_download_progress(parser.value(progress_option).toDouble() * 734000.0, 734000.0);
         } else if (screen == QLatin1String("settings")) {
+            // The library is read in the background: wait for its sounds before choosing one.
+            QDeadlineTimer deadline(5000);
+            while (panel->sound_data().isEmpty() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (panel->sound_data().isEmpty()) {
+                *error = QStringLiteral("The sound library did not load.");
+                return nullptr;
+            }
             popup->source_choice_screen()->device_file_chosen(
                 QUrl::fromLocalFile(panel->sound_data().constFirst().path));
             popup->settings_screen()->set_sound_name(QStringLiteral("Dragon roar"));

@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include "counter_shot_support.h"
 #include "game.h"
 #include "game_launcher.h"
 #include "game_scene.h"
@@ -163,10 +164,89 @@ bool open_commander_panels(const QCommandLineParser& parser, QString* error)
     return true;
 }
 
+// --- Counters and designations. Seats count from 1.
+const QCommandLineOption counters_option({QStringLiteral("counters")},
+                                         QStringLiteral("game: counters in use, SEAT:NAME=N[,...] (poison, energy, experience, rad, tax, tax_2, or a name)."),
+                                         QStringLiteral("LIST"));
+const QCommandLineOption monarch_option({QStringLiteral("monarch")}, QStringLiteral("game: the seat that is the monarch."),
+                                        QStringLiteral("SEAT"));
+const QCommandLineOption initiative_option({QStringLiteral("initiative")},
+                                           QStringLiteral("game: the seat that has the initiative."), QStringLiteral("SEAT"));
+const QCommandLineOption day_night_option({QStringLiteral("day-night")}, QStringLiteral("game: day or night."),
+                                          QStringLiteral("day|night"));
+const QCommandLineOption counters_panels_option({QStringLiteral("counters-panels")},
+                                                QStringLiteral("game: open the counters panel of these seats, e.g. 1,3."),
+                                                QStringLiteral("SEATS"));
+const QList<QCommandLineOption> counter_options{counters_option, monarch_option, initiative_option, day_night_option,
+                                                counters_panels_option};
+
+bool apply_counters_look(const QCommandLineParser& parser, GameData& game, QString* error)
+{
+    const int n = int(game.players().size());
+    auto seat_of = [&](const QString& text, int* seat) {
+        bool ok = false;
+        *seat = text.toInt(&ok) - 1;
+        if (ok && *seat >= 0 && *seat < n)
+            return true;
+        *error = QStringLiteral("Bad seat: ") + text;
+        return false;
+    };
+    if (parser.isSet(counters_option)) {
+        // "1:poison=3,energy=2,2:rad=1": a seat holds until the next one is named.
+        int seat = -1;
+        for (const QString& item : parser.value(counters_option).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QString spec = item;
+            if (const qsizetype colon = item.indexOf(QLatin1Char(':')); colon >= 0) {
+                if (!seat_of(item.left(colon), &seat))
+                    return false;
+                spec = item.mid(colon + 1);
+            }
+            if (seat < 0) {
+                *error = QStringLiteral("Bad --counters: no seat before ") + item;
+                return false;
+            }
+            if (!apply_counter_spec(*game.players().at(seat), spec, game.game_duration(), error))
+                return false;
+        }
+    }
+    int seat = -1;
+    if (parser.isSet(monarch_option)) {
+        if (!seat_of(parser.value(monarch_option), &seat))
+            return false;
+        game.give_designation(QLatin1String(PlayerCounters::monarch), seat);
+    }
+    if (parser.isSet(initiative_option)) {
+        if (!seat_of(parser.value(initiative_option), &seat))
+            return false;
+        game.give_designation(QLatin1String(PlayerCounters::initiative), seat);
+    }
+    if (parser.isSet(day_night_option))
+        game.set_day_night(parser.value(day_night_option) == QLatin1String("night") ? Designations::Night : Designations::Day);
+    if (parser.isSet(counters_panels_option)) {
+        QList<int> seats;
+        for (const QString& part : parser.value(counters_panels_option).split(QLatin1Char(','))) {
+            if (!seat_of(part, &seat))
+                return false;
+            seats.append(seat);
+        }
+        QTimer::singleShot(300, [seats] {
+            GameScene* scene = GameScene::active();
+            if (!scene || !scene->players_grid())
+                return;
+            const QList<PlayerComponent*> panels = scene->players_grid()->player_components();
+            for (int s : seats) {
+                if (auto* panel = qobject_cast<PlayerGameComponent*>(panels.value(s)))
+                    panel->open_counters_panel();
+            }
+        });
+    }
+    return true;
+}
+
 const ShotTargets::Registrar game_target(
     QStringLiteral("game"), QStringLiteral("the game screen of a new game, after the deal-in"),
     QList<QCommandLineOption>{players_option, mode_option, order_option, layout_option, mock_safe_area_option, popup_option}
-        + rules_options + seat_text_options,
+        + rules_options + seat_text_options + counter_options,
     [](const QCommandLineParser& parser, QQmlEngine& engine, QQuickWindow& window, QString* error) -> QQuickItem* {
         // The turn order is announced only when dice decide it.
         const bool rolls = parser.value(popup_option) == QLatin1String("order") && !parser.isSet(order_option);
@@ -196,6 +276,8 @@ const ShotTargets::Registrar game_target(
         if (!apply_rules_look(parser, *game, error))
             return nullptr;
         set_names(parser, game);
+        if (!apply_counters_look(parser, *game, error))
+            return nullptr;
         manager->set_current_game(game);
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::game_scene));
         if (!open_popup(parser, error))

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "counter_shot_support.h"
 #include "game.h"
 #include "player_game_component.h"
 #include "shot_targets.h"
@@ -35,6 +36,46 @@ const QCommandLineOption scale_option({QStringLiteral("scale")},
                                       QStringLiteral("S"), QStringLiteral("1"));
 const QCommandLineOption name_option({QStringLiteral("player-name")}, QStringLiteral("panel: the player's name."),
                                      QStringLiteral("TEXT"), QStringLiteral("Morgan"));
+
+// --- Counters and designations.
+const QCommandLineOption counters_option({QStringLiteral("counters")},
+                                         QStringLiteral("panel: counters in use, NAME=N[,NAME=N] (poison, energy, experience, rad, tax, tax_2, or a name)."),
+                                         QStringLiteral("LIST"));
+// A seat, as in the game shot, whose options share the one parser: 1 is the panel's player.
+const QCommandLineOption monarch_option({QStringLiteral("monarch")},
+                                        QStringLiteral("panel: the seat that is the monarch (1: the panel's player)."),
+                                        QStringLiteral("SEAT"));
+const QCommandLineOption initiative_option({QStringLiteral("initiative")},
+                                           QStringLiteral("panel: the seat that has the initiative (1: the panel's player)."),
+                                           QStringLiteral("SEAT"));
+const QCommandLineOption day_night_option({QStringLiteral("day-night")}, QStringLiteral("panel: day or night."),
+                                          QStringLiteral("day|night"));
+const QCommandLineOption counters_panel_option({QStringLiteral("counters-panel")},
+                                               QStringLiteral("panel: open the counters panel."));
+const QList<QCommandLineOption> counter_options{counters_option, monarch_option, initiative_option, day_night_option,
+                                                counters_panel_option};
+
+bool apply_counters_look(const QCommandLineParser& parser, GameData& game, PlayerData& me, QString* error)
+{
+    if (parser.isSet(counters_option) && !apply_counter_spec(me, parser.value(counters_option), 2500, error))
+        return false;
+    const int seats = int(game.players().size());
+    for (const auto& [option, name] : {std::pair{&monarch_option, PlayerCounters::monarch},
+                                       std::pair{&initiative_option, PlayerCounters::initiative}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool ok = false;
+        const int seat = parser.value(*option).toInt(&ok) - 1;
+        if (!ok || seat < 0 || seat >= seats) {
+            *error = QStringLiteral("Bad --%1: %2").arg(option->names().first(), parser.value(*option));
+            return false;
+        }
+        game.give_designation(QLatin1String(name), seat);
+    }
+    if (parser.isSet(day_night_option))
+        game.set_day_night(parser.value(day_night_option) == QLatin1String("night") ? Designations::Night : Designations::Day, 0);
+    return true;
+}
 
 const QStringList names = {QStringLiteral("Morgan"), QStringLiteral("Ash"), QStringLiteral("Rowan"),
                            QStringLiteral("Sky"), QStringLiteral("Jules"), QStringLiteral("Quinn")};
@@ -81,6 +122,8 @@ QQuickItem* make_panel(const QCommandLineParser& parser, QQmlEngine& engine, QQu
     }
     if (parser.isSet(life_option))
         me->change_life(parser.value(life_option).toInt() - me->health(), -1, 2410);
+    if (!apply_counters_look(parser, *game, *me, error))
+        return nullptr;
 
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tableside/PlayerGameView.qml")));
     auto* panel = qobject_cast<PlayerGameComponent*>(component.create());
@@ -119,13 +162,16 @@ QQuickItem* make_panel(const QCommandLineParser& parser, QQmlEngine& engine, QQu
     }
     if (parser.isSet(commander_panel_option))
         panel->open_commander_panel();
+    if (parser.isSet(counters_panel_option))
+        panel->open_counters_panel();
     return canvas;
 }
 
 const ShotTargets::Registrar panel_target(
     QStringLiteral("panel"), QStringLiteral("one player panel; the window is its seat"),
-    {orientation_option, mode_option, life_option, commanders_option, damage_option, history_option,
-     commander_panel_option, bleed_option, scale_option, name_option},
+    QList<QCommandLineOption>{orientation_option, mode_option, life_option, commanders_option, damage_option, history_option,
+     commander_panel_option, bleed_option, scale_option, name_option}
+        + counter_options,
     make_panel);
 
 } // namespace

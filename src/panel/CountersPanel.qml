@@ -1,0 +1,327 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tableside
+
+// The counters panel, shown in place of the game section like the commander panel: a row per
+// counter in use, the table's designations for this player, and the counters to add (the
+// built-ins, the own commanders' taxes, a named one).
+Item {
+    id: root
+    required property PlayerGameComponent panel
+    readonly property CountersSection counters: panel.counters
+    // The parts, for the tests.
+    property alias rows_column: rows
+    property alias name_field: name_input
+    property alias add_named_item: add_named
+
+    // A rounded toggle with an icon and a label.
+    component Chip: Item {
+        id: chip
+        property url icon
+        property string label
+        property bool on: false
+        property color tint: Theme.panel_white
+        property string name
+        signal activated()
+        height: 52
+        width: chip_row.implicitWidth + 28
+        Accessible.role: Accessible.Button
+        Accessible.name: chip.label
+        Accessible.checkable: true
+        Accessible.checked: chip.on
+        Accessible.onPressAction: chip.activated()
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: chip_zone.down ? Theme.panel_button_pressed
+                                  : chip.on ? Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.28) : Theme.panel_button_fill
+            border.width: 2
+            border.color: chip.on ? chip.tint : Theme.panel_button_border
+        }
+        Row {
+            id: chip_row
+            anchors.centerIn: parent
+            spacing: 8
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                source: chip.icon
+                sourceSize: Qt.size(56, 56)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.label
+                textFormat: Text.PlainText
+                font.family: Theme.font_family
+                font.weight: Font.Medium
+                font.pixelSize: 22
+                font.letterSpacing: 1
+                color: chip.on ? Theme.panel_white : Theme.text_dim
+            }
+        }
+        PressZone {
+            id: chip_zone
+            anchors.fill: parent
+            anchors.margins: -3
+            onClicked: chip.activated()
+        }
+    }
+
+    Item {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 72
+
+        Item {
+            id: header_left
+            anchors.left: parent.left
+            width: root.panel.fitting.left_pad_width
+            height: parent.height
+        }
+        Text {
+            anchors.left: header_left.right
+            anchors.right: header_life.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Theme.font_family
+            font.weight: Font.Medium
+            font.pixelSize: 28
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            font.letterSpacing: 1.5
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            text: qsTrId(AppStrings.counters_title)
+            color: root.panel.tint_color
+        }
+        Text {
+            id: header_life
+            anchors.right: close_button.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Theme.font_family
+            font.weight: Font.Medium
+            font.pixelSize: 44
+            textFormat: Text.PlainText
+            text: root.panel.life.shown_life
+            color: root.panel.tint_color
+        }
+        Item {
+            id: close_button
+            anchors.right: header_right.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 52
+            height: 52
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: close_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
+                border.width: 2
+                border.color: Theme.panel_button_border
+            }
+            Repeater {
+                model: [45, -45]
+                Rectangle {
+                    required property int modelData
+                    anchors.centerIn: parent
+                    width: parent.width * 0.46
+                    height: 3
+                    radius: 1.5
+                    rotation: modelData
+                    color: Theme.panel_white
+                }
+            }
+            PressZone {
+                id: close_zone
+                objectName: "counters_close"
+                anchors.fill: parent
+                anchors.margins: -8
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId(AppStrings.a11y_close)
+                Accessible.onPressAction: root.panel.close_counters_panel()
+                onClicked: root.panel.close_counters_panel()
+            }
+        }
+        Item {
+            id: header_right
+            anchors.right: parent.right
+            width: root.panel.fitting.right_pad_width
+            height: parent.height
+        }
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        height: 1
+        color: Theme.panel_divider
+    }
+    Flickable {
+        id: flick
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 8
+        anchors.bottomMargin: 16
+        clip: true
+        contentWidth: width
+        contentHeight: body.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: body
+            width: flick.width
+            spacing: 12
+
+            Column {
+                id: rows
+                width: parent.width
+                spacing: 4
+                Repeater {
+                    model: root.visible ? root.counters.rows : null
+                    CounterRow {
+                        required property CounterComponent modelData
+                        row: modelData
+                        tint: root.panel.tint_color
+                        width: rows.width
+                        line_height: Math.max(52, Math.min(72, flick.height / 4))
+                    }
+                }
+            }
+            // The table's designations: this player takes the monarch or the initiative (and
+            // gives it up again); day or night is the table's.
+            Flow {
+                width: parent.width
+                spacing: 8
+                Chip {
+                    objectName: "designation_monarch"
+                    icon: "qrc:/Tableside/assets/icons/counter_monarch.svg"
+                    label: qsTrId(AppStrings.designation_monarch)
+                    on: root.counters.monarch
+                    tint: root.panel.tint_color
+                    onActivated: root.counters.toggle_designation("monarch")
+                }
+                Chip {
+                    objectName: "designation_initiative"
+                    icon: "qrc:/Tableside/assets/icons/counter_initiative.svg"
+                    label: qsTrId(AppStrings.designation_initiative)
+                    on: root.counters.initiative
+                    tint: root.panel.tint_color
+                    onActivated: root.counters.toggle_designation("initiative")
+                }
+                Chip {
+                    objectName: "designation_day"
+                    icon: "qrc:/Tableside/assets/icons/counter_day.svg"
+                    label: qsTrId(AppStrings.designation_day)
+                    on: root.counters.day_night === 1
+                    onActivated: root.counters.choose_day_night(1)
+                }
+                Chip {
+                    objectName: "designation_night"
+                    icon: "qrc:/Tableside/assets/icons/counter_night.svg"
+                    label: qsTrId(AppStrings.designation_night)
+                    on: root.counters.day_night === 2
+                    onActivated: root.counters.choose_day_night(2)
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.panel_divider
+            }
+            // What can be put in use.
+            Flow {
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: root.counters.addable
+                    Chip {
+                        required property string modelData
+                        objectName: "add_" + modelData
+                        name: modelData
+                        icon: root.counters.icon_of(modelData)
+                        label: "+ " + root.counters.label_of(modelData)
+                        onActivated: root.counters.add(modelData)
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: 52
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: add_named.left
+                    anchors.rightMargin: 8
+                    height: parent.height
+                    radius: height / 2
+                    color: Theme.panel_button_fill
+                    border.width: 2
+                    border.color: name_input.activeFocus ? root.panel.tint_color : Theme.panel_button_border
+                    TextInput {
+                        id: name_input
+                        anchors.fill: parent
+                        anchors.leftMargin: 20
+                        anchors.rightMargin: 16
+                        verticalAlignment: TextInput.AlignVCenter
+                        enabled: !root.counters.custom_full
+                        // Upper case like names; the section trims and cuts the name it keeps.
+                        font.capitalization: Font.AllUppercase
+                        font.family: Theme.font_family
+                        font.weight: Font.Medium
+                        font.pixelSize: 22
+                        font.letterSpacing: 1
+                        maximumLength: 24
+                        clip: true
+                        color: Theme.panel_white
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTrId(AppStrings.counters_custom_placeholder)
+                        onAccepted: add_named.activated()
+                        Text {
+                            anchors.fill: parent
+                            verticalAlignment: Text.AlignVCenter
+                            visible: name_input.text.length === 0
+                            elide: Text.ElideRight
+                            text: root.counters.custom_full ? qsTrId(AppStrings.counters_custom_full)
+                                                            : qsTrId(AppStrings.counters_custom_placeholder)
+                            textFormat: Text.PlainText
+                            font: name_input.font
+                            color: Theme.text_dim
+                        }
+                    }
+                }
+                Chip {
+                    id: add_named
+                    anchors.right: parent.right
+                    icon: "qrc:/Tableside/assets/icons/counter_custom.svg"
+                    label: qsTrId(AppStrings.counters_add)
+                    enabled: !root.counters.custom_full
+                    opacity: enabled ? 1 : 0.4
+                    onActivated: {
+                        if (root.counters.add_custom(name_input.text))
+                            name_input.text = ""
+                        name_input.focus = false
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        visible: flick.contentHeight > flick.height + 1
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        width: 4
+        radius: 2
+        height: flick.visibleArea.heightRatio * flick.height
+        color: Theme.panel_scroll_bar
+    }
+}
