@@ -15,7 +15,12 @@ InputPanel {
     onActiveChanged: {
         if (active) {
             relayout_inset = 1
-            Qt.callLater(() => { panel.relayout_inset = 0 })
+            relayout_back.restart()
         }
+    }
+    Timer {
+        id: relayout_back
+        interval: 0
+        onTriggered: panel.relayout_inset = 0
     }
 }

@@ -36,6 +36,15 @@ PlayerGameComponent {
         if (keys_here && close_zone.visible)
             close_zone.forceActiveFocus(Qt.TabFocusReason)
     }
+    // The same for the counters panel; `opener` or a control inside it held the keys.
+    function open_counters_panel_from(opener) {
+        let keys_here = false
+        for (let item = opener.Window.activeFocusItem; item && !keys_here; item = item.parent)
+            keys_here = item === opener
+        open_counters_panel()
+        if (keys_here && counters_panel.close_item.visible)
+            counters_panel.close_item.forceActiveFocus(Qt.TabFocusReason)
+    }
     function step_life(step) {
         const zone_rect = fitting.life_zone_rect
         const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
@@ -234,7 +243,12 @@ PlayerGameComponent {
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.a11y_counters).replace("{name}", root.player_name)
                         Accessible.onPressAction: root.open_counters_panel()
-                        onClicked: root.open_counters_panel()
+                        activeFocusOnTab: true
+                        onClicked: root.open_counters_panel_from(counters_zone)
+                        FocusRing {
+                            shown: counters_zone.activeFocus
+                            circle: true
+                        }
                     }
                 }
                 HistoryButton {
@@ -468,7 +482,7 @@ PlayerGameComponent {
                 anchors.rightMargin: 24
                 anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
                 height: root.counters.badge_height
-                onActivated: root.open_counters_panel()
+                onActivated: root.open_counters_panel_from(badges)
             }
 
             // The active player passes the turn here: at the player's own edge, as tall as the

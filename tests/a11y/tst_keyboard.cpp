@@ -10,6 +10,8 @@
 #include "game_menu_overlay.h"
 #include "commander_component.h"
 #include "commander_section.h"
+#include "counter_component.h"
+#include "counters_section.h"
 #include "game_scene.h"
 #include "game_screen.h"
 #include "item_lookup.h"
@@ -272,6 +274,37 @@ private Q_SLOTS:
         QVERIFY(!second->commanders()->is_panel_open());
         QCOMPARE(focused(window), second->player_name());
         QTRY_COMPARE_WITH_TIMEOUT(second->player()->health(), 38, 5000);
+    }
+
+    // The counters from the keyboard: opened from the panel's button, a chip that goes once
+    // used hands the keys to its panel, and a row's buttons and + and − step its counter.
+    void counters_from_the_keyboard()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        show_game(app, QStringLiteral("players=2,mode=standard"));
+        QTest::keyClick(window, Qt::Key_1);
+        PlayerGameComponent* first = panel(0);
+        QVERIFY(tab_to(window, qtTrId("a11y.counters").replace(QStringLiteral("{name}"), first->player_name())));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(first->counters()->is_panel_open());
+        QCOMPARE(focused(window), qtTrId("a11y.close"));
+
+        const QString poison = qtTrId("counter.poison");
+        QVERIFY(tab_to(window, QStringLiteral("+ ") + poison));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(first->counters()->row_list().size(), 1);
+        // The chip is gone; its panel has the keys, and Tab goes on from there.
+        QTRY_COMPARE(focused(window), first->player_name());
+        QVERIFY(ring_shown(window));
+        QVERIFY(tab_to(window, qtTrId("a11y.more_counter").replace(QStringLiteral("{counter}"), poison)));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Plus);
+        QCOMPARE(first->counters()->row_list().first()->shown_value(), 2);
+        QVERIFY(tab_to(window, qtTrId("a11y.close"), true));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!first->counters()->is_panel_open());
+        QCOMPARE(focused(window), first->player_name());
     }
 
     // Escape still closes the menu after the add-sound popup's link field took the keys.
