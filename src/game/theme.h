@@ -18,6 +18,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor text_dim READ text_dim CONSTANT FINAL)
     Q_PROPERTY(QColor accent READ accent CONSTANT FINAL)
     Q_PROPERTY(QColor black READ black CONSTANT FINAL)
+    Q_PROPERTY(QColor player_pink READ player_pink CONSTANT FINAL)
+    Q_PROPERTY(QColor player_yellow READ player_yellow CONSTANT FINAL)
     Q_PROPERTY(QColor popup_backdrop READ popup_backdrop CONSTANT FINAL)
     Q_PROPERTY(QColor popup_shadow READ popup_shadow CONSTANT FINAL)
     Q_PROPERTY(QColor popup_drop_shadow READ popup_drop_shadow CONSTANT FINAL)
@@ -101,6 +103,8 @@ public:
     static QColor text_dim() { return Palette::text_dim; }
     static QColor accent() { return Palette::accent; }
     static QColor black() { return Palette::black; }
+    static QColor player_pink() { return Palette::player_pink; }
+    static QColor player_yellow() { return Palette::player_yellow; }
     static QColor popup_backdrop() { return Palette::popup_backdrop; }
     static QColor popup_shadow() { return Palette::popup_shadow; }
     static QColor popup_drop_shadow() { return Palette::popup_drop_shadow; }

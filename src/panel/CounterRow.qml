@@ -50,8 +50,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         font.family: Theme.font_family
         font.weight: Font.Medium
+        height: root.line_height
+        verticalAlignment: Text.AlignVCenter
         font.pixelSize: Math.min(28, root.line_height * 0.4)
-        fontSizeMode: Text.HorizontalFit
+        // A long label in a narrow seat takes two lines before it shrinks.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
         minimumPixelSize: 14
         font.letterSpacing: 1
         textFormat: Text.PlainText
@@ -67,7 +72,8 @@ Item {
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         height: Math.min(64, root.line_height - 8)
-        width: Math.min(72, height * 1.15)
+        // Narrow seats keep the label's room: the buttons narrow down to a thumb's width.
+        width: Math.min(72, height * 1.15, Math.max(48, root.width * 0.14))
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId(AppStrings.a11y_less_counter).replace("{counter}", root.row.label)
         Accessible.onPressAction: root.row.click_minus()
@@ -77,7 +83,7 @@ Item {
     }
     Text {
         id: value_label
-        width: Math.min(84, root.width * 0.18)
+        width: Math.min(84, root.width * 0.16)
         anchors.right: plus.left
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter

@@ -806,13 +806,16 @@ PlayerGameComponent {
             }
         }
 
-        CountersPanel {
-            id: counters_panel
-            objectName: "counters_panel"
-            panel: root
-            visible: root.counters.panel_open
-            opacity: root.counters.panel_opacity
+        // Made as it opens, like the commander rows: six panels would otherwise each keep a
+        // panel of chips and a text field that is rarely shown.
+        Loader {
             anchors.fill: parent
+            active: root.counters.panel_open
+            opacity: root.counters.panel_opacity
+            sourceComponent: CountersPanel {
+                objectName: "counters_panel"
+                panel: root
+            }
         }
 
         // The stripe ends where the glow's rounded corners begin, with rounded ends, so no

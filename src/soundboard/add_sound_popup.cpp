@@ -102,13 +102,46 @@ QString DownloadProgressPopupScreen::keep_download()
         return {};
     const QString pending = std::exchange(_pending_file, QString());
     QString error;
+    // An older file of that name waits aside until the list has taken the new sound.
+    QString aside;
+    const QFileInfo older(_target_file);
+    if (older.exists() || older.isSymLink()) {
+        aside = older.absolutePath() + QLatin1Char('/') + partial_download_name(QStringLiteral("older"));
+        if (!replace_file(_target_file, aside, &error)) {
+            qCWarning(lc_soundboard, "[AddSoundPopup] Failed to move '%s' aside: %s", qUtf8Printable(_target_file),
+                     qUtf8Printable(error));
+            QFile::remove(pending);
+            return {};
+        }
+    }
     if (!replace_file(pending, _target_file, &error)) {
         qCWarning(lc_soundboard, "[AddSoundPopup] Failed to keep the download as '%s': %s", qUtf8Printable(_target_file),
                  qUtf8Printable(error));
         QFile::remove(pending);
+        if (!aside.isEmpty())
+            replace_file(aside, _target_file, nullptr);
         return {};
     }
+    _kept = true;
+    _kept_aside = aside;
     return _target_file;
+}
+
+void DownloadProgressPopupScreen::finish_keep(bool listed)
+{
+    if (!std::exchange(_kept, false))
+        return;
+    const QString aside = std::exchange(_kept_aside, QString());
+    if (listed) {
+        if (!aside.isEmpty())
+            QFile::remove(aside);
+        return;
+    }
+    // The list does not hold the sound: the folder goes back to what it was.
+    QString error;
+    if (aside.isEmpty() ? !QFile::remove(_target_file) : !replace_file(aside, _target_file, &error))
+        qCWarning(lc_soundboard, "[AddSoundPopup] Failed to put back '%s': %s", qUtf8Printable(_target_file),
+                 qUtf8Printable(error));
 }
 
 void DownloadProgressPopupScreen::discard_download()

@@ -83,10 +83,13 @@ public:
     void set_network(QNetworkAccessManager* network) { _network = network; }
 
     // A finished download waits, under a temporary name in the sound folder, until the sound is
-    // saved: keep_download() moves it to its own name (replacing an older file of that name,
-    // never writing through a link there) and returns that path, empty when it could not;
-    // discard_download() removes it. Reset and destruction discard it too.
+    // saved: keep_download() moves it to its own name (an older file of that name, or a link,
+    // moves aside, never written through) and returns that path, empty when it could not;
+    // finish_keep() then says whether the sound list took it: the older file goes, or comes
+    // back in place of the download. discard_download() removes it. Reset and destruction
+    // discard it too.
     QString keep_download();
+    void finish_keep(bool listed);
     void discard_download();
     QString pending_download() const { return _pending_file; }
 
@@ -116,6 +119,8 @@ private:
     QPointer<HttpRequest> _request;
     QString _pending_file; // the finished download, not yet saved as a sound
     QString _target_file;  // where it goes when it is
+    bool _kept = false;    // moved to _target_file, the sound list not yet told
+    QString _kept_aside;   // the older file of that name meanwhile, if there was one
     QPointer<QNetworkAccessManager> _network;
     QString _sound_url;
     QRegularExpression _sound_url_validator;

@@ -7,6 +7,7 @@
 #include "app_strings.h"
 
 #include "add_sound_popup.h"
+#include "atomic_file.h"
 #include "config.h"
 #include "http_request.h"
 #include "palette.h"
@@ -54,8 +55,8 @@ void SoundboardPanel::refresh_sounds()
     const QString file = SoundboardManager::library_file_path();
     const QString dir = SoundboardManager::sounds_directory_path();
     const quint64 generation = ++_load_generation;
-    // What a killed run left of its downloads goes when the page first reads the library:
-    // before then this page has started none.
+    // What a killed run left of its downloads and of its writes of the list goes when the
+    // page first reads the library: before then this page has started neither.
     const bool tidy = !std::exchange(_tidied, true);
     if (!_loading) {
         _loading = true;
@@ -63,8 +64,10 @@ void SoundboardPanel::refresh_sounds()
     }
     QPointer<SoundboardPanel> self(this);
     QThreadPool::globalInstance()->start([self, file, dir, generation, tidy] {
-        if (tidy)
+        if (tidy) {
             remove_partial_downloads(dir);
+            remove_interrupted_writes(dir);
+        }
         SoundboardManager::Library library = SoundboardManager::read_library(file, dir);
         QMetaObject::invokeMethod(
             qApp,
@@ -186,7 +189,10 @@ void SoundboardPanel::_on_popup_confirmed()
     _set_add_sound_popup_shown(false);
     QList<SoundboardSoundData> sounds = _sound_data;
     sounds.append(_add_sound_popup->sound_data());
-    if (_save(sounds))
+    const bool saved = _save(sounds);
+    if (DownloadProgressPopupScreen* download = _add_sound_popup->download_progress_screen())
+        download->finish_keep(saved);
+    if (saved)
         _show_sounds(sounds);
 }
 

@@ -575,8 +575,9 @@ private Q_SLOTS:
         const qint64 sent_before = _server->images().body_bytes_sent();
         QVERIFY(fetch_image(image("/huge/a.jpg")).isNull());
         const qint64 sent = _server->images().body_bytes_sent() - sent_before;
-        // The cap and what the sockets hold, not the server's 200 MB.
-        QVERIFY2(sent < ScryfallApi::max_picture_bytes + 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+        // The cap and what the sockets hold, not the server's 200 MB. Loopback buffers grow to
+        // tens of MB on a busy machine (Linux's tcp_rmem allows 32 MB), so the slack is wide.
+        QVERIFY2(sent < ScryfallApi::max_picture_bytes + 48 * 1024 * 1024, qPrintable(QString::number(sent)));
         if (announced)
             QVERIFY2(sent < 8 * 1024 * 1024, qPrintable(QString::number(sent)));
         QVERIFY(!_api->has_request_in_flight());

@@ -270,6 +270,33 @@ private Q_SLOTS:
             QVERIFY(!DownloadProgressPopupScreen::download_file_name(url).contains(QLatin1Char('/')));
     }
 
+    // On a page shorter than the popup (the game menu on a wide window) every screen of the
+    // popup lies whole inside the page, its buttons included.
+    void the_popup_fits_a_short_page()
+    {
+        write_library(1);
+        PageFixture page;
+        page.click(page.item("add_button"));
+        QQuickItem* face = page.item("popup_view.face");
+        QVERIFY(face);
+        const auto fits_when_shorter = [&] {
+            const int height = int(face->height() * 0.75); // its own height, unscaled
+            page.window.resize(page.window.width(), height);
+            if (!QTest::qWaitFor([&] { return qRound(page.panel->height()) == height; }))
+                return false;
+            const QRectF area = page.panel->mapRectToScene(QRectF(0, 0, page.panel->width(), page.panel->height()));
+            return area.contains(face->mapRectToScene(QRectF(0, 0, face->width(), face->height())));
+        };
+        QVERIFY(fits_when_shorter());
+        page.click(page.item("popup_view.choose_view.web_button"));
+        QVERIFY(fits_when_shorter());
+        page.popup()->download_progress_screen()->show_download_error(QStringLiteral("A long reason that takes two lines."));
+        QVERIFY(fits_when_shorter());
+        // The buttons still take taps where they are drawn.
+        page.click(page.item("popup_view.download_view.cancel_button"));
+        QVERIFY(!page.popup()->isVisible());
+    }
+
     void the_popup_opens_on_the_screen_of_the_platform_data()
     {
         QTest::addColumn<QString>("os");
@@ -336,6 +363,40 @@ private Q_SLOTS:
         QVERIFY(read(SoundboardManager::library_file_path()).contains("\"path\": \"horn.mp3\""));
         QCOMPARE(read(target), body);
         QCOMPARE(sound_folder(), (QStringList{QStringLiteral("horn.mp3"), QStringLiteral("soundboard.json")}));
+    }
+
+    // A download saved over an older sound of its name when the list then cannot be saved: the
+    // change is not made, and that includes the older sound, which is back byte for byte.
+    void a_sound_the_list_cannot_take_leaves_the_older_one()
+    {
+        write_library(1);
+        const QString target = QDir(SoundboardManager::sounds_directory_path()).filePath(QStringLiteral("horn.mp3"));
+        TestSounds::copy(_sounds.mp3(), SoundboardManager::sounds_directory_path(), QStringLiteral("horn.mp3"));
+        const QByteArray older = read(target);
+        _server.add_rule("/sounds/horn.mp3", HttpTestResponse::json(read(_sounds.long_mp3())));
+
+        PageFixture page;
+        download(page, _server.base_url() + QStringLiteral("/sounds/horn.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        // The list's file cannot be replaced now (a folder has taken its name).
+        const QString library = SoundboardManager::library_file_path();
+        QVERIFY(QFile::remove(library));
+        QVERIFY(QDir().mkpath(library + QStringLiteral("/in the way")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QVERIFY(!page.panel->save_error().isEmpty());
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(read(target), older);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
+
+        // A sound of a new name that the list cannot take does not stay either.
+        _server.add_rule("/sounds/bell.mp3", HttpTestResponse::json(read(_sounds.long_mp3())));
+        download(page, _server.base_url() + QStringLiteral("/sounds/bell.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 1);
+        QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
     }
 
     void progress_reads_downloading_before_the_size_is_known()
@@ -476,13 +537,15 @@ private Q_SLOTS:
         QCOMPARE(sound_folder(), QStringList{QStringLiteral("soundboard.json")});
     }
 
-    // A run killed mid-download, or with a download waiting for its name, left it in the
-    // folder: the page clears it when it opens, whether or not the player downloads again.
+    // A run killed mid-download, with a download waiting for its name, or while it wrote the
+    // sound list, left that in the folder: the page clears it when it opens, whether or not
+    // the player downloads again.
     void a_killed_run_leaves_no_download_behind()
     {
         write_library(1);
         const QDir folder(SoundboardManager::sounds_directory_path());
-        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3"}) {
+        for (const char* name : {".tableside-download-AbCdEfGhIjKl.partial", ".tableside-download-0123456789ab.mp3",
+                                 ".tableside-write-AbCdEfGhIjKl.partial"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("cut short");

@@ -41,6 +41,14 @@ inline QQuickItem* find_by_text(QQuickItem* root, const char* qml_type, const QS
     return found.isEmpty() ? nullptr : found.first();
 }
 
+// The first visible item below root (or root) with this objectName, or null.
+inline QQuickItem* find_named(QQuickItem* root, const QString& name)
+{
+    const QList<QQuickItem*> found =
+        find_all(root, [&](QQuickItem* item) { return item->isVisible() && item->objectName() == name; });
+    return found.isEmpty() ? nullptr : found.first();
+}
+
 // The state of a menu tile (a MenuTileView's `tile`), or null for any other item.
 inline MenuTile* tile_state(const QQuickItem* item)
 {

@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "press_zone.h"
+#include "qml_fixture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -26,17 +26,14 @@ class TestCountersTable : public QObject
 
     std::unique_ptr<FrameDriver> _frames;
     std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    std::unique_ptr<QQuickItem> _root;
+    std::unique_ptr<QmlFixture> _qml;
 
     GameScene* open(const GameDataPtr& game)
     {
-        _root = GameScreen::open(*_engine, *_window, _data->game(), game);
-        if (!_root)
+        GameScreen::open(*_qml, _data->game(), game);
+        if (!_qml->root())
             return nullptr;
-        _window->show();
-        if (!QTest::qWaitForWindowExposed(_window.get()))
+        if (!_qml->show())
             return nullptr;
         _frames->advance_seconds(1.5); // deal-in and the hub's appearance
         GameScene* scene = GameScene::active();
@@ -52,32 +49,24 @@ class TestCountersTable : public QObject
         return out;
     }
 
-    static QQuickItem* named(QQuickItem* root, const QString& name)
-    {
-        const QList<QQuickItem*> found = ItemLookup::find_all(root, [&](QQuickItem* item) {
-            return item->isVisible() && item->objectName() == name;
-        });
-        return found.isEmpty() ? nullptr : found.first();
-    }
-
     // Opens the panel's counters panel by its button and lays the panel out.
     void open_counters(PlayerGameComponent* panel)
     {
-        QQuickItem* button = named(panel, QStringLiteral("counters_button"));
+        QQuickItem* button = ItemLookup::find_named(panel, QStringLiteral("counters_button"));
         QVERIFY(button);
         // The button's zone takes the tap, a little larger than the drawn circle.
         ItemLookup::tap(button);
         QVERIFY(panel->counters()->is_panel_open());
         _frames->advance_seconds(0.3);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
     }
     void tap_named(PlayerGameComponent* panel, const QString& name)
     {
-        QQuickItem* item = named(panel, name);
+        QQuickItem* item = ItemLookup::find_named(panel, name);
         QVERIFY2(item, qPrintable(name));
         ItemLookup::tap(item);
         _frames->advance_frames(2);
-        ItemLookup::settle(_window.get());
+        ItemLookup::settle(_qml->window());
     }
     // The + or − button of a counter's row in the open counters panel.
     static QQuickItem* row_button(PlayerGameComponent* panel, const QString& counter, bool plus)
@@ -93,7 +82,7 @@ class TestCountersTable : public QObject
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
-        QTest::keyClick(_window.get(), k, mods);
+        QTest::keyClick(_qml->window(), k, mods);
     }
 
     QJsonObject saved(const GameDataPtr& game) const
@@ -125,16 +114,12 @@ private Q_SLOTS:
     void init()
     {
         _data = std::make_unique<TempUserData>();
-        _engine = std::make_unique<QQmlEngine>();
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(834, 1194);
+        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
         fail_on_unexpected_warnings();
     }
     void cleanup()
     {
-        _root.reset();
-        _window.reset();
-        _engine.reset();
+        _qml.reset();
         _data.reset();
     }
 
@@ -150,7 +135,7 @@ private Q_SLOTS:
         tap_named(panel, QStringLiteral("add_poison"));
         // Put in use is saved at once, before any step.
         QCOMPARE(counters_of(saved(game), 0), (QJsonObject{{"poison", 0}}));
-        QVERIFY(!named(panel, QStringLiteral("add_poison")));
+        QVERIFY(!ItemLookup::find_named(panel, QStringLiteral("add_poison")));
 
         // Three taps are one pending amount, committed by the layout's own grace period.
         QQuickItem* plus = row_button(panel, QStringLiteral("poison"), true);
@@ -172,9 +157,9 @@ private Q_SLOTS:
         // Holding + repeats after the delay; the release adds no step of its own.
         poison->set_grace_period(100);
         const QPoint at = ItemLookup::window_point(plus);
-        QTest::mousePress(_window.get(), Qt::LeftButton, {}, at);
+        QTest::mousePress(_qml->window(), Qt::LeftButton, {}, at);
         _frames->advance_seconds(1.0);
-        QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, {}, at);
         const int held = poison->shown_value();
         QVERIFY2(held >= 3 + 5 && held <= 3 + 8, qPrintable(QString::number(held)));
         QTRY_VERIFY(!poison->has_pending_change());
@@ -185,6 +170,16 @@ private Q_SLOTS:
         key(Qt::Key_Z);
         QCOMPARE(poison->shown_value(), 3);
         QCOMPARE(counters_of(saved(game), 0).value("poison").toInt(), 3);
+
+        // A step still pending is what undo drops first, unsaved.
+        poison->set_grace_period(60000);
+        ItemLookup::tap(plus);
+        QCOMPARE(poison->shown_value(), 4);
+        key(Qt::Key_Z);
+        QVERIFY(!poison->has_pending_change());
+        QCOMPARE(poison->shown_value(), 3);
+        QCOMPARE(counters_of(saved(game), 0).value("poison").toInt(), 3);
+        poison->set_grace_period(100);
 
         // Seven more: ten poison, and the player is out with poison named.
         for (int i = 0; i < 7; ++i)
@@ -198,10 +193,10 @@ private Q_SLOTS:
         QVERIFY(!panel->status()->is_out());
 
         // A named counter, typed; the − button never goes below 0.
-        auto* field = qobject_cast<QQuickItem*>(named(panel, QStringLiteral("counters_panel"))->property("name_field").value<QObject*>());
+        auto* field = qobject_cast<QQuickItem*>(ItemLookup::find_named(panel, QStringLiteral("counters_panel"))->property("name_field").value<QObject*>());
         QVERIFY(field);
         field->setProperty("text", QStringLiteral(" storm "));
-        ItemLookup::tap(named(panel, QStringLiteral("counters_panel"))->property("add_named_item").value<QQuickItem*>());
+        ItemLookup::tap(ItemLookup::find_named(panel, QStringLiteral("counters_panel"))->property("add_named_item").value<QQuickItem*>());
         QVERIFY(panel->player()->has_counter(QStringLiteral("STORM")));
         QCOMPARE(counters_of(saved(game), 0).value("STORM").toInt(), 0);
         _frames->advance_frames(2);
@@ -214,7 +209,7 @@ private Q_SLOTS:
         // Closed, the face shows the counters in use.
         tap_named(panel, QStringLiteral("counters_close"));
         QVERIFY(!panel->counters()->is_panel_open());
-        QVERIFY(named(panel, QStringLiteral("counter_badges")));
+        QVERIFY(ItemLookup::find_named(panel, QStringLiteral("counter_badges")));
     }
 
     void a_designation_moves_comes_back_on_undo_and_a_reopened_game_shows_everything()
@@ -252,7 +247,7 @@ private Q_SLOTS:
 
         // Reopened in a new run: every counter and holder is back on its panel.
         const QString file = game->file_name();
-        _root.reset();
+        _qml->clear_root();
         _data->restart();
         GameDataPtr back;
         for (const GameDataPtr& g : _data->game().games()) {
@@ -267,8 +262,8 @@ private Q_SLOTS:
         QCOMPARE(reopened.at(0)->counters()->day_night(), int(Designations::Night));
         QVERIFY(reopened.at(0)->counters()->row(QStringLiteral("tax_1")));
         QCOMPARE(reopened.at(0)->counters()->row(QStringLiteral("tax_1"))->shown_value(), 2);
-        QVERIFY(named(reopened.at(0), QStringLiteral("counter_badges")));
-        QVERIFY(named(reopened.at(1), QStringLiteral("counter_badges")));
+        QVERIFY(ItemLookup::find_named(reopened.at(0), QStringLiteral("counter_badges")));
+        QVERIFY(ItemLookup::find_named(reopened.at(1), QStringLiteral("counter_badges")));
         // Undo after the reopen takes the newest line back from the histories: the monarch.
         key(Qt::Key_Z);
         QVERIFY(reopened.at(0)->counters()->is_monarch());
@@ -279,28 +274,28 @@ private Q_SLOTS:
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=4,mode=standard,order=manual"));
         GameScene* scene = open(game);
         QVERIFY(scene);
-        ItemLookup::tap(_window.get(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
+        ItemLookup::tap(_qml->window(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
         _frames->advance_seconds(0.5);
         QVERIFY(scene->game_menu()->is_open());
         QQuickItem* menu = scene->game_menu();
 
         // The monarch's tile opens the players; the third takes it.
-        ItemLookup::tap(named(menu, QStringLiteral("menu_monarch")));
-        ItemLookup::settle(_window.get());
-        ItemLookup::tap(named(menu, QStringLiteral("menu_give_2")));
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_monarch")));
+        ItemLookup::settle(_qml->window());
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_give_2")));
         QCOMPARE(game->monarch(), game->players().at(2)->id());
         QCOMPARE(saved(game).value("designations").toObject().value("monarch").toInt(), game->players().at(2)->id());
-        QVERIFY(!named(menu, QStringLiteral("menu_give_2")));
+        QVERIFY(!ItemLookup::find_named(menu, QStringLiteral("menu_give_2")));
         QVERIFY(panels(scene).at(2)->counters()->is_monarch());
         // Nobody takes it back off; day and night step on with each tap.
-        ItemLookup::tap(named(menu, QStringLiteral("menu_monarch")));
-        ItemLookup::settle(_window.get());
-        ItemLookup::tap(named(menu, QStringLiteral("menu_give_-1")));
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_monarch")));
+        ItemLookup::settle(_qml->window());
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_give_-1")));
         QCOMPARE(game->monarch(), -1);
         QCOMPARE(last_entry(saved(game), 2).value("counter_value").toInt(), -1);
-        ItemLookup::tap(named(menu, QStringLiteral("menu_day_night")));
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_day_night")));
         QCOMPARE(saved(game).value("designations").toObject().value("day_night").toString(), QStringLiteral("day"));
-        ItemLookup::tap(named(menu, QStringLiteral("menu_day_night")));
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_day_night")));
         QCOMPARE(game->day_night(), int(Designations::Night));
     }
 };

@@ -57,12 +57,12 @@ Item {
             Cell { label: "filled, selected"
                 MenuTileView { anchors.centerIn: parent; width: 150; height: 130; caption: "ui.start"; filled: true; checked: true; icon.source: "qrc:/Tableside/assets/icons/start.svg"; icon_size: 48 } }
             Cell { label: "round"
-                MenuTileView { anchors.centerIn: parent; width: 120; height: 120; round_shape: true; checked: true; icon.source: "qrc:/Tableside/assets/icons/star.svg"; icon_size: 56; accent_color: "#efed17" } }
+                MenuTileView { anchors.centerIn: parent; width: 120; height: 120; round_shape: true; checked: true; icon.source: "qrc:/Tableside/assets/icons/star.svg"; icon_size: 56; accent_color: Theme.player_yellow } }
             Cell { label: "pill"
                 MenuTileView { anchors.centerIn: parent; width: 176; height: 80; round_shape: true; horizontal: true; caption: "history.title"; caption_font_size: 26; icon.source: "qrc:/Tableside/assets/icons/history.svg"; icon_size: 34 } }
 
             Cell { label: "always lit"
-                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; always_lit: true; caption: "main_menu.commander_type"; icon.source: "qrc:/Tableside/assets/icons/commander.svg"; icon_size: 52; accent_color: "#e63171" } }
+                MenuTileView { anchors.centerIn: parent; width: 150; height: 130; always_lit: true; caption: "main_menu.commander_type"; icon.source: "qrc:/Tableside/assets/icons/commander.svg"; icon_size: 52; accent_color: Theme.player_pink } }
             Cell { label: "breathing"
                 MenuTileView { anchors.centerIn: parent; width: 150; height: 130; breathing: true; checked: true; caption: "main_menu.standard_type"; icon.source: "qrc:/Tableside/assets/icons/standard.svg"; icon_size: 52 } }
             Cell { label: "no icon"
@@ -75,7 +75,7 @@ Item {
             Cell { label: "tinted button"
                 TintedButtonView { anchors.centerIn: parent; width: 110; height: 110; icon.source: "qrc:/Tableside/assets/icons/history.svg" } }
             Cell { label: "tinted, down"
-                TintedButtonView { anchors.centerIn: parent; width: 110; height: 110; down: true; icon.source: "qrc:/Tableside/assets/icons/history.svg"; accent_color: "#e63171" } }
+                TintedButtonView { anchors.centerIn: parent; width: 110; height: 110; down: true; icon.source: "qrc:/Tableside/assets/icons/history.svg"; accent_color: Theme.player_pink } }
             Cell { label: "tinted disc / pill"
                 Row { anchors.centerIn: parent; spacing: 12
                     TintedButtonView { width: 70; height: 70; corner_radius: -1; icon.source: "qrc:/Tableside/assets/icons/star.svg" }
