@@ -42,8 +42,9 @@ PlayerGameComponent {
         for (let item = opener.Window.activeFocusItem; item && !keys_here; item = item.parent)
             keys_here = item === opener
         open_counters_panel()
-        if (keys_here && counters_panel.close_item.visible)
-            counters_panel.close_item.forceActiveFocus(Qt.TabFocusReason)
+        const opened = counters_loader.item as CountersPanel
+        if (keys_here && opened && opened.close_item.visible)
+            opened.close_item.forceActiveFocus(Qt.TabFocusReason)
     }
     function step_life(step) {
         const zone_rect = fitting.life_zone_rect
@@ -809,6 +810,7 @@ PlayerGameComponent {
         // Made as it opens, like the commander rows: six panels would otherwise each keep a
         // panel of chips and a text field that is rarely shown.
         Loader {
+            id: counters_loader
             anchors.fill: parent
             active: root.counters.panel_open
             opacity: root.counters.panel_opacity

@@ -13,6 +13,7 @@
 #include "counter_component.h"
 #include "counters_section.h"
 #include "game_scene.h"
+#include "game_setup_scene.h"
 #include "game_screen.h"
 #include "item_lookup.h"
 #include "main_menu.h"
@@ -117,6 +118,35 @@ private Q_SLOTS:
         QVERIFY(tab_to(window, qtTrId("a11y.life_history")));
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(panel(0)->commanders()->is_history_shown());
+    }
+
+    // The setup's seat order from the keyboard: a row's handle takes Up and Down and keeps the
+    // focus as its row moves.
+    void setup_rows_move_by_their_handles()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameSetupScene::active());
+        QTest::qWait(600);
+        GameSetupScene* setup = GameSetupScene::active();
+        const QList<PlayerDataPtr> before = setup->game()->players();
+        QVERIFY(before.size() >= 2);
+        auto handle = [](int seat) {
+            return qtTrId("a11y.drag_handle").replace(QStringLiteral("{seat}"), QString::number(seat));
+        };
+        QVERIFY(tab_to(window, handle(1)));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Up); // already first: stays
+        QCOMPARE(setup->game()->players(), before);
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(setup->game()->players().at(1), before.at(0));
+        QCOMPARE(setup->game()->players().at(0), before.at(1));
+        QCOMPARE(focused(window), handle(2));
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(setup->game()->players(), before);
+        QCOMPARE(focused(window), handle(1));
     }
 
     // Shift+Tab walks back the way Tab came.
