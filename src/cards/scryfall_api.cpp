@@ -183,7 +183,7 @@ HttpRequest* ScryfallApi::_create_request(const QString& url, std::function<void
 {
     auto entry = std::make_shared<PendingRequest>();
     entry->request = new HttpRequest(url);
-    entry->request->set_max_body_bytes(max_body_bytes);
+    entry->request->set_max_body_bytes(max_body_bytes > 0 ? max_body_bytes : max_answer_bytes);
     entry->kind = _kind_of(url);
     entry->on_complete = std::move(on_complete);
     entry->on_abandoned = std::move(on_abandoned);
@@ -309,6 +309,10 @@ qint64 ScryfallApi::_retry_after_ms(const HttpRequest& request) const
 int ScryfallApi::_status_of(const HttpRequest& request)
 {
     // An answer that broke off is no answer: a status code alone does not make a body whole.
+    // One stopped for running past any real answer did come, cut: its status says so, and its
+    // body reads as no answer of the kind asked for.
+    if (request.result_code() == HttpRequest::result_body_too_large)
+        return request.response_code();
     return request.transfer_complete() ? request.response_code() : 0;
 }
 
@@ -618,7 +622,10 @@ void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObj
     _create_request(
         url,
         [this, deliver](const HttpRequest& request) {
-            const char* format = _status_of(request) == 200 ? _image_format(request.url()) : nullptr;
+            // Only a whole picture is decoded: a cut one could still show in part.
+            const char* format = request.transfer_complete() && _status_of(request) == 200
+                ? _image_format(request.url())
+                : nullptr;
             if (!format) {
                 deliver(QImage());
                 return;

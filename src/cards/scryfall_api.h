@@ -63,6 +63,9 @@ public:
     // A card picture is a few hundred KB; a body past this is no card picture, and the
     // transfer stops as the bytes arrive.
     static constexpr qint64 max_picture_bytes = 16LL * 1024 * 1024;
+    // A page of search results is a few MB at most; an answer past this is not one, and the
+    // transfer stops as the bytes arrive.
+    static constexpr qint64 max_answer_bytes = 32LL * 1024 * 1024;
     // A Retry-After beyond this is not believed.
     static constexpr int max_retry_after_seconds = 600;
     static constexpr const char* default_url_scryfall_api = "https://api.scryfall.com";

@@ -13,6 +13,7 @@ AddSoundPopup {
     property alias download_view: download_screen
     property alias settings_view: settings
     property alias cancel_button: choice_cancel_button
+    property alias face: box
 
     Rectangle {
         anchors.fill: parent
@@ -34,6 +35,9 @@ AddSoundPopup {
         anchors.centerIn: parent
         width: Math.min(popup.width - 64, 700)
         height: content.implicitHeight + 80
+        // A short page (the game menu on a wide window) takes the whole box, made smaller, so
+        // no button is cut off at its edge.
+        scale: Math.min(1, (popup.height - 24) / height)
         radius: 30
         color: Theme.popup_fill
         border_color: Theme.popup_border

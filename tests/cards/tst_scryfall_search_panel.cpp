@@ -283,6 +283,9 @@ private Q_SLOTS:
                                                           << qtTrId("scryfall_panel.server_error_copy");
         QTest::newRow("200 that is no search answer") << "junk" << QByteArray("junk") << qtTrId("scryfall_panel.server_error")
                                                       << qtTrId("scryfall_panel.server_error_copy");
+        QTest::newRow("200 that runs past any search answer") << "endless" << QByteArray("endless")
+                                                              << qtTrId("scryfall_panel.server_error")
+                                                              << qtTrId("scryfall_panel.server_error_copy");
     }
     void errors()
     {
@@ -296,6 +299,12 @@ private Q_SLOTS:
             _server->api().add_rule("/cards/search", HttpTestResponse::json("<html><h1>Internal Server Error</h1></html>", 500));
         else if (rule == "junk")
             _server->api().add_rule("/cards/search", HttpTestResponse::json("<html>maintenance</html>"));
+        else if (rule == "endless") {
+            HttpTestResponse endless = HttpTestResponse::json(R"({"object":"list","data":[)");
+            endless.send_length = false;
+            endless.filler_bytes = 4 * ScryfallApi::max_answer_bytes;
+            _server->api().add_rule("/cards/search", endless);
+        }
         else if (!rule.isEmpty())
             _server->api().add_rule("/cards/search", HttpTestResponse::json(rule, 400));
         search_for(query);
@@ -305,6 +314,9 @@ private Q_SLOTS:
         QCOMPARE(item("error_title")->property("textFormat").toInt(), int(Qt::PlainText));
         QCOMPARE(item("error_details")->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(!_panel->loading() && !shown("card_grid_scroller"));
+        // An answer that never ends is not taken in whole.
+        if (rule == "endless")
+            QVERIFY(_server->api().body_bytes_sent() < 2 * ScryfallApi::max_answer_bytes);
     }
 
     // Every time-out ends in its message, and no spinner of what was given up keeps turning.

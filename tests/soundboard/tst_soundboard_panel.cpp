@@ -270,6 +270,33 @@ private Q_SLOTS:
             QVERIFY(!DownloadProgressPopupScreen::download_file_name(url).contains(QLatin1Char('/')));
     }
 
+    // On a page shorter than the popup (the game menu on a wide window) every screen of the
+    // popup lies whole inside the page, its buttons included.
+    void the_popup_fits_a_short_page()
+    {
+        write_library(1);
+        PageFixture page;
+        page.click(page.item("add_button"));
+        QQuickItem* face = page.item("popup_view.face");
+        QVERIFY(face);
+        const auto fits_when_shorter = [&] {
+            const int height = int(face->height() * 0.75); // its own height, unscaled
+            page.window.resize(page.window.width(), height);
+            if (!QTest::qWaitFor([&] { return qRound(page.panel->height()) == height; }))
+                return false;
+            const QRectF area = page.panel->mapRectToScene(QRectF(0, 0, page.panel->width(), page.panel->height()));
+            return area.contains(face->mapRectToScene(QRectF(0, 0, face->width(), face->height())));
+        };
+        QVERIFY(fits_when_shorter());
+        page.click(page.item("popup_view.choose_view.web_button"));
+        QVERIFY(fits_when_shorter());
+        page.popup()->download_progress_screen()->show_download_error(QStringLiteral("A long reason that takes two lines."));
+        QVERIFY(fits_when_shorter());
+        // The buttons still take taps where they are drawn.
+        page.click(page.item("popup_view.download_view.cancel_button"));
+        QVERIFY(!page.popup()->isVisible());
+    }
+
     void the_popup_opens_on_the_screen_of_the_platform_data()
     {
         QTest::addColumn<QString>("os");
