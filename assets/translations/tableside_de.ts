@@ -478,6 +478,14 @@ zufälliger Startspieler</translation>
         <source>Open the card again in %s to see its rulings.</source>
         <translation>Öffne die Karte in %s erneut, um ihre Regelhinweise zu sehen.</translation>
     </message>
+    <message id="scryfall_panel.secure_failed">
+        <source>No secure connection to the card database</source>
+        <translation>Keine sichere Verbindung zur Kartendatenbank</translation>
+    </message>
+    <message id="scryfall_panel.secure_failed_copy">
+        <source>Check this device&apos;s date and time, then search again.</source>
+        <translation>Prüfe Datum und Uhrzeit dieses Geräts und suche dann erneut.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 Sekunde</translation>

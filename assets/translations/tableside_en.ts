@@ -478,6 +478,14 @@ random first player</translation>
         <source>Open the card again in %s to see its rulings.</source>
         <translation>Open the card again in %s to see its rulings.</translation>
     </message>
+    <message id="scryfall_panel.secure_failed">
+        <source>No secure connection to the card database</source>
+        <translation>No secure connection to the card database</translation>
+    </message>
+    <message id="scryfall_panel.secure_failed_copy">
+        <source>Check this device&apos;s date and time, then search again.</source>
+        <translation>Check this device&apos;s date and time, then search again.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 second</translation>

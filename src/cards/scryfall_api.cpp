@@ -539,7 +539,10 @@ void ScryfallApi::multi_card_search(const QString& query, MultiCardCallback done
     _create_request(
         url,
         [this, deliver](const HttpRequest& request) {
-            deliver(parse_multi_card_answer(_status_of(request), request.response_body()));
+            std::optional<ScryfallMultiCardResponse> response = parse_multi_card_answer(_status_of(request), request.response_body());
+            if (response)
+                response->secure_connection_failed = request.secure_connection_failed();
+            deliver(response);
         },
         std::move(abandoned));
 }

@@ -126,6 +126,8 @@ const char* const* AppStrings::all_keys()
         scryfall_panel_rate_limited,
         scryfall_panel_rate_limited_copy,
         scryfall_panel_rulings_wait_copy,
+        scryfall_panel_secure_failed,
+        scryfall_panel_secure_failed_copy,
         scryfall_panel_wait_second,
         scryfall_panel_wait_seconds,
         scryfall_panel_wait_minutes,

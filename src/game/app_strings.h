@@ -126,6 +126,8 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rulings_wait_copy READ get_scryfall_panel_rulings_wait_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_secure_failed READ get_scryfall_panel_secure_failed CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_secure_failed_copy READ get_scryfall_panel_secure_failed_copy CONSTANT)
     // Names for screen readers
     Q_PROPERTY(QString a11y_players_count READ get_a11y_players_count CONSTANT)
     Q_PROPERTY(QString a11y_game_title READ get_a11y_game_title CONSTANT)
@@ -312,6 +314,8 @@ public:
     static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
     static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
     static constexpr const char* scryfall_panel_rulings_wait_copy = "scryfall_panel.rulings_wait_copy";
+    static constexpr const char* scryfall_panel_secure_failed = "scryfall_panel.secure_failed";
+    static constexpr const char* scryfall_panel_secure_failed_copy = "scryfall_panel.secure_failed_copy";
     // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
     static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
     static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
@@ -375,7 +379,7 @@ public:
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 174;
+    static constexpr int key_count = 176;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -489,6 +493,8 @@ private:
     static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
     static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
     static QString get_scryfall_panel_rulings_wait_copy() { return QString::fromLatin1(scryfall_panel_rulings_wait_copy); }
+    static QString get_scryfall_panel_secure_failed() { return QString::fromLatin1(scryfall_panel_secure_failed); }
+    static QString get_scryfall_panel_secure_failed_copy() { return QString::fromLatin1(scryfall_panel_secure_failed_copy); }
     static QString get_a11y_players_count() { return QString::fromLatin1(a11y_players_count); }
     static QString get_a11y_game_title() { return QString::fromLatin1(a11y_game_title); }
     static QString get_a11y_player_color() { return QString::fromLatin1(a11y_player_color); }

@@ -294,14 +294,10 @@ QString DownloadProgressPopupScreen::_failure_reason() const
     case QNetworkReply::TooManyRedirectsError: return qtTrId(AppStrings::add_sound_popup_download_redirect_loop);
     case QNetworkReply::InsecureRedirectError:
     case QNetworkReply::ProtocolUnknownError: return qtTrId(AppStrings::add_sound_popup_download_redirect_refused);
-    case QNetworkReply::SslHandshakeFailedError: return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
-    case QNetworkReply::UnknownNetworkError:
-        // What a secure connection gets from a server that does not speak it.
-        if (QUrl(_request->url()).scheme() == QLatin1String("https"))
-            return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
-        break;
     default: break;
     }
+    if (_request->secure_connection_failed())
+        return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
     if (status == 0)
         return qtTrId(AppStrings::add_sound_popup_download_no_answer);
     if (!_request->transfer_complete())
