@@ -1,15 +1,22 @@
 // Resident memory over a long game (1080 x 2340 under Xvfb with Mesa, ./dev bench): a fresh
-// 6-player game, every page of the game menu opened once, then 2,000 committed life changes
+// 6-player game, its first 60 changes (the first taps bring the renderer's programs for what a
+// tap draws, a one-time cost, printed apart) and every page of the game menu opened once, as a
+// game's first minutes bring them (where presses land anywhere, each panel's sections too);
+// then 2,000 committed life changes
 // played through the real tap path (presses and releases sent to the window, the panels' grace
 // period shortened so that the commits come soon; each commit saves the game as in play): on
 // the life zones only, and anywhere in the panels as players press (header controls, holds;
-// a quarter as many changes, as each takes longer).
+// a quarter as many changes, as each takes longer); and with every panel's life history open,
+// the changes stepped by the keyboard (a panel's number, then + or -, which go through the
+// panel's tap path), as the history hides the life zone.
 // Each way runs in a process of its own. The resident memory is printed after the pages and
 // along the way; the growth over the 2,000 is the figure.
 //
-// usage: bench_memory_render [CHANGES] [--life-zones | --anywhere]   (no way named: both)
+// usage: bench_memory_render [CHANGES] [--life-zones | --anywhere | --histories-open]
+//        (no way named: all three)
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QQuickItem>
 #include <QRandomGenerator>
@@ -34,6 +41,8 @@ namespace {
 // The resident memory is printed after these many changes (and at the end).
 const QList<int> report_at = {10, 50, 100, 250, 500, 1000, 1500};
 constexpr double aim_mib = 5;
+// Changes played before the menu's pages are opened, as a game's first minutes bring them.
+constexpr int warm_up_changes = 60;
 
 // A point well inside a panel's plus (or minus) half, in the window.
 QPointF tap_point(PlayerGameComponent* panel, bool plus)
@@ -82,7 +91,7 @@ int main(int argc, char* argv[])
         QCoreApplication parent(argc, argv);
         // Playing anywhere takes several times longer a change (holds, sections open): fewer.
         const int changes = argc == 2 ? atoi(argv[1]) : 2000;
-        for (const char* way : {"--life-zones", "--anywhere"}) {
+        for (const char* way : {"--life-zones", "--anywhere", "--histories-open"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             const int count = QByteArray(way) == "--anywhere" ? std::max(1, changes / 4) : changes;
@@ -106,9 +115,12 @@ int main(int argc, char* argv[])
     });
     int changes = 2000;
     bool anywhere = false;
+    bool histories = false;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--anywhere")
             anywhere = true;
+        else if (QByteArray(argv[i]) == "--histories-open")
+            histories = true;
         else if (QByteArray(argv[i]) != "--life-zones")
             changes = std::max(1, atoi(argv[i]));
     }
@@ -129,17 +141,6 @@ int main(int argc, char* argv[])
         return 1;
     const Resident start;
 
-    // Every page of the menu once, as a game's first minutes bring them.
-    menu->open();
-    FrameBench::settle(window, 0.6);
-    for (int tab = 0; tab < menu->tab_keys().size(); ++tab) {
-        menu->show_tab(tab);
-        FrameBench::settle(window, 0.6);
-    }
-    menu->show_tab(0);
-    menu->close();
-    FrameBench::settle(window, 0.6);
-
     QList<PlayerGameComponent*> panels;
     for (PlayerComponent* p : scene->players_grid()->player_components())
         panels.append(qobject_cast<PlayerGameComponent*>(p));
@@ -148,22 +149,13 @@ int main(int argc, char* argv[])
         panel->set_grace_period(20);
         QObject::connect(panel, &PlayerGameComponent::change_committed, [&committed] { ++committed; });
     }
-    const Resident pages;
 
-    std::printf("bench_memory_render: a 6-player game at %dx%d, Mesa software OpenGL; %d committed changes "
-                "through taps (%s), load average %.1f\n",
-                window.width(), window.height(), changes,
-                anywhere ? "anywhere in the panels, some held" : "on the life zones", FrameBench::load_average());
-    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB once the menu's pages were opened "
-                "(anonymous %.1f, files %.1f)\n",
-                mib(start.total), mib(pages.total), mib(pages.anon), mib(pages.file));
-    std::fflush(stdout);
-
-    // Each round taps every panel once (up and down in turn, so that nobody dies), then draws
-    // frames until all the taps have committed.
+    // The figures count from `pages`, set once the first taps and the menu's pages are done.
+    Resident pages;
+    Resident half;
+    bool measuring = false;
     int round = 0;
     qsizetype next_report = 0;
-    Resident half = pages;
     auto print_at = [&](const Resident& now) {
         std::printf("    after %5d changes: %.1f MiB (%+.1f MiB; anonymous %+.1f, files %+.1f)\n", committed,
                     mib(now.total), mib(now.total - pages.total), mib(now.anon - pages.anon),
@@ -179,6 +171,8 @@ int main(int argc, char* argv[])
     int frames_since_commit = 0;
     auto after_round = [&](int before) {
         ++round;
+        if (!measuring)
+            return;
         if (before < changes / 2 && committed >= changes / 2)
             half = Resident();
         if (next_report < report_at.size() && committed >= report_at.at(next_report) && committed < changes) {
@@ -187,48 +181,128 @@ int main(int argc, char* argv[])
                 ++next_report;
         }
     };
-    while (committed < changes) {
-        const int before = committed;
-        if (anywhere) {
-            PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
-            const QPointF point = random.bounded(8) == 0
-                ? panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
-                                            panel->height() * (0.08 + 0.84 * random.generateDouble())))
-                : tap_point(panel, random.bounded(2) == 0);
-            const bool hold = random.bounded(6) == 0;
-            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
-            if (hold)
-                FrameBench::settle(window, 0.45 + 0.7 * random.generateDouble());
-            else
+    // Plays until `target` changes have committed; false when the taps stop committing.
+    auto play = [&](int target) {
+        while (committed < target) {
+            const int before = committed;
+            if (anywhere) {
+                PlayerGameComponent* panel = panels.at(int(random.bounded(int(panels.size()))));
+                const QPointF point = random.bounded(8) == 0
+                    ? panel->mapToScene(QPointF(panel->width() * (0.08 + 0.84 * random.generateDouble()),
+                                                panel->height() * (0.08 + 0.84 * random.generateDouble())))
+                    : tap_point(panel, random.bounded(2) == 0);
+                const bool hold = random.bounded(6) == 0;
+                FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
+                if (hold)
+                    FrameBench::settle(window, 0.45 + 0.7 * random.generateDouble());
+                else
+                    FrameBench::render_frame(window);
+                FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
+                for (int f = int(random.bounded(1, 4)); f > 0; --f)
+                    FrameBench::render_frame(window);
+                frames_since_commit = committed > before ? 0 : frames_since_commit + 1;
+                if (frames_since_commit > 3000) {
+                    std::fprintf(stderr, "bench_memory_render: no commit in 3,000 presses\n");
+                    return false;
+                }
+                after_round(before);
+                continue;
+            }
+            const int taps = int(std::min<qsizetype>(panels.size(), target - committed));
+            for (int i = 0; histories && i < taps; ++i) {
+                const int plus = (round + i) % 2 == 0;
+                for (const int key : {int(Qt::Key_1) + i, plus ? int(Qt::Key_Plus) : int(Qt::Key_Minus)}) {
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key == Qt::Key_Plus ? u'+' : key == Qt::Key_Minus ? u'-' : QChar(u'1' + i))));
+                    QCoreApplication::sendEvent(&window, &press);
+                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                    QCoreApplication::sendEvent(&window, &release);
+                }
                 FrameBench::render_frame(window);
-            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
-            for (int f = int(random.bounded(1, 4)); f > 0; --f)
+            }
+            for (int i = 0; !histories && i < taps; ++i) {
+                const QPointF point = tap_point(panels.at(i), (round + i) % 2 == 0);
+                FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
                 FrameBench::render_frame(window);
-            frames_since_commit = committed > before ? 0 : frames_since_commit + 1;
-            if (frames_since_commit > 3000) {
-                std::fprintf(stderr, "bench_memory_render: no commit in 3,000 presses\n");
-                return 1;
+                FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
+                FrameBench::render_frame(window);
+            }
+            for (int frame = 0; committed < before + taps; ++frame) {
+                if (frame > 600) {
+                    std::fprintf(stderr, "bench_memory_render: taps did not commit (%d of %d)\n", committed - before, taps);
+                    return false;
+                }
+                FrameBench::render_frame(window);
             }
             after_round(before);
-            continue;
         }
-        const int taps = int(std::min<qsizetype>(panels.size(), changes - committed));
-        for (int i = 0; i < taps; ++i) {
-            const QPointF point = tap_point(panels.at(i), (round + i) % 2 == 0);
-            FrameBench::send_mouse(window, QEvent::MouseButtonPress, point);
-            FrameBench::render_frame(window);
-            FrameBench::send_mouse(window, QEvent::MouseButtonRelease, point);
-            FrameBench::render_frame(window);
-        }
-        for (int frame = 0; committed < before + taps; ++frame) {
-            if (frame > 600) {
-                std::fprintf(stderr, "bench_memory_render: taps did not commit (%d of %d)\n", committed - before, taps);
-                return 1;
-            }
-            FrameBench::render_frame(window);
-        }
-        after_round(before);
+        return true;
+    };
+
+    // The keys go to the game screen, as after a first touch of the window.
+    scene->forceActiveFocus();
+    // A game's first minutes: the first taps on every panel (they bring the renderer's
+    // programs and buffers for what a tap draws, once), then every page of the menu.
+    if (!play(warm_up_changes))
+        return 1;
+    FrameBench::settle(window, 0.6);
+    const Resident first_taps;
+    // Every page of the menu once, as a game's first minutes bring them.
+    menu->open();
+    FrameBench::settle(window, 0.6);
+    for (int tab = 0; tab < menu->tab_keys().size(); ++tab) {
+        menu->show_tab(tab);
+        FrameBench::settle(window, 0.6);
     }
+    menu->show_tab(0);
+    menu->close();
+    FrameBench::settle(window, 0.6);
+
+    if (histories) {
+        for (PlayerGameComponent* panel : panels)
+            panel->set_history_shown(true);
+        FrameBench::settle(window, 0.6);
+    }
+    // Where presses land anywhere, each panel's sections open sooner or later; the first
+    // opening of each is a one-time cost (its items, the renderer's buffers), printed apart.
+    const Resident before_sections;
+    if (anywhere) {
+        for (PlayerGameComponent* panel : panels) {
+            panel->open_commander_panel();
+            FrameBench::settle(window, 0.3);
+            panel->close_commander_panel();
+            panel->open_counters_panel();
+            FrameBench::settle(window, 0.3);
+            panel->close_counters_panel();
+            panel->set_history_shown(true);
+            FrameBench::settle(window, 0.3);
+            panel->set_history_shown(false);
+        }
+        FrameBench::settle(window, 0.6);
+    }
+    pages = Resident();
+    half = pages;
+    committed = 0;
+    measuring = true;
+
+    std::printf("bench_memory_render: a 6-player game at %dx%d, Mesa software OpenGL; %d committed changes "
+                "through the tap path (%s), load average %.1f\n",
+                window.width(), window.height(), changes,
+                anywhere    ? "anywhere in the panels, some held"
+                : histories ? "by keys, every life history open"
+                            : "on the life zones",
+                FrameBench::load_average());
+    std::printf("  resident memory: %.1f MiB with the game shown, %.1f MiB after the first %d changes, %.1f MiB once "
+                "the menu's pages%s were opened (anonymous %.1f, files %.1f)\n",
+                mib(start.total), mib(first_taps.total), warm_up_changes, mib(pages.total),
+                histories ? " and the histories" : anywhere ? " and then each panel's sections" : "",
+                mib(pages.anon), mib(pages.file));
+    if (anywhere)
+        std::printf("  (the first opening of every panel's sections took %+.1f MiB)\n",
+                    mib(pages.total - before_sections.total));
+    std::fflush(stdout);
+
+    if (!play(changes))
+        return 1;
     FrameBench::settle(window, 0.5);
     const Resident end;
     print_at(end);

@@ -416,38 +416,70 @@ PlayerGameComponent {
                     border.width: 1
                     border.color: Theme.panel_history_border
                 }
-                Flickable {
-                    id: history_flick
+                // One item per line in view (a label over the whole text would keep the glyphs
+                // of every line, and the open history would grow with each commit); the lines
+                // are followed only while it shows.
+                LifeHistoryLines {
+                    id: history_lines
+                    history: history_section.visible ? root.life_history : null
+                }
+                ListView {
+                    id: history_list
                     anchors.fill: parent
                     anchors.margins: 6
                     clip: true
-                    contentWidth: width
-                    contentHeight: history_text.height
+                    model: history_lines
                     boundsBehavior: Flickable.StopAtBounds
+                    // A line of the history is about 40 characters: narrow panels take a
+                    // smaller size rather than wrapping every line.
+                    readonly property real font_size: Math.max(14, Math.min(root.fitting.size_tier === PanelFitting.Regular ? 26 : 21,
+                                                                            Math.floor(width / 19)))
                     // Newest lines are at the bottom. They are followed only while the end is in
                     // view: a player reading older lines is not thrown to the end by a commit.
                     property bool follow_end: true
                     function show_end() {
                         if (follow_end)
-                            contentY = Math.max(0, contentHeight - height)
+                            positionViewAtEnd()
                     }
                     onMovementEnded: follow_end = atYEnd
-                    onContentHeightChanged: show_end()
-                    onHeightChanged: show_end()
+                    onCountChanged: Qt.callLater(show_end)
+                    onHeightChanged: Qt.callLater(show_end)
+                    onFont_sizeChanged: Qt.callLater(show_end)
+                    // Lines stand as far apart as in one label of the whole text, where each
+                    // line but the last takes its full line height.
+                    spacing: pitch_two.height - 2 * pitch_one.height
                     Text {
-                        id: history_text
-                        width: history_flick.width
-                        // Rich text is laid out on every change; only while it shows.
-                        text: history_section.visible ? root.life_history.text : ""
+                        id: pitch_one
+                        visible: false
+                        width: history_list.width
+                        wrapMode: Text.Wrap
+                        textFormat: Text.RichText
+                        font: pitch_two.font
+                        lineHeight: 1.1
+                        text: "0"
+                    }
+                    Text {
+                        id: pitch_two
+                        visible: false
+                        width: history_list.width
+                        wrapMode: Text.Wrap
+                        textFormat: Text.RichText
+                        font.family: Theme.font_family
+                        font.weight: Font.Medium
+                        font.pixelSize: history_list.font_size
+                        lineHeight: 1.1
+                        text: "0<br>0"
+                    }
+                    delegate: Text {
+                        required property string line
+                        width: ListView.view.width
+                        text: line
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
                         color: Theme.panel_history_text
                         font.family: Theme.font_family
                         font.weight: Font.Medium
-                        // A line of the history is about 40 characters: narrow panels take a
-                        // smaller size rather than wrapping every line.
-                        font.pixelSize: Math.max(14, Math.min(root.fitting.size_tier === PanelFitting.Regular ? 26 : 21,
-                                                              Math.floor(history_flick.width / 19)))
+                        font.pixelSize: history_list.font_size
                         lineHeight: 1.1
                     }
                 }

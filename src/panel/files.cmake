@@ -9,6 +9,7 @@ list(APPEND TABLESIDE_SOURCES
     src/panel/counter_component.h src/panel/counter_component.cpp
     src/panel/counters_section.h src/panel/counters_section.cpp
     src/panel/life_history.h src/panel/life_history.cpp
+    src/panel/life_history_lines.h src/panel/life_history_lines.cpp
     src/panel/player_status.h src/panel/player_status.cpp
     src/panel/seat_glow.h src/panel/seat_glow.cpp
     src/panel/digits_halo.h src/panel/digits_halo.cpp

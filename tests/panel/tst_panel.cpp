@@ -9,6 +9,7 @@
 #include "digits_halo.h"
 #include "item_lookup.h"
 #include "life_history.h"
+#include "life_history_lines.h"
 #include "panel_fixture.h"
 #include "seat_glow.h"
 
@@ -710,6 +711,48 @@ private Q_SLOTS:
         QCOMPARE(history.line_count(), 0);
         history.set_records(nullptr, nullptr);
         QVERIFY(history.text().isEmpty());
+    }
+
+    // A long game's open history: the list holds items for the lines in view only, follows
+    // the newest line, and an undo writes the list anew.
+    void open_history_makes_items_only_for_lines_in_view()
+    {
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0, {500, 600});
+        panel->set_history_shown(true);
+        for (int i = 0; i < 300; ++i)
+            f.player(0).change_life(i % 2 ? 1 : -1, -1, i);
+        auto* list = qobject_cast<QQuickItem*>(ItemLookup::find_all(panel, [](QQuickItem* item) {
+                                                   return ItemLookup::is_type(item, "QQuickListView");
+                                               }).value(0));
+        QVERIFY(list);
+        auto* lines = qobject_cast<LifeHistoryLines*>(list->property("model").value<QObject*>());
+        QVERIFY(lines);
+        QCOMPARE(lines->count(), 300);
+        auto shown_lines = [&] {
+            QStringList out;
+            for (QQuickItem* item : ItemLookup::find_all(list, [](QQuickItem* item) {
+                     return ItemLookup::is_type(item, "QQuickText") && item->isVisible() && item->height() > 0
+                         && item->property("textFormat").toInt() == Qt::RichText;
+                 }))
+                out.append(plain(item->property("text").toString()));
+            return out;
+        };
+        QTRY_VERIFY(shown_lines().contains(QStringLiteral("[00.04.59] Ann gained 1 life")));
+        QVERIFY2(shown_lines().size() < 40, qPrintable(QString::number(shown_lines().size())));
+
+        // New lines arrive as rows; an undo (an entry taken back) is a new list.
+        QSignalSpy inserted(lines, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(lines, &QAbstractItemModel::modelReset);
+        f.player(0).change_life(-5, -1, 400);
+        QCOMPARE(inserted.size(), 1);
+        QTRY_VERIFY(shown_lines().contains(QStringLiteral("[00.06.40] Ann lost 5 life")));
+        f.player(0).take_back_last_entry();
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(lines->count(), 300);
+        // Closed, it follows nothing.
+        panel->set_history_shown(false);
+        QCOMPARE(lines->count(), 0);
     }
 
     void history_entry_of_unowned_commander_does_not_stop()
