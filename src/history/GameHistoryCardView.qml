@@ -20,6 +20,17 @@ GameHistoryCard {
     Accessible.name: qsTrId(AppStrings.a11y_open_game).replace("{name}", card.title_text)
     Accessible.onPressAction: card.open_pressed(card.game_data)
     onDelete_pressed: (game) => scene.ask_to_delete(game)
+    // Reached by Tab, the card scrolled into view (which makes the next ones); Space, Enter and
+    // Return open its game.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: card.open_pressed(card.game_data)
+    Keys.onReturnPressed: card.open_pressed(card.game_data)
+    Keys.onEnterPressed: card.open_pressed(card.game_data)
+    onActiveFocusChanged: if (activeFocus && ListView.view) ListView.view.positionViewAtIndex(index, ListView.Contain)
+    FocusRing {
+        shown: card.activeFocus
+        owner_radius: 28
+    }
 
     RoundedBox {
         anchors.fill: parent
