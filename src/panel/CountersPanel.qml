@@ -288,39 +288,30 @@ Item {
                     radius: height / 2
                     color: Theme.panel_button_fill
                     border.width: 2
-                    border.color: name_input.activeFocus ? root.panel.tint_color : Theme.panel_button_border
-                    TextInput {
+                    border.color: name_input.editor_has_focus ? root.panel.tint_color : Theme.panel_button_border
+                    // The app's text field: upper case, at most 16 characters as the players
+                    // see them, and kept above the on-screen keyboard.
+                    InputLabelView {
                         id: name_input
                         anchors.fill: parent
                         anchors.leftMargin: 20
                         anchors.rightMargin: 16
-                        verticalAlignment: TextInput.AlignVCenter
                         enabled: !root.counters.custom_full
-                        // Upper case like names; the section trims and cuts the name it keeps.
-                        font.capitalization: Font.AllUppercase
-                        font.family: Theme.font_family
-                        font.weight: Font.Medium
+                        uppercase_input: true
+                        max_length: 16
+                        placeholder_text: root.counters.custom_full ? qsTrId(AppStrings.counters_custom_full)
+                                                                    : qsTrId(AppStrings.counters_custom_placeholder)
+                        placeholder_color: Theme.text_dim
+                        text_color: Theme.panel_white
+                        caret_color: root.panel.tint_color
                         font.pixelSize: 22
+                        font.weight: Font.Medium
                         font.letterSpacing: 1
-                        maximumLength: 24
-                        clip: true
-                        color: Theme.panel_white
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: qsTrId(AppStrings.counters_custom_placeholder)
+                        accessible_name: qsTrId(AppStrings.counters_custom_placeholder)
                         onAccepted: add_named.activated()
-                        Text {
-                            anchors.fill: parent
-                            verticalAlignment: Text.AlignVCenter
-                            visible: name_input.text.length === 0
-                            elide: Text.ElideRight
-                            text: root.counters.custom_full ? qsTrId(AppStrings.counters_custom_full)
-                                                            : qsTrId(AppStrings.counters_custom_placeholder)
-                            textFormat: Text.PlainText
-                            font: name_input.font
-                            color: Theme.text_dim
-                        }
                     }
                 }
+
                 Chip {
                     id: add_named
                     anchors.right: parent.right
