@@ -13,6 +13,8 @@ Item {
     property alias rows_column: rows
     property alias name_field: name_input
     property alias add_named_item: add_named
+    // Where the keys go when a keyboard user opens the panel.
+    property alias close_item: close_zone
 
     // A rounded toggle with an icon and a label.
     component Chip: Item {
@@ -30,6 +32,15 @@ Item {
         Accessible.checkable: true
         Accessible.checked: chip.on
         Accessible.onPressAction: chip.activated()
+        // Reached by Tab; Space, Enter and Return press it.
+        activeFocusOnTab: enabled
+        Keys.onSpacePressed: chip.activated()
+        Keys.onReturnPressed: chip.activated()
+        Keys.onEnterPressed: chip.activated()
+        FocusRing {
+            shown: chip.activeFocus
+            owner_radius: height / 2
+        }
         Rectangle {
             anchors.fill: parent
             radius: height / 2
@@ -143,7 +154,19 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId(AppStrings.a11y_close)
                 Accessible.onPressAction: root.panel.close_counters_panel()
-                onClicked: root.panel.close_counters_panel()
+                activeFocusOnTab: true
+                onClicked: {
+                    const keys_here = close_zone.activeFocus
+                    root.panel.close_counters_panel()
+                    // The keys stay with the panel, not with a hidden button.
+                    if (keys_here)
+                        root.panel.forceActiveFocus(Qt.TabFocusReason)
+                }
+                FocusRing {
+                    shown: close_zone.activeFocus
+                    gap: -2
+                    circle: true
+                }
             }
         }
         Item {
