@@ -46,7 +46,13 @@ PlayerGameComponent {
         if (keys_here && opened && opened.close_item.visible)
             opened.close_item.forceActiveFocus(Qt.TabFocusReason)
     }
+    // The life can be stepped only while the panel shows it: a page over it (the history, the
+    // commander or counters page) takes the wheel and the keys itself.
+    readonly property bool face_shown: commanders.game_section_visible && commanders.life_zone_visible
+                                       && !counters.panel_open
     function step_life(step) {
+        if (!face_shown)
+            return
         const zone_rect = fitting.life_zone_rect
         const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
                             zone_rect.y + zone_rect.height / 2)

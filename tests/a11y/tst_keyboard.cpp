@@ -1,6 +1,8 @@
 // The app with a keyboard only: Tab and Shift+Tab reach every control with a visible focus
 // ring, Enter and Space press, arrows move within a group of tiles, Escape closes the topmost
 // thing, and the game screen takes digits, + and −, the arrows and the mouse wheel.
+#include <functional>
+
 #include <QAccessible>
 #include <QQmlProperty>
 #include <QTest>
@@ -257,6 +259,28 @@ private Q_SLOTS:
         wheel(-60);
         QCOMPARE(panel(2)->life()->shown_life(), 21);
         QCOMPARE(panel(1)->life()->shown_life(), 21);
+
+        // Over an open page (the history, the commander or counters page) neither the wheel nor
+        // the keys change the hidden life.
+        QTest::keyClick(window, Qt::Key_3);
+        const struct { const char* page; std::function<void(bool)> show; } pages[] = {
+            {"history", [&](bool on) { panel(2)->commanders()->set_history_shown(on); }},
+            {"commander", [&](bool on) { on ? panel(2)->commanders()->open_panel() : panel(2)->commanders()->close_panel(); }},
+            {"counters", [&](bool on) { on ? panel(2)->counters()->open_panel() : panel(2)->counters()->close_panel(); }},
+        };
+        for (const auto& page : pages) {
+            page.show(true);
+            QTest::qWait(50);
+            wheel(120);
+            wheel(-120);
+            wheel(-120);
+            QTest::keyClick(window, Qt::Key_Minus);
+            QVERIFY2(panel(2)->life()->shown_life() == 21, page.page);
+            page.show(false);
+            QTest::qWait(50);
+        }
+        wheel(-120);
+        QCOMPARE(panel(2)->life()->shown_life(), 20);
     }
 
     // A modal thing keeps Tab on its own controls while it is up, takes the keys when a

@@ -297,6 +297,15 @@ private Q_SLOTS:
         QCOMPARE(saved(game).value("designations").toObject().value("day_night").toString(), QStringLiteral("day"));
         ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_day_night")));
         QCOMPARE(game->day_night(), int(Designations::Night));
+
+        // A chooser left open closes with the menu.
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_initiative")));
+        QVERIFY(ItemLookup::find_named(menu, QStringLiteral("menu_give_0")));
+        scene->game_menu()->close();
+        _frames->advance_seconds(0.5);
+        scene->game_menu()->open();
+        _frames->advance_seconds(0.5);
+        QVERIFY(!ItemLookup::find_named(menu, QStringLiteral("menu_give_0")));
     }
 };
 
