@@ -591,6 +591,18 @@ zufälliger Startspieler</translation>
         <source>Open {name}</source>
         <translation>{name} öffnen</translation>
     </message>
+    <message id="device_picker.title">
+        <source>Choose a sound file</source>
+        <translation>Sounddatei wählen</translation>
+    </message>
+    <message id="device_picker.up">
+        <source>Up one folder</source>
+        <translation>Einen Ordner nach oben</translation>
+    </message>
+    <message id="device_picker.empty">
+        <source>No folders or sound files here</source>
+        <translation>Hier gibt es keine Ordner oder Sounddateien</translation>
+    </message>
     <message id="counter.poison">
         <source>POISON</source>
         <translation>GIFT</translation>

@@ -591,6 +591,18 @@ random first player</translation>
         <source>Open {name}</source>
         <translation>Open {name}</translation>
     </message>
+    <message id="device_picker.title">
+        <source>Choose a sound file</source>
+        <translation>Choose a sound file</translation>
+    </message>
+    <message id="device_picker.up">
+        <source>Up one folder</source>
+        <translation>Up one folder</translation>
+    </message>
+    <message id="device_picker.empty">
+        <source>No folders or sound files here</source>
+        <translation>No folders or sound files here</translation>
+    </message>
     <message id="counter.poison">
         <source>POISON</source>
         <translation>POISON</translation>

@@ -155,6 +155,10 @@ const char* const* AppStrings::all_keys()
         a11y_play_sound,
         a11y_add_sound,
         a11y_open_game,
+        // The device file picker
+        device_picker_title,
+        device_picker_up,
+        device_picker_empty,
         // Counters and designations
         counter_poison,
         counter_energy,

@@ -152,6 +152,9 @@ class AppStrings : public QObject
     Q_PROPERTY(QString a11y_play_sound READ get_a11y_play_sound CONSTANT)
     Q_PROPERTY(QString a11y_add_sound READ get_a11y_add_sound CONSTANT)
     Q_PROPERTY(QString a11y_open_game READ get_a11y_open_game CONSTANT)
+    Q_PROPERTY(QString device_picker_title READ get_device_picker_title CONSTANT)
+    Q_PROPERTY(QString device_picker_up READ get_device_picker_up CONSTANT)
+    Q_PROPERTY(QString device_picker_empty READ get_device_picker_empty CONSTANT)
     // Counters and designations
     Q_PROPERTY(QString counter_poison READ get_counter_poison CONSTANT)
     Q_PROPERTY(QString counter_energy READ get_counter_energy CONSTANT)
@@ -345,6 +348,9 @@ public:
     static constexpr const char* a11y_play_sound = "a11y.play_sound";
     static constexpr const char* a11y_add_sound = "a11y.add_sound";
     static constexpr const char* a11y_open_game = "a11y.open_game";
+    static constexpr const char* device_picker_title = "device_picker.title";
+    static constexpr const char* device_picker_up = "device_picker.up";
+    static constexpr const char* device_picker_empty = "device_picker.empty";
 
     // Counters and designations.
     static constexpr const char* counter_poison = "counter.poison";
@@ -379,7 +385,7 @@ public:
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 176;
+    static constexpr int key_count = 179;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -518,6 +524,9 @@ private:
     static QString get_a11y_play_sound() { return QString::fromLatin1(a11y_play_sound); }
     static QString get_a11y_add_sound() { return QString::fromLatin1(a11y_add_sound); }
     static QString get_a11y_open_game() { return QString::fromLatin1(a11y_open_game); }
+    static QString get_device_picker_title() { return QString::fromLatin1(device_picker_title); }
+    static QString get_device_picker_up() { return QString::fromLatin1(device_picker_up); }
+    static QString get_device_picker_empty() { return QString::fromLatin1(device_picker_empty); }
     static QString get_counter_poison() { return QString::fromLatin1(counter_poison); }
     static QString get_counter_energy() { return QString::fromLatin1(counter_energy); }
     static QString get_counter_experience() { return QString::fromLatin1(counter_experience); }

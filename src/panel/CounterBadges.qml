@@ -84,10 +84,16 @@ Item {
         }
     }
     PressZone {
+        id: badges_zone
         anchors.fill: parent
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId(AppStrings.counters_title)
         Accessible.onPressAction: root.activated()
         onClicked: root.activated()
+        FocusRing {
+            shown: badges_zone.activeFocus
+            owner_radius: 12
+        }
     }
 }

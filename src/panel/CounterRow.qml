@@ -18,6 +18,16 @@ Item {
     Accessible.name: row.label + " " + row.shown_value
     Accessible.onIncreaseAction: row.click_plus()
     Accessible.onDecreaseAction: row.click_minus()
+    // From the keyboard, + and − (and the arrows) on a row step its counter.
+    Keys.onPressed: (event) => {
+        if ([Qt.Key_Plus, Qt.Key_Equal, Qt.Key_Up, Qt.Key_Right].indexOf(event.key) >= 0)
+            row.click_plus()
+        else if ([Qt.Key_Minus, Qt.Key_Underscore, Qt.Key_Down, Qt.Key_Left].indexOf(event.key) >= 0)
+            row.click_minus()
+        else
+            return
+        event.accepted = true
+    }
 
     Image {
         id: icon

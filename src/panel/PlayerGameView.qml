@@ -36,7 +36,23 @@ PlayerGameComponent {
         if (keys_here && close_zone.visible)
             close_zone.forceActiveFocus(Qt.TabFocusReason)
     }
+    // The same for the counters panel; `opener` or a control inside it held the keys.
+    function open_counters_panel_from(opener) {
+        let keys_here = false
+        for (let item = opener.Window.activeFocusItem; item && !keys_here; item = item.parent)
+            keys_here = item === opener
+        open_counters_panel()
+        const opened = counters_loader.item as CountersPanel
+        if (keys_here && opened && opened.close_item.visible)
+            opened.close_item.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // The life can be stepped only while the panel shows it: a page over it (the history, the
+    // commander or counters page) takes the wheel and the keys itself.
+    readonly property bool face_shown: commanders.game_section_visible && commanders.life_zone_visible
+                                       && !counters.panel_open
     function step_life(step) {
+        if (!face_shown)
+            return
         const zone_rect = fitting.life_zone_rect
         const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
                             zone_rect.y + zone_rect.height / 2)
@@ -234,7 +250,12 @@ PlayerGameComponent {
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.a11y_counters).replace("{name}", root.player_name)
                         Accessible.onPressAction: root.open_counters_panel()
-                        onClicked: root.open_counters_panel()
+                        activeFocusOnTab: true
+                        onClicked: root.open_counters_panel_from(counters_zone)
+                        FocusRing {
+                            shown: counters_zone.activeFocus
+                            circle: true
+                        }
                     }
                 }
                 HistoryButton {
@@ -500,7 +521,7 @@ PlayerGameComponent {
                 anchors.rightMargin: 24
                 anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
                 height: root.counters.badge_height
-                onActivated: root.open_counters_panel()
+                onActivated: root.open_counters_panel_from(badges)
             }
 
             // The active player passes the turn here: at the player's own edge, as tall as the
@@ -536,10 +557,21 @@ PlayerGameComponent {
                 PressZone {
                     id: next_turn_zone
                     anchors.fill: parent
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: root.status.next_turn_text
                     Accessible.onPressAction: root.request_next_turn()
-                    onClicked: root.request_next_turn()
+                    onClicked: {
+                        const keys_here = next_turn_zone.activeFocus
+                        root.request_next_turn()
+                        // The button goes with the turn; the keys stay with the panel.
+                        if (keys_here)
+                            root.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                    FocusRing {
+                        shown: next_turn_zone.activeFocus
+                        owner_radius: height / 2
+                    }
                 }
             }
 
@@ -816,6 +848,7 @@ PlayerGameComponent {
         // Made as it opens, like the commander rows: six panels would otherwise each keep a
         // panel of chips and a text field that is rarely shown.
         Loader {
+            id: counters_loader
             anchors.fill: parent
             active: root.counters.panel_open
             opacity: root.counters.panel_opacity

@@ -1,6 +1,8 @@
 // The app with a keyboard only: Tab and Shift+Tab reach every control with a visible focus
 // ring, Enter and Space press, arrows move within a group of tiles, Escape closes the topmost
 // thing, and the game screen takes digits, + and −, the arrows and the mouse wheel.
+#include <functional>
+
 #include <QAccessible>
 #include <QQmlProperty>
 #include <QTest>
@@ -10,7 +12,10 @@
 #include "game_menu_overlay.h"
 #include "commander_component.h"
 #include "commander_section.h"
+#include "counter_component.h"
+#include "counters_section.h"
 #include "game_scene.h"
+#include "game_setup_scene.h"
 #include "game_screen.h"
 #include "item_lookup.h"
 #include "main_menu.h"
@@ -117,6 +122,35 @@ private Q_SLOTS:
         QVERIFY(panel(0)->commanders()->is_history_shown());
     }
 
+    // The setup's seat order from the keyboard: a row's handle takes Up and Down and keeps the
+    // focus as its row moves.
+    void setup_rows_move_by_their_handles()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameSetupScene::active());
+        QTest::qWait(600);
+        GameSetupScene* setup = GameSetupScene::active();
+        const QList<PlayerDataPtr> before = setup->game()->players();
+        QVERIFY(before.size() >= 2);
+        auto handle = [](int seat) {
+            return qtTrId("a11y.drag_handle").replace(QStringLiteral("{seat}"), QString::number(seat));
+        };
+        QVERIFY(tab_to(window, handle(1)));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Up); // already first: stays
+        QCOMPARE(setup->game()->players(), before);
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(setup->game()->players().at(1), before.at(0));
+        QCOMPARE(setup->game()->players().at(0), before.at(1));
+        QCOMPARE(focused(window), handle(2));
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(setup->game()->players(), before);
+        QCOMPARE(focused(window), handle(1));
+    }
+
     // Shift+Tab walks back the way Tab came.
     void shift_tab_walks_back()
     {
@@ -189,6 +223,28 @@ private Q_SLOTS:
         wheel(-60);
         QCOMPARE(panel(2)->life()->shown_life(), 21);
         QCOMPARE(panel(1)->life()->shown_life(), 21);
+
+        // Over an open page (the history, the commander or counters page) neither the wheel nor
+        // the keys change the hidden life.
+        QTest::keyClick(window, Qt::Key_3);
+        const struct { const char* page; std::function<void(bool)> show; } pages[] = {
+            {"history", [&](bool on) { panel(2)->commanders()->set_history_shown(on); }},
+            {"commander", [&](bool on) { on ? panel(2)->commanders()->open_panel() : panel(2)->commanders()->close_panel(); }},
+            {"counters", [&](bool on) { on ? panel(2)->counters()->open_panel() : panel(2)->counters()->close_panel(); }},
+        };
+        for (const auto& page : pages) {
+            page.show(true);
+            QTest::qWait(50);
+            wheel(120);
+            wheel(-120);
+            wheel(-120);
+            QTest::keyClick(window, Qt::Key_Minus);
+            QVERIFY2(panel(2)->life()->shown_life() == 21, page.page);
+            page.show(false);
+            QTest::qWait(50);
+        }
+        wheel(-120);
+        QCOMPARE(panel(2)->life()->shown_life(), 20);
     }
 
     // A modal thing keeps Tab on its own controls while it is up, takes the keys when a
@@ -272,6 +328,37 @@ private Q_SLOTS:
         QVERIFY(!second->commanders()->is_panel_open());
         QCOMPARE(focused(window), second->player_name());
         QTRY_COMPARE_WITH_TIMEOUT(second->player()->health(), 38, 5000);
+    }
+
+    // The counters from the keyboard: opened from the panel's button, a chip that goes once
+    // used hands the keys to its panel, and a row's buttons and + and − step its counter.
+    void counters_from_the_keyboard()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        show_game(app, QStringLiteral("players=2,mode=standard"));
+        QTest::keyClick(window, Qt::Key_1);
+        PlayerGameComponent* first = panel(0);
+        QVERIFY(tab_to(window, qtTrId("a11y.counters").replace(QStringLiteral("{name}"), first->player_name())));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(first->counters()->is_panel_open());
+        QCOMPARE(focused(window), qtTrId("a11y.close"));
+
+        const QString poison = qtTrId("counter.poison");
+        QVERIFY(tab_to(window, QStringLiteral("+ ") + poison));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(first->counters()->row_list().size(), 1);
+        // The chip is gone; its panel has the keys, and Tab goes on from there.
+        QTRY_COMPARE(focused(window), first->player_name());
+        QVERIFY(ring_shown(window));
+        QVERIFY(tab_to(window, qtTrId("a11y.more_counter").replace(QStringLiteral("{counter}"), poison)));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Plus);
+        QCOMPARE(first->counters()->row_list().first()->shown_value(), 2);
+        QVERIFY(tab_to(window, qtTrId("a11y.close"), true));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!first->counters()->is_panel_open());
+        QCOMPARE(focused(window), first->player_name());
     }
 
     // Escape still closes the menu after the add-sound popup's link field took the keys.

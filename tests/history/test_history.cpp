@@ -58,9 +58,7 @@ class TestHistory : public QObject
 
     QList<GameHistoryCard*> cards()
     {
-        QList<GameHistoryCard*> out;
-        for (QQuickItem* item : find_all(_qml->root(), [](QQuickItem* i) { return bool(qobject_cast<GameHistoryCard*>(i)); }))
-            out.append(qobject_cast<GameHistoryCard*>(item));
+        QList<GameHistoryCard*> out = _qml->find_all<GameHistoryCard>();
         std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->property("index").toInt() < b->property("index").toInt(); });
         return out;
     }
