@@ -632,44 +632,44 @@ zufälliger Startspieler</translation>
         <translation>STEUER {commander}</translation>
     </message>
     <message id="counter_history.got">
-        <source>{player} GOT {amount} {counter}</source>
-        <translation>{player} BEKAM {amount} {counter}</translation>
+        <source>{player} got {amount} {counter}</source>
+        <translation>{player} bekam {amount} {counter}</translation>
     </message>
     <message id="counter_history.lost">
-        <source>{player} LOST {amount} {counter}</source>
-        <translation>{player} VERLOR {amount} {counter}</translation>
+        <source>{player} lost {amount} {counter}</source>
+        <translation>{player} verlor {amount} {counter}</translation>
     </message>
     <message id="counter_history.tax">
-        <source>TAX FOR {commander}: {amount}</source>
-        <translation>STEUER FÜR {commander}: {amount}</translation>
+        <source>Tax for {commander}: {amount}</source>
+        <translation>Steuer für {commander}: {amount}</translation>
     </message>
     <message id="counter_history.monarch">
-        <source>{player} BECAME THE MONARCH</source>
-        <translation>{player} WURDE MONARCH</translation>
+        <source>{player} became the monarch</source>
+        <translation>{player} wurde Monarch</translation>
     </message>
     <message id="counter_history.monarch_gone">
-        <source>{player} IS NO LONGER THE MONARCH</source>
-        <translation>{player} IST NICHT MEHR MONARCH</translation>
+        <source>{player} is no longer the monarch</source>
+        <translation>{player} ist nicht mehr Monarch</translation>
     </message>
     <message id="counter_history.initiative">
-        <source>{player} TOOK THE INITIATIVE</source>
-        <translation>{player} ERGRIFF DIE INITIATIVE</translation>
+        <source>{player} took the initiative</source>
+        <translation>{player} ergriff die Initiative</translation>
     </message>
     <message id="counter_history.initiative_gone">
-        <source>{player} LOST THE INITIATIVE</source>
-        <translation>{player} VERLOR DIE INITIATIVE</translation>
+        <source>{player} lost the initiative</source>
+        <translation>{player} verlor die Initiative</translation>
     </message>
     <message id="counter_history.day">
-        <source>IT BECAME DAY</source>
-        <translation>ES WURDE TAG</translation>
+        <source>It became day</source>
+        <translation>Es wurde Tag</translation>
     </message>
     <message id="counter_history.night">
-        <source>IT BECAME NIGHT</source>
-        <translation>ES WURDE NACHT</translation>
+        <source>It became night</source>
+        <translation>Es wurde Nacht</translation>
     </message>
     <message id="counter_history.day_night_unset">
-        <source>NEITHER DAY NOR NIGHT</source>
-        <translation>WEDER TAG NOCH NACHT</translation>
+        <source>Neither day nor night</source>
+        <translation>Weder Tag noch Nacht</translation>
     </message>
     <message id="designation.monarch">
         <source>MONARCH</source>

@@ -632,44 +632,44 @@ random first player</translation>
         <translation>TAX {commander}</translation>
     </message>
     <message id="counter_history.got">
-        <source>{player} GOT {amount} {counter}</source>
-        <translation>{player} GOT {amount} {counter}</translation>
+        <source>{player} got {amount} {counter}</source>
+        <translation>{player} got {amount} {counter}</translation>
     </message>
     <message id="counter_history.lost">
-        <source>{player} LOST {amount} {counter}</source>
-        <translation>{player} LOST {amount} {counter}</translation>
+        <source>{player} lost {amount} {counter}</source>
+        <translation>{player} lost {amount} {counter}</translation>
     </message>
     <message id="counter_history.tax">
-        <source>TAX FOR {commander}: {amount}</source>
-        <translation>TAX FOR {commander}: {amount}</translation>
+        <source>Tax for {commander}: {amount}</source>
+        <translation>Tax for {commander}: {amount}</translation>
     </message>
     <message id="counter_history.monarch">
-        <source>{player} BECAME THE MONARCH</source>
-        <translation>{player} BECAME THE MONARCH</translation>
+        <source>{player} became the monarch</source>
+        <translation>{player} became the monarch</translation>
     </message>
     <message id="counter_history.monarch_gone">
-        <source>{player} IS NO LONGER THE MONARCH</source>
-        <translation>{player} IS NO LONGER THE MONARCH</translation>
+        <source>{player} is no longer the monarch</source>
+        <translation>{player} is no longer the monarch</translation>
     </message>
     <message id="counter_history.initiative">
-        <source>{player} TOOK THE INITIATIVE</source>
-        <translation>{player} TOOK THE INITIATIVE</translation>
+        <source>{player} took the initiative</source>
+        <translation>{player} took the initiative</translation>
     </message>
     <message id="counter_history.initiative_gone">
-        <source>{player} LOST THE INITIATIVE</source>
-        <translation>{player} LOST THE INITIATIVE</translation>
+        <source>{player} lost the initiative</source>
+        <translation>{player} lost the initiative</translation>
     </message>
     <message id="counter_history.day">
-        <source>IT BECAME DAY</source>
-        <translation>IT BECAME DAY</translation>
+        <source>It became day</source>
+        <translation>It became day</translation>
     </message>
     <message id="counter_history.night">
-        <source>IT BECAME NIGHT</source>
-        <translation>IT BECAME NIGHT</translation>
+        <source>It became night</source>
+        <translation>It became night</translation>
     </message>
     <message id="counter_history.day_night_unset">
-        <source>NEITHER DAY NOR NIGHT</source>
-        <translation>NEITHER DAY NOR NIGHT</translation>
+        <source>Neither day nor night</source>
+        <translation>Neither day nor night</translation>
     </message>
     <message id="designation.monarch">
         <source>MONARCH</source>

@@ -8,7 +8,8 @@
 class PlayerData;
 
 // The words for counters and designations: their names as the players read them, and the
-// history line of an entry that changed one ("ASH GOT 2 POISON", "TAX FOR ASH: 4").
+// history line of an entry that changed one ("ASH got 2 POISON", "Tax for ASH: 4"), worded like
+// the life lines beside them.
 namespace CounterTexts {
 
 // "POISON" for a built-in (translated), "TAX" for a tax, a custom name as it was typed.

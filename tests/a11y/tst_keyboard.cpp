@@ -16,6 +16,7 @@
 #include "counters_section.h"
 #include "game_scene.h"
 #include "game_setup_scene.h"
+#include "history_samples.h"
 #include "game_screen.h"
 #include "item_lookup.h"
 #include "main_menu.h"
@@ -149,6 +150,41 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Up);
         QCOMPARE(setup->game()->players(), before);
         QCOMPARE(focused(window), handle(1));
+    }
+
+    // The history from the keyboard: Tab walks the cards, scrolling the list so the ones below
+    // come, and Return opens the game of the focused card.
+    void history_cards_open_from_the_keyboard()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        HistorySamples::add_games(app.data().game(), 12);
+        QVERIFY(tab_to(window, qtTrId("history.title")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("HistoryScene"));
+        QTest::qWait(800);
+        // Twelve cards, most of them below the first screenful: each is reached in turn.
+        const QString open_prefix = qtTrId("a11y.open_game").section(QLatin1Char('{'), 0, 0);
+        int cards = 0;
+        for (int i = 0; i < 60 && cards < 12; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            if (focused(window).startsWith(open_prefix))
+                ++cards;
+        }
+        QCOMPARE(cards, 12);
+        QVERIFY(ring_shown(window));
+        auto* card = window->activeFocusItem();
+        const GameDataPtr* shown = nullptr;
+        for (const GameDataPtr& game : app.data().game().games()) {
+            if (card->property("game_data").value<GameData*>() == game.get())
+                shown = &game;
+        }
+        QVERIFY(shown);
+        // The list scrolled to show it.
+        QVERIFY(card->mapToItem(window->contentItem(), QPointF(0, card->height())).y() <= window->height() + 1);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameScene::active());
+        QCOMPARE(app.data().game().current_game(), *shown);
     }
 
     // Shift+Tab walks back the way Tab came.

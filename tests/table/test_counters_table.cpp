@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(last_entry(saved(game), 0).value("counter").toString(), QStringLiteral("poison"));
         QCOMPARE(last_entry(saved(game), 0).value("life_change").toInt(), 0);
         QCOMPARE(panel->life_history()->line_count(), 1);
-        QVERIFY(panel->life_history()->text().contains(QStringLiteral("GOT 3 POISON")));
+        QVERIFY(panel->life_history()->text().contains(QStringLiteral("got 3 POISON")));
         QCOMPARE(panel->shown_life(), 40);
 
         // Holding + repeats after the delay; the release adds no step of its own.
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!list.at(0)->has_pending_changes(), 4000);
         QCOMPARE(saved(game).value("designations").toObject(),
                  (QJsonObject{{"monarch", first_id}, {"day_night", "night"}}));
-        QVERIFY(list.at(0)->life_history()->text().contains(QStringLiteral("TAX FOR Player 1: 2")));
+        QVERIFY(list.at(0)->life_history()->text().contains(QStringLiteral("Tax for Player 1: 2")));
 
         // The second player takes the monarch: it leaves the first.
         open_counters(list.at(1));
@@ -297,6 +297,15 @@ private Q_SLOTS:
         QCOMPARE(saved(game).value("designations").toObject().value("day_night").toString(), QStringLiteral("day"));
         ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_day_night")));
         QCOMPARE(game->day_night(), int(Designations::Night));
+
+        // A chooser left open closes with the menu.
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_initiative")));
+        QVERIFY(ItemLookup::find_named(menu, QStringLiteral("menu_give_0")));
+        scene->game_menu()->close();
+        _frames->advance_seconds(0.5);
+        scene->game_menu()->open();
+        _frames->advance_seconds(0.5);
+        QVERIFY(!ItemLookup::find_named(menu, QStringLiteral("menu_give_0")));
     }
 };
 
