@@ -568,8 +568,8 @@ zufälliger Startspieler</translation>
         <translation>1 Leben dazu</translation>
     </message>
     <message id="a11y.life_history">
-        <source>Life history</source>
-        <translation>Lebensverlauf</translation>
+        <source>Life history of {name}</source>
+        <translation>Lebensverlauf von {name}</translation>
     </message>
     <message id="a11y.commander_damage_from">
         <source>{damage} commander damage from {name}</source>
@@ -722,6 +722,38 @@ zufälliger Startspieler</translation>
     <message id="a11y.counters">
         <source>Counters of {name}</source>
         <translation>Zähler von {name}</translation>
+    </message>
+    <message id="a11y.next_turn">
+        <source>Next turn</source>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message id="a11y.not_rolled">
+        <source>not rolled yet</source>
+        <translation>noch nicht geworfen</translation>
+    </message>
+    <message id="a11y.monarch">
+        <source>Monarch</source>
+        <translation>Monarch</translation>
+    </message>
+    <message id="a11y.initiative">
+        <source>Initiative</source>
+        <translation>Initiative</translation>
+    </message>
+    <message id="a11y.day">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="a11y.night">
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message id="a11y.add_counter">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="a11y.own_counter">
+        <source>Own counter</source>
+        <translation>Eigener Zähler</translation>
     </message>
     <message id="a11y.less_counter">
         <source>One {counter} less</source>

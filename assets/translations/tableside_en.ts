@@ -568,8 +568,8 @@ random first player</translation>
         <translation>Gain 1 life</translation>
     </message>
     <message id="a11y.life_history">
-        <source>Life history</source>
-        <translation>Life history</translation>
+        <source>Life history of {name}</source>
+        <translation>Life history of {name}</translation>
     </message>
     <message id="a11y.commander_damage_from">
         <source>{damage} commander damage from {name}</source>
@@ -722,6 +722,38 @@ random first player</translation>
     <message id="a11y.counters">
         <source>Counters of {name}</source>
         <translation>Counters of {name}</translation>
+    </message>
+    <message id="a11y.next_turn">
+        <source>Next turn</source>
+        <translation>Next turn</translation>
+    </message>
+    <message id="a11y.not_rolled">
+        <source>not rolled yet</source>
+        <translation>not rolled yet</translation>
+    </message>
+    <message id="a11y.monarch">
+        <source>Monarch</source>
+        <translation>Monarch</translation>
+    </message>
+    <message id="a11y.initiative">
+        <source>Initiative</source>
+        <translation>Initiative</translation>
+    </message>
+    <message id="a11y.day">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="a11y.night">
+        <source>Night</source>
+        <translation>Night</translation>
+    </message>
+    <message id="a11y.add_counter">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="a11y.own_counter">
+        <source>Own counter</source>
+        <translation>Own counter</translation>
     </message>
     <message id="a11y.less_counter">
         <source>One {counter} less</source>

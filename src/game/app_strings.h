@@ -186,6 +186,14 @@ class AppStrings : public QObject
     Q_PROPERTY(QString counters_custom_full READ get_counters_custom_full CONSTANT)
     Q_PROPERTY(QString panel_out_poison READ get_panel_out_poison CONSTANT)
     Q_PROPERTY(QString a11y_counters READ get_a11y_counters CONSTANT)
+    Q_PROPERTY(QString a11y_next_turn READ get_a11y_next_turn CONSTANT)
+    Q_PROPERTY(QString a11y_not_rolled READ get_a11y_not_rolled CONSTANT)
+    Q_PROPERTY(QString a11y_monarch READ get_a11y_monarch CONSTANT)
+    Q_PROPERTY(QString a11y_initiative READ get_a11y_initiative CONSTANT)
+    Q_PROPERTY(QString a11y_day READ get_a11y_day CONSTANT)
+    Q_PROPERTY(QString a11y_night READ get_a11y_night CONSTANT)
+    Q_PROPERTY(QString a11y_add_counter READ get_a11y_add_counter CONSTANT)
+    Q_PROPERTY(QString a11y_own_counter READ get_a11y_own_counter CONSTANT)
     Q_PROPERTY(QString a11y_less_counter READ get_a11y_less_counter CONSTANT)
     Q_PROPERTY(QString a11y_more_counter READ get_a11y_more_counter CONSTANT)
 
@@ -384,10 +392,18 @@ public:
     static constexpr const char* counters_custom_full = "counters.custom_full";
     static constexpr const char* panel_out_poison = "panel.out_poison";
     static constexpr const char* a11y_counters = "a11y.counters";
+    static constexpr const char* a11y_next_turn = "a11y.next_turn";
+    static constexpr const char* a11y_not_rolled = "a11y.not_rolled";
+    static constexpr const char* a11y_monarch = "a11y.monarch";
+    static constexpr const char* a11y_initiative = "a11y.initiative";
+    static constexpr const char* a11y_day = "a11y.day";
+    static constexpr const char* a11y_night = "a11y.night";
+    static constexpr const char* a11y_add_counter = "a11y.add_counter";
+    static constexpr const char* a11y_own_counter = "a11y.own_counter";
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 180;
+    static constexpr int key_count = 188;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -559,6 +575,14 @@ private:
     static QString get_counters_custom_full() { return QString::fromLatin1(counters_custom_full); }
     static QString get_panel_out_poison() { return QString::fromLatin1(panel_out_poison); }
     static QString get_a11y_counters() { return QString::fromLatin1(a11y_counters); }
+    static QString get_a11y_next_turn() { return QString::fromLatin1(a11y_next_turn); }
+    static QString get_a11y_not_rolled() { return QString::fromLatin1(a11y_not_rolled); }
+    static QString get_a11y_monarch() { return QString::fromLatin1(a11y_monarch); }
+    static QString get_a11y_initiative() { return QString::fromLatin1(a11y_initiative); }
+    static QString get_a11y_day() { return QString::fromLatin1(a11y_day); }
+    static QString get_a11y_night() { return QString::fromLatin1(a11y_night); }
+    static QString get_a11y_add_counter() { return QString::fromLatin1(a11y_add_counter); }
+    static QString get_a11y_own_counter() { return QString::fromLatin1(a11y_own_counter); }
     static QString get_a11y_less_counter() { return QString::fromLatin1(a11y_less_counter); }
     static QString get_a11y_more_counter() { return QString::fromLatin1(a11y_more_counter); }
 };

@@ -21,6 +21,8 @@ Item {
         id: chip
         property url icon
         property string label
+        // The label is upper case on screen; a reader gets the words as they are written.
+        property string accessible_name: label
         property bool on: false
         property color tint: Theme.panel_white
         property string name
@@ -28,7 +30,7 @@ Item {
         height: 52
         width: chip_row.implicitWidth + 28
         Accessible.role: Accessible.Button
-        Accessible.name: chip.label
+        Accessible.name: chip.accessible_name
         Accessible.checkable: true
         Accessible.checked: chip.on
         Accessible.onPressAction: chip.activated()
@@ -229,6 +231,7 @@ Item {
                     objectName: "designation_monarch"
                     icon: "qrc:/Tableside/assets/icons/counter_monarch.svg"
                     label: qsTrId(AppStrings.designation_monarch)
+                    accessible_name: qsTrId(AppStrings.a11y_monarch)
                     on: root.counters.monarch
                     tint: root.panel.tint_color
                     onActivated: root.counters.toggle_designation("monarch")
@@ -237,6 +240,7 @@ Item {
                     objectName: "designation_initiative"
                     icon: "qrc:/Tableside/assets/icons/counter_initiative.svg"
                     label: qsTrId(AppStrings.designation_initiative)
+                    accessible_name: qsTrId(AppStrings.a11y_initiative)
                     on: root.counters.initiative
                     tint: root.panel.tint_color
                     onActivated: root.counters.toggle_designation("initiative")
@@ -245,6 +249,7 @@ Item {
                     objectName: "designation_day"
                     icon: "qrc:/Tableside/assets/icons/counter_day.svg"
                     label: qsTrId(AppStrings.designation_day)
+                    accessible_name: qsTrId(AppStrings.a11y_day)
                     on: root.counters.day_night === 1
                     onActivated: root.counters.choose_day_night(1)
                 }
@@ -252,6 +257,7 @@ Item {
                     objectName: "designation_night"
                     icon: "qrc:/Tableside/assets/icons/counter_night.svg"
                     label: qsTrId(AppStrings.designation_night)
+                    accessible_name: qsTrId(AppStrings.a11y_night)
                     on: root.counters.day_night === 2
                     onActivated: root.counters.choose_day_night(2)
                 }
@@ -307,7 +313,7 @@ Item {
                         font.pixelSize: 22
                         font.weight: Font.Medium
                         font.letterSpacing: 1
-                        accessible_name: qsTrId(AppStrings.counters_custom_placeholder)
+                        accessible_name: qsTrId(AppStrings.a11y_own_counter)
                         onAccepted: add_named.activated()
                     }
                 }
@@ -317,6 +323,7 @@ Item {
                     anchors.right: parent.right
                     icon: "qrc:/Tableside/assets/icons/counter_custom.svg"
                     label: qsTrId(AppStrings.counters_add)
+                    accessible_name: qsTrId(AppStrings.a11y_add_counter)
                     enabled: !root.counters.custom_full
                     opacity: enabled ? 1 : 0.4
                     onActivated: {

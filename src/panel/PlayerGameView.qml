@@ -267,7 +267,7 @@ PlayerGameComponent {
                     height: width
                     color: root.tint_color
                     checked: root.commanders.history_shown
-                    Accessible.name: qsTrId(AppStrings.a11y_life_history)
+                    Accessible.name: qsTrId(AppStrings.a11y_life_history).replace("{name}", root.player_name)
                     onToggled: checked => root.set_history_shown(checked)
                 }
                 Item {
@@ -512,6 +512,7 @@ PlayerGameComponent {
                 id: badges
                 objectName: "counter_badges"
                 counters: root.counters
+                player_name: root.player_name
                 tint: root.tint_color
                 visible: root.counters.badges_visible && root.commanders.life_zone_visible
                 anchors.left: parent.left
@@ -565,7 +566,7 @@ PlayerGameComponent {
                     anchors.fill: parent
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: root.status.next_turn_text
+                    Accessible.name: qsTrId(AppStrings.a11y_next_turn)
                     Accessible.onPressAction: root.request_next_turn()
                     onClicked: {
                         const keys_here = next_turn_zone.activeFocus

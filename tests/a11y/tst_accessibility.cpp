@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app_window.h"
@@ -15,6 +16,7 @@
 #include "generic_popup.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
+#include "player_game_components_grid.h"
 #include "soundboard_panel.h"
 
 using namespace TestSupport;
@@ -179,6 +181,35 @@ private Q_SLOTS:
         ItemLookup::settle(app.window());
         const QStringList found = problems(app.window());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // Each panel's buttons name their player; no name on the game screen is written in capitals
+    // (some readers spell those letter by letter); an unrolled die says so rather than "–".
+    void game_screen_names_read_as_words()
+    {
+        AppWindow app;
+        show_game(app, QStringLiteral("players=4,mode=commander"));
+        GameScene* scene = GameScene::active();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(app.window());
+        QHash<QObject*, Node> tree;
+        collect(root, tree);
+        const QRegularExpression capitals(QStringLiteral("^[^a-z]*[A-Z]{3,}[^a-z]*$"));
+        for (const Node& node : std::as_const(tree)) {
+            if (!node.state.invisible)
+                QVERIFY2(!capitals.match(node.name).hasMatch(), qPrintable(node.name));
+        }
+        for (QQuickItem* item : scene->players_grid()->player_components()) {
+            const QString name = qobject_cast<PlayerGameComponent*>(item)->player_name();
+            QVERIFY2(find_node(root, [&](QAccessibleInterface* node) {
+                         return node->role() == QAccessible::Button && node->text(QAccessible::Name) == QStringLiteral("Life history of ") + name;
+                     }), qPrintable(name));
+        }
+        scene->game_menu()->open();
+        scene->game_menu()->show_tab(GameMenuOverlay::DicePage);
+        QTest::qWait(500);
+        QVERIFY(find_node(root, [](QAccessibleInterface* node) {
+            return node->text(QAccessible::Name) == QStringLiteral("Coin toss: not rolled yet");
+        }));
     }
 
     // The chosen tile of a group says so; the others say they are not.

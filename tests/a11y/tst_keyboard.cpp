@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Minus);
         QCOMPARE(panel(0)->life()->shown_life(), 38);
         QTRY_COMPARE_WITH_TIMEOUT(panel(0)->player()->health(), 38, 5000);
-        QVERIFY(tab_to(window, qtTrId("a11y.life_history")));
+        QVERIFY(tab_to(window, qtTrId("a11y.life_history").replace(QStringLiteral("{name}"), panel(0)->player_name())));
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(panel(0)->commanders()->is_history_shown());
     }
