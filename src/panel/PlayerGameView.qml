@@ -284,8 +284,8 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
-                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
-                anchors.bottomMargin: strip.visible || next_turn.visible || badges.visible ? 4 : 10
+                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.below ? next_turn.top : parent.bottom
+                anchors.bottomMargin: strip.visible || next_turn.below || badges.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
                 readonly property int value: root.life.shown_life
@@ -516,26 +516,32 @@ PlayerGameComponent {
                 visible: root.counters.badges_visible && root.commanders.life_zone_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.bottom: strip.visible ? strip.top : next_turn.below ? next_turn.top : parent.bottom
                 anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
+                anchors.rightMargin: next_turn.visible && next_turn.beside ? parent.width - next_turn.x + 10 : 24
+                anchors.bottomMargin: strip.visible || next_turn.below ? 6 : 14
                 height: root.counters.badge_height
                 onActivated: root.open_counters_panel_from(badges)
             }
 
             // The active player passes the turn here: at the player's own edge, as tall as the
             // strip and sharing its row, so it is hit without looking and covers no digits.
+            // A wide, low seat has room beside the digits but none to spare below them: there
+            // it sits in the corner and the digits keep the size the other seats have.
             Rectangle {
                 id: next_turn
+                objectName: "next_turn"
                 visible: root.status.active && root.commanders.life_zone_visible
+                readonly property bool beside: !strip.visible && parent.width >= 2.6 * parent.height
+                readonly property bool below: visible && !beside
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.rightMargin: strip.visible ? 18 : Math.round((parent.width - width) / 2)
+                anchors.rightMargin: strip.visible || beside ? 18 : Math.round((parent.width - width) / 2)
                 anchors.bottomMargin: 16
                 height: 60
                 width: Math.round(strip.visible ? Math.max(150, Math.min(300, parent.width * 0.4))
-                                                : Math.min(parent.width * 0.6, 380))
+                                  : beside ? Math.max(150, Math.min(260, parent.width * 0.28))
+                                  : Math.min(parent.width * 0.6, 380))
                 radius: height / 2
                 color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
                 border.width: 2

@@ -81,6 +81,14 @@ void SoundboardPanel::refresh_sounds()
     });
 }
 
+QStringList SoundboardPanel::sound_files() const
+{
+    QStringList files = _soundboard_manager.hidden_paths();
+    for (const SoundboardSoundData& data : _sound_data)
+        files.append(data.path);
+    return files;
+}
+
 void SoundboardPanel::_show_sounds(const QList<SoundboardSoundData>& sounds)
 {
     const QList<SoundboardSound*> old = _sounds;
