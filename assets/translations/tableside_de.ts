@@ -85,6 +85,10 @@ zufälliger Startspieler</translation>
         <source>Do you really want to delete %s?</source>
         <translation>Möchtest du %s wirklich löschen?</translation>
     </message>
+    <message id="history_delete_confirmation.game">
+        <source>%s, started %s, with %s</source>
+        <translation>%s, begonnen %s, mit %s</translation>
+    </message>
     <message id="player_component.player_name">
         <source>Player %d</source>
         <translation>Spieler %d</translation>

@@ -85,6 +85,10 @@ random first player</translation>
         <source>Do you really want to delete %s?</source>
         <translation>Do you really want to delete %s?</translation>
     </message>
+    <message id="history_delete_confirmation.game">
+        <source>%s, started %s, with %s</source>
+        <translation>%s, started %s, with %s</translation>
+    </message>
     <message id="player_component.player_name">
         <source>Player %d</source>
         <translation>Player %d</translation>

@@ -22,6 +22,7 @@ const char* const* AppStrings::all_keys()
         history_empty,
         history_delete_confirmation_title,
         history_delete_confirmation_copy,
+        history_delete_confirmation_game,
         player_component_player_name,
         player_component_player_name_placeholder,
         soundboard_panel_title,

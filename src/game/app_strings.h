@@ -31,6 +31,7 @@ class AppStrings : public QObject
     Q_PROPERTY(QString history_empty READ get_history_empty CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_title READ get_history_delete_confirmation_title CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_copy READ get_history_delete_confirmation_copy CONSTANT)
+    Q_PROPERTY(QString history_delete_confirmation_game READ get_history_delete_confirmation_game CONSTANT)
     Q_PROPERTY(QString history_delete_failed READ get_history_delete_failed CONSTANT)
     Q_PROPERTY(QString player_component_player_name READ get_player_component_player_name CONSTANT)
     Q_PROPERTY(QString player_component_player_name_placeholder READ get_player_component_player_name_placeholder CONSTANT)
@@ -210,6 +211,7 @@ public:
     static constexpr const char* history_empty = "history.empty";
     static constexpr const char* history_delete_confirmation_title = "history_delete_confirmation.title";
     static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
+    static constexpr const char* history_delete_confirmation_game = "history_delete_confirmation.game";
     // History screen: a game whose file could not be removed.
     static constexpr const char* history_delete_failed = "history.delete_failed";
     // History card: a start date or time that no calendar has (a damaged or edited file).
@@ -385,7 +387,7 @@ public:
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 179;
+    static constexpr int key_count = 180;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -409,6 +411,7 @@ private:
     static QString get_history_empty() { return QString::fromLatin1(history_empty); }
     static QString get_history_delete_confirmation_title() { return QString::fromLatin1(history_delete_confirmation_title); }
     static QString get_history_delete_confirmation_copy() { return QString::fromLatin1(history_delete_confirmation_copy); }
+    static QString get_history_delete_confirmation_game() { return QString::fromLatin1(history_delete_confirmation_game); }
     static QString get_history_delete_failed() { return QString::fromLatin1(history_delete_failed); }
     static QString get_player_component_player_name() { return QString::fromLatin1(player_component_player_name); }
     static QString get_player_component_player_name_placeholder() { return QString::fromLatin1(player_component_player_name_placeholder); }
