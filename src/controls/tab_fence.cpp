@@ -133,12 +133,20 @@ void TabFence::_raise()
     _focus_moved();
     QQuickItem* focused = shown_in->activeFocusItem();
     _return_to = holds(focused) ? nullptr : focused;
-    // A keyboard user opened it: the keys follow into it, once the bindings that show its
+    // A keyboard user opened it, or it came up by itself while the keyboard was in use (the
+    // offer of the last game's table): the keys follow into it, once the bindings that show its
     // controls have run.
-    _keyboard_mode = focused && focused->activeFocusOnTab() && !holds(focused);
+    bool keys_in_use = false;
+    for (const QPointer<TabFence>& fence : std::as_const(raised_fences()))
+        keys_in_use = keys_in_use || (fence && fence != this && fence->_keyboard_mode && fence->_filtered == shown_in);
+    const bool opened_by_keys = focused && focused->activeFocusOnTab() && !holds(focused);
+    _keyboard_mode = opened_by_keys || keys_in_use;
     if (_keyboard_mode) {
         QMetaObject::invokeMethod(this, [this, opener = QPointer<QQuickItem>(focused)] {
-            if (!_raised || !_filtered || _filtered->activeFocusItem() != opener)
+            if (!_raised || !_filtered)
+                return;
+            QQuickItem* now = _filtered->activeFocusItem();
+            if (holds(now) || (opener && now != opener))
                 return;
             if (QQuickItem* first = next_inside(nullptr, true))
                 first->forceActiveFocus(Qt::TabFocusReason);

@@ -172,7 +172,9 @@ void SoundboardPanel::_on_remove_sound(SoundboardSound* tile)
 
 void SoundboardPanel::add_button_pressed()
 {
-    if (!_add_sound_popup)
+    // Until the library is read, the list a new sound would join is not known: saving it then
+    // would write the new sound alone.
+    if (!_add_sound_popup || _loading)
         return;
     _add_sound_popup->reset();
     _set_add_sound_popup_shown(true);

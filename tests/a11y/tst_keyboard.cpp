@@ -187,6 +187,25 @@ private Q_SLOTS:
         QCOMPARE(app.data().game().current_game(), *shown);
     }
 
+    // A popup that comes up by itself while the keyboard is in use (the offer of the last
+    // game's table) takes the keys.
+    void a_popup_that_comes_by_itself_takes_the_keys()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        app.data().game().start_game(GameScreen::started_game(app.data().game(), QStringLiteral("players=2")));
+        QVERIFY(tab_to(window, QStringLiteral("2 players")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameSetupScene::active());
+        QTRY_VERIFY(GameSetupScene::active()->previous_setup_offered());
+        QTRY_COMPARE(focused(window), qtTrId("ui.no"));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!GameSetupScene::active()->previous_setup_offered());
+    }
+
     // Shift+Tab walks back the way Tab came.
     void shift_tab_walks_back()
     {

@@ -177,6 +177,26 @@ private Q_SLOTS:
         QCOMPARE(page.panel->sounds_count(), 10000);
     }
 
+    // Until the library is read the add button does nothing: the list a new sound would join
+    // is not known, and saving it then would write the new sound alone.
+    void adding_waits_for_the_library()
+    {
+        write_library(2);
+        QmlFixture qml{QSize(834, 1194)};
+        auto* panel = qml.load<SoundboardPanel>(QStringLiteral("qrc:/Tableside/SoundboardPanelView.qml"));
+        QVERIFY(panel && panel->is_loading());
+        panel->add_button_pressed();
+        QVERIFY(!panel->add_sound_popup_shown());
+        QTRY_VERIFY(!panel->is_loading());
+        panel->add_button_pressed();
+        QVERIFY(panel->add_sound_popup_shown());
+        panel->add_sound_popup()->source_choice_screen()->device_file_chosen(QUrl::fromLocalFile(_sounds.ogg()));
+        QVERIFY(QMetaObject::invokeMethod(panel->add_sound_popup()->settings_screen(), "sound_set",
+                                          Q_ARG(QString, QStringLiteral("Bell")), Q_ARG(double, 0.6)));
+        QCOMPARE(panel->sounds_count(), 3);
+        QCOMPARE(SoundboardManager().find_all_soundboard_sounds().size(), 3);
+    }
+
     void taps_play_stop_and_switch()
     {
         write_library(3, true);
