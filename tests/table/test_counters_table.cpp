@@ -1,6 +1,8 @@
 // Counters and designations on the game screen, driven as players drive them: the panel's
 // counters button, the chips, taps and holds on the rows, the real grace period, undo by the
 // keys. The saved file is checked after each step, and a reopened game shows it all again.
+#include <QDateTime>
+#include <QPointingDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -267,6 +269,64 @@ private Q_SLOTS:
         // Undo after the reopen takes the newest line back from the histories: the monarch.
         key(Qt::Key_Z);
         QVERIFY(reopened.at(0)->counters()->is_monarch());
+    }
+
+    // A small seat's counters page holds more than it shows: a drag and the wheel bring the rest
+    // into view, and neither changes the player's life.
+    void a_crowded_counters_page_scrolls_by_drag_and_wheel()
+    {
+        _qml = std::make_unique<QmlFixture>(QSize(405, 877));
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=6,mode=commander,order=manual"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        PlayerGameComponent* panel = panels(scene).at(0);
+        open_counters(panel);
+        tap_named(panel, QStringLiteral("add_energy"));
+        tap_named(panel, QStringLiteral("add_poison"));
+        const QList<QQuickItem*> flicks = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return item->isVisible() && item->inherits("QQuickFlickable") && ItemLookup::is_type(item->parentItem(), "CountersPanel");
+        });
+        QCOMPARE(flicks.size(), 1);
+        QQuickItem* flick = flicks.first();
+        QVERIFY(flick->property("contentHeight").toReal() > flick->height());
+        const int life = panel->life()->shown_life();
+
+        // Up the page as the player sees it, whichever way the seat faces.
+        const QPointF from = flick->mapToScene(QPointF(flick->width() / 2, flick->height() * 0.8));
+        const QPointF to = flick->mapToScene(QPointF(flick->width() / 2, flick->height() * 0.2));
+        QTest::mousePress(_qml->window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(_qml->window(), (from + (to - from) * (i / 10.0)).toPoint(), 16);
+            _frames->advance_frames(1);
+        }
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, {}, to.toPoint());
+        _frames->advance_seconds(1.0);
+        QVERIFY2(flick->property("contentY").toReal() > 20, qPrintable(QString::number(flick->property("contentY").toReal())));
+        // A finger too, from on top of a chip.
+        flick->setProperty("contentY", 0);
+        std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        QTest::touchEvent(_qml->window(), finger.get()).press(0, from.toPoint());
+        for (int i = 1; i <= 10; ++i) {
+            QTest::touchEvent(_qml->window(), finger.get()).move(0, (from + (to - from) * (i / 10.0)).toPoint());
+            _frames->advance_frames(1);
+        }
+        QTest::touchEvent(_qml->window(), finger.get()).release(0, to.toPoint());
+        _frames->advance_seconds(1.0);
+        QVERIFY2(flick->property("contentY").toReal() > 20, qPrintable(QString::number(flick->property("contentY").toReal())));
+
+        flick->setProperty("contentY", 0);
+        const QPoint middle = flick->mapToScene(QPointF(flick->width() / 2, flick->height() / 2)).toPoint();
+        for (int i = 0; i < 3; ++i) {
+            QWheelEvent wheel(middle, _qml->window()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // The page works out its speed from the time between notches.
+            wheel.setTimestamp(ulong(QDateTime::currentMSecsSinceEpoch()) + 50 * i);
+            QCoreApplication::sendEvent(_qml->window(), &wheel);
+            _frames->advance_frames(2);
+        }
+        _frames->advance_seconds(1.0);
+        QVERIFY(flick->property("contentY").toReal() > 20);
+        QCOMPARE(panel->life()->shown_life(), life);
     }
 
     void designations_are_chosen_from_the_game_menu()
