@@ -755,6 +755,30 @@ zufälliger Startspieler</translation>
         <source>Own counter</source>
         <translation>Eigener Zähler</translation>
     </message>
+    <message id="a11y.poison">
+        <source>Poison</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="a11y.energy">
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message id="a11y.experience">
+        <source>Experience</source>
+        <translation>Erfahrung</translation>
+    </message>
+    <message id="a11y.rad">
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message id="a11y.tax_for">
+        <source>Tax {commander}</source>
+        <translation>Steuer {commander}</translation>
+    </message>
+    <message id="a11y.add_named">
+        <source>Add {counter}</source>
+        <translation>{counter} hinzufügen</translation>
+    </message>
     <message id="a11y.less_counter">
         <source>One {counter} less</source>
         <translation>Ein {counter} weniger</translation>

@@ -755,6 +755,30 @@ random first player</translation>
         <source>Own counter</source>
         <translation>Own counter</translation>
     </message>
+    <message id="a11y.poison">
+        <source>Poison</source>
+        <translation>Poison</translation>
+    </message>
+    <message id="a11y.energy">
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="a11y.experience">
+        <source>Experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="a11y.rad">
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message id="a11y.tax_for">
+        <source>Tax {commander}</source>
+        <translation>Tax {commander}</translation>
+    </message>
+    <message id="a11y.add_named">
+        <source>Add {counter}</source>
+        <translation>Add {counter}</translation>
+    </message>
     <message id="a11y.less_counter">
         <source>One {counter} less</source>
         <translation>One {counter} less</translation>

@@ -198,6 +198,12 @@ const char* const* AppStrings::all_keys()
         a11y_night,
         a11y_add_counter,
         a11y_own_counter,
+        a11y_poison,
+        a11y_energy,
+        a11y_experience,
+        a11y_rad,
+        a11y_tax_for,
+        a11y_add_named,
         a11y_less_counter,
         a11y_more_counter,
     };

@@ -194,6 +194,12 @@ class AppStrings : public QObject
     Q_PROPERTY(QString a11y_night READ get_a11y_night CONSTANT)
     Q_PROPERTY(QString a11y_add_counter READ get_a11y_add_counter CONSTANT)
     Q_PROPERTY(QString a11y_own_counter READ get_a11y_own_counter CONSTANT)
+    Q_PROPERTY(QString a11y_poison READ get_a11y_poison CONSTANT)
+    Q_PROPERTY(QString a11y_energy READ get_a11y_energy CONSTANT)
+    Q_PROPERTY(QString a11y_experience READ get_a11y_experience CONSTANT)
+    Q_PROPERTY(QString a11y_rad READ get_a11y_rad CONSTANT)
+    Q_PROPERTY(QString a11y_tax_for READ get_a11y_tax_for CONSTANT)
+    Q_PROPERTY(QString a11y_add_named READ get_a11y_add_named CONSTANT)
     Q_PROPERTY(QString a11y_less_counter READ get_a11y_less_counter CONSTANT)
     Q_PROPERTY(QString a11y_more_counter READ get_a11y_more_counter CONSTANT)
 
@@ -400,10 +406,16 @@ public:
     static constexpr const char* a11y_night = "a11y.night";
     static constexpr const char* a11y_add_counter = "a11y.add_counter";
     static constexpr const char* a11y_own_counter = "a11y.own_counter";
+    static constexpr const char* a11y_poison = "a11y.poison";
+    static constexpr const char* a11y_energy = "a11y.energy";
+    static constexpr const char* a11y_experience = "a11y.experience";
+    static constexpr const char* a11y_rad = "a11y.rad";
+    static constexpr const char* a11y_tax_for = "a11y.tax_for";
+    static constexpr const char* a11y_add_named = "a11y.add_named";
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 188;
+    static constexpr int key_count = 194;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -583,6 +595,12 @@ private:
     static QString get_a11y_night() { return QString::fromLatin1(a11y_night); }
     static QString get_a11y_add_counter() { return QString::fromLatin1(a11y_add_counter); }
     static QString get_a11y_own_counter() { return QString::fromLatin1(a11y_own_counter); }
+    static QString get_a11y_poison() { return QString::fromLatin1(a11y_poison); }
+    static QString get_a11y_energy() { return QString::fromLatin1(a11y_energy); }
+    static QString get_a11y_experience() { return QString::fromLatin1(a11y_experience); }
+    static QString get_a11y_rad() { return QString::fromLatin1(a11y_rad); }
+    static QString get_a11y_tax_for() { return QString::fromLatin1(a11y_tax_for); }
+    static QString get_a11y_add_named() { return QString::fromLatin1(a11y_add_named); }
     static QString get_a11y_less_counter() { return QString::fromLatin1(a11y_less_counter); }
     static QString get_a11y_more_counter() { return QString::fromLatin1(a11y_more_counter); }
 };

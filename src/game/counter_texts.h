@@ -14,6 +14,9 @@ namespace CounterTexts {
 
 // "POISON" for a built-in (translated), "TAX" for a tax, a custom name as it was typed.
 QString counter_label(const QString& name);
+// The same name for a screen reader: built-ins in their written case ("Poison"), which a reader
+// says as a word; a custom name as it was typed.
+QString spoken_label(const QString& name);
 // The commander a tax counter belongs to, named as the commander rows name it ("ASH", or
 // "ASH · 2" for the second of two).
 QString tax_commander(const PlayerData& player, int place);

@@ -279,6 +279,7 @@ Item {
                         name: modelData
                         icon: root.counters.icon_of(modelData)
                         label: "+ " + root.counters.label_of(modelData)
+                        accessible_name: qsTrId(AppStrings.a11y_add_named).replace("{counter}", root.counters.spoken_label_of(modelData))
                         onActivated: root.counters.add(modelData)
                     }
                 }

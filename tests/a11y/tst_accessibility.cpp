@@ -17,6 +17,7 @@
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "player_game_components_grid.h"
+#include "counters_section.h"
 #include "soundboard_panel.h"
 
 using namespace TestSupport;
@@ -191,13 +192,23 @@ private Q_SLOTS:
         show_game(app, QStringLiteral("players=4,mode=commander"));
         GameScene* scene = GameScene::active();
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(app.window());
-        QHash<QObject*, Node> tree;
-        collect(root, tree);
-        const QRegularExpression capitals(QStringLiteral("^[^a-z]*[A-Z]{3,}[^a-z]*$"));
-        for (const Node& node : std::as_const(tree)) {
-            if (!node.state.invisible)
-                QVERIFY2(!capitals.match(node.name).hasMatch(), qPrintable(node.name));
-        }
+        const QRegularExpression capitals(QStringLiteral("[A-Z]{3,}"));
+        auto no_capitals = [&] {
+            QHash<QObject*, Node> tree;
+            collect(root, tree);
+            for (const Node& node : std::as_const(tree)) {
+                if (!node.state.invisible)
+                    QVERIFY2(!capitals.match(node.name).hasMatch(), qPrintable(node.name));
+            }
+        };
+        no_capitals();
+        // The counters page too, with a counter in use.
+        auto* first = qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first());
+        first->open_counters_panel();
+        first->counters()->add(QStringLiteral("poison"));
+        QTest::qWait(500);
+        no_capitals();
+        first->close_counters_panel();
         for (QQuickItem* item : scene->players_grid()->player_components()) {
             const QString name = qobject_cast<PlayerGameComponent*>(item)->player_name();
             QVERIFY2(find_node(root, [&](QAccessibleInterface* node) {
