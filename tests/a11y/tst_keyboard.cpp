@@ -399,8 +399,8 @@ private Q_SLOTS:
         QVERIFY(first->counters()->is_panel_open());
         QCOMPARE(focused(window), qtTrId("a11y.close"));
 
-        const QString poison = qtTrId("counter.poison");
-        QVERIFY(tab_to(window, QStringLiteral("+ ") + poison));
+        const QString poison = qtTrId("a11y.poison");
+        QVERIFY(tab_to(window, qtTrId("a11y.add_named").replace(QStringLiteral("{counter}"), poison)));
         QTest::keyClick(window, Qt::Key_Space);
         QCOMPARE(first->counters()->row_list().size(), 1);
         // The chip is gone; its panel has the keys, and Tab goes on from there.
