@@ -108,15 +108,6 @@ class TestAccessibility : public QObject
         return nullptr;
     }
 
-    static void show_game(AppWindow& app, const QString& options)
-    {
-        GameDataPtr game = GameScreen::started_game(app.data().game(), options);
-        app.data().game().set_current_game(game);
-        SceneSwitcher::instance()->change_scene(QStringLiteral("GameScene"));
-        QTRY_VERIFY(GameScene::active());
-        QTest::qWait(1200); // the deal-in
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -146,7 +137,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(button, "clicked");
             QTest::qWait(600);
         } else if (screen != QLatin1String("start")) {
-            show_game(app, QStringLiteral("players=4,mode=commander"));
+            app.show_game(QStringLiteral("players=4,mode=commander"));
             GameScene* scene = GameScene::active();
             auto* panel = qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first());
             const QHash<QString, int> pages{{QStringLiteral("dice"), GameMenuOverlay::DicePage},
@@ -189,7 +180,7 @@ private Q_SLOTS:
     void game_screen_names_read_as_words()
     {
         AppWindow app;
-        show_game(app, QStringLiteral("players=4,mode=commander"));
+        app.show_game(QStringLiteral("players=4,mode=commander"));
         GameScene* scene = GameScene::active();
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(app.window());
         const QRegularExpression capitals(QStringLiteral("[A-Z]{3,}"));
@@ -248,7 +239,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QVERIFY(app.window());
-        show_game(app, QStringLiteral("players=2,mode=commander"));
+        app.show_game(QStringLiteral("players=2,mode=commander"));
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(app.window());
         const QString first = qobject_cast<PlayerGameComponent*>(GameScene::active()->players_grid()->player_components().first())->player_name();
         auto life_node = [&] {
@@ -285,7 +276,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QVERIFY(app.window());
-        show_game(app, QStringLiteral("players=2"));
+        app.show_game(QStringLiteral("players=2"));
         GameScene::active()->game_menu()->open();
         GameScene::active()->game_menu()->request_reset();
         QTest::qWait(300);

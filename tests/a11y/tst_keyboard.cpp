@@ -68,15 +68,6 @@ class TestKeyboard : public QObject
         return qobject_cast<PlayerGameComponent*>(GameScene::active()->players_grid()->player_components().at(seat));
     }
 
-    static void show_game(AppWindow& app, const QString& options)
-    {
-        GameDataPtr game = GameScreen::started_game(app.data().game(), options);
-        app.data().game().set_current_game(game);
-        SceneSwitcher::instance()->change_scene(QStringLiteral("GameScene"));
-        QTRY_VERIFY(GameScene::active());
-        QTest::qWait(1200); // the deal-in
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -242,7 +233,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=3,mode=standard"));
+        app.show_game(QStringLiteral("players=3,mode=standard"));
         QTest::keyClick(window, Qt::Key_2);
         QCOMPARE(focused(window), panel(1)->player_name());
         const struct { Qt::Key key; int step; } keys[] = {
@@ -308,7 +299,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=2"));
+        app.show_game(QStringLiteral("players=2"));
         GameMenuOverlay* menu = GameScene::active()->game_menu();
         auto* sheet = menu->property("sheet").value<QQuickItem*>();
         QVERIFY(sheet);
@@ -358,7 +349,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=3,mode=commander"));
+        app.show_game(QStringLiteral("players=3,mode=commander"));
         QTest::keyClick(window, Qt::Key_2);
         PlayerGameComponent* second = panel(1);
         QVERIFY(tab_to(window, qtTrId("commander_damage.title")));
@@ -391,7 +382,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=2,mode=standard"));
+        app.show_game(QStringLiteral("players=2,mode=standard"));
         QTest::keyClick(window, Qt::Key_1);
         PlayerGameComponent* first = panel(0);
         QVERIFY(tab_to(window, qtTrId("a11y.counters").replace(QStringLiteral("{name}"), first->player_name())));
@@ -421,7 +412,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=2"));
+        app.show_game(QStringLiteral("players=2"));
         GameMenuOverlay* menu = GameScene::active()->game_menu();
         menu->open();
         menu->show_tab(GameMenuOverlay::SoundsPage);
