@@ -14,6 +14,7 @@
 #include "frame_driver.h"
 #include "game_scene.h"
 #include "game_screen.h"
+#include "game_screen_test.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "press_zone.h"
@@ -22,13 +23,9 @@
 
 using namespace TestSupport;
 
-class TestCountersTable : public QObject
+class TestCountersTable : public GameScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<FrameDriver> _frames;
-    std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QmlFixture> _qml;
 
     GameScene* open(const GameDataPtr& game)
     {
@@ -41,14 +38,6 @@ class TestCountersTable : public QObject
         GameScene* scene = GameScene::active();
         scene->forceActiveFocus();
         return scene;
-    }
-
-    static QList<PlayerGameComponent*> panels(GameScene* scene)
-    {
-        QList<PlayerGameComponent*> out;
-        for (PlayerComponent* p : scene->players_grid()->player_components())
-            out.append(qobject_cast<PlayerGameComponent*>(p));
-        return out;
     }
 
     // Opens the panel's counters panel by its button and lays the panel out.
@@ -82,19 +71,6 @@ class TestCountersTable : public QObject
         return rows.isEmpty() ? nullptr : rows.first()->property(plus ? "plus_item" : "minus_item").value<QQuickItem*>();
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
-    {
-        QTest::keyClick(_qml->window(), k, mods);
-    }
-
-    QJsonObject saved(const GameDataPtr& game) const
-    {
-        return QJsonDocument::fromJson(_data->read_game_file(game->file_name())).object();
-    }
-    static QJsonObject player_of(const QJsonObject& file, int seat)
-    {
-        return file.value(QStringLiteral("players")).toArray().at(seat).toObject();
-    }
     static QJsonObject counters_of(const QJsonObject& file, int seat)
     {
         return player_of(file, seat).value(QStringLiteral("counters")).toObject();
@@ -105,26 +81,6 @@ class TestCountersTable : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        _frames = std::make_unique<FrameDriver>();
-        FrameTicker::set_fixed_step(1.0 / 60);
-        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
-        silence_info_lines();
-    }
-    void cleanupTestCase() { _frames.reset(); }
-    void init()
-    {
-        _data = std::make_unique<TempUserData>();
-        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
-        fail_on_unexpected_warnings();
-    }
-    void cleanup()
-    {
-        _qml.reset();
-        _data.reset();
-    }
-
     void counters_by_taps_and_holds_are_saved_undone_and_put_a_player_out()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
