@@ -369,14 +369,21 @@ private Q_SLOTS:
     void active_seat_keeps_its_digits_data()
     {
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("wide low end seat") << QSizeF(834, 250);
-        QTest::newRow("desktop end seat") << QSizeF(1600, 330);
-        QTest::newRow("upright seat") << QSizeF(405, 600);
+        QTest::addColumn<bool>("badges");
+        QTest::newRow("wide low end seat") << QSizeF(834, 250) << false;
+        QTest::newRow("wide low end seat, counters in use") << QSizeF(834, 250) << true;
+        QTest::newRow("desktop end seat") << QSizeF(1600, 330) << false;
+        QTest::newRow("upright seat") << QSizeF(405, 600) << false;
     }
     void active_seat_keeps_its_digits()
     {
         QFETCH(QSizeF, size);
+        QFETCH(bool, badges);
         PanelFixture f(Config::GameMode::Standard, 2);
+        if (badges) {
+            f.player(0).change_counter(QStringLiteral("energy"), 3, 0);
+            f.player(1).change_counter(QStringLiteral("energy"), 3, 0);
+        }
         PlayerGameComponent* active = f.make_panel(0, size);
         PlayerGameComponent* waiting = f.make_panel(1, size);
         f.game->hand_turn_to(0);
@@ -391,6 +398,11 @@ private Q_SLOTS:
         QVERIFY2(!pill_rect.intersects(digits_rect), qPrintable(QStringLiteral("pill %1,%2 %3x%4 digits %5,%6 %7x%8")
             .arg(pill_rect.x()).arg(pill_rect.y()).arg(pill_rect.width()).arg(pill_rect.height())
             .arg(digits_rect.x()).arg(digits_rect.y()).arg(digits_rect.width()).arg(digits_rect.height())));
+        if (badges) {
+            QQuickItem* line = ItemLookup::find_named(active, QStringLiteral("counter_badges"));
+            QVERIFY(line);
+            QVERIFY(!pill_rect.intersects(line->mapRectToScene(line->boundingRect())));
+        }
     }
 
     void pending_change_sets_state_before_the_commit()
