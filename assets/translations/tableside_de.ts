@@ -85,6 +85,10 @@ zufälliger Startspieler</translation>
         <source>Do you really want to delete %s?</source>
         <translation>Möchtest du %s wirklich löschen?</translation>
     </message>
+    <message id="history_delete_confirmation.game">
+        <source>%s, started %s, with %s</source>
+        <translation>%s, begonnen %s, mit %s</translation>
+    </message>
     <message id="player_component.player_name">
         <source>Player %d</source>
         <translation>Spieler %d</translation>
@@ -478,6 +482,14 @@ zufälliger Startspieler</translation>
         <source>Open the card again in %s to see its rulings.</source>
         <translation>Öffne die Karte in %s erneut, um ihre Regelhinweise zu sehen.</translation>
     </message>
+    <message id="scryfall_panel.secure_failed">
+        <source>No secure connection to the card database</source>
+        <translation>Keine sichere Verbindung zur Kartendatenbank</translation>
+    </message>
+    <message id="scryfall_panel.secure_failed_copy">
+        <source>Check this device&apos;s date and time, then search again.</source>
+        <translation>Prüfe Datum und Uhrzeit dieses Geräts und suche dann erneut.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 Sekunde</translation>
@@ -556,8 +568,8 @@ zufälliger Startspieler</translation>
         <translation>1 Leben dazu</translation>
     </message>
     <message id="a11y.life_history">
-        <source>Life history</source>
-        <translation>Lebensverlauf</translation>
+        <source>Life history of {name}</source>
+        <translation>Lebensverlauf von {name}</translation>
     </message>
     <message id="a11y.commander_damage_from">
         <source>{damage} commander damage from {name}</source>
@@ -582,6 +594,18 @@ zufälliger Startspieler</translation>
     <message id="a11y.open_game">
         <source>Open {name}</source>
         <translation>{name} öffnen</translation>
+    </message>
+    <message id="device_picker.title">
+        <source>Choose a sound file</source>
+        <translation>Sounddatei wählen</translation>
+    </message>
+    <message id="device_picker.up">
+        <source>Up one folder</source>
+        <translation>Einen Ordner nach oben</translation>
+    </message>
+    <message id="device_picker.empty">
+        <source>No folders or sound files here</source>
+        <translation>Hier gibt es keine Ordner oder Sounddateien</translation>
     </message>
     <message id="counter.poison">
         <source>POISON</source>
@@ -608,44 +632,44 @@ zufälliger Startspieler</translation>
         <translation>STEUER {commander}</translation>
     </message>
     <message id="counter_history.got">
-        <source>{player} GOT {amount} {counter}</source>
-        <translation>{player} BEKAM {amount} {counter}</translation>
+        <source>{player} got {amount} {counter}</source>
+        <translation>{player} bekam {amount} {counter}</translation>
     </message>
     <message id="counter_history.lost">
-        <source>{player} LOST {amount} {counter}</source>
-        <translation>{player} VERLOR {amount} {counter}</translation>
+        <source>{player} lost {amount} {counter}</source>
+        <translation>{player} verlor {amount} {counter}</translation>
     </message>
     <message id="counter_history.tax">
-        <source>TAX FOR {commander}: {amount}</source>
-        <translation>STEUER FÜR {commander}: {amount}</translation>
+        <source>Tax for {commander}: {amount}</source>
+        <translation>Steuer für {commander}: {amount}</translation>
     </message>
     <message id="counter_history.monarch">
-        <source>{player} BECAME THE MONARCH</source>
-        <translation>{player} WURDE MONARCH</translation>
+        <source>{player} became the monarch</source>
+        <translation>{player} wurde Monarch</translation>
     </message>
     <message id="counter_history.monarch_gone">
-        <source>{player} IS NO LONGER THE MONARCH</source>
-        <translation>{player} IST NICHT MEHR MONARCH</translation>
+        <source>{player} is no longer the monarch</source>
+        <translation>{player} ist nicht mehr Monarch</translation>
     </message>
     <message id="counter_history.initiative">
-        <source>{player} TOOK THE INITIATIVE</source>
-        <translation>{player} ERGRIFF DIE INITIATIVE</translation>
+        <source>{player} took the initiative</source>
+        <translation>{player} ergriff die Initiative</translation>
     </message>
     <message id="counter_history.initiative_gone">
-        <source>{player} LOST THE INITIATIVE</source>
-        <translation>{player} VERLOR DIE INITIATIVE</translation>
+        <source>{player} lost the initiative</source>
+        <translation>{player} verlor die Initiative</translation>
     </message>
     <message id="counter_history.day">
-        <source>IT BECAME DAY</source>
-        <translation>ES WURDE TAG</translation>
+        <source>It became day</source>
+        <translation>Es wurde Tag</translation>
     </message>
     <message id="counter_history.night">
-        <source>IT BECAME NIGHT</source>
-        <translation>ES WURDE NACHT</translation>
+        <source>It became night</source>
+        <translation>Es wurde Nacht</translation>
     </message>
     <message id="counter_history.day_night_unset">
-        <source>NEITHER DAY NOR NIGHT</source>
-        <translation>WEDER TAG NOCH NACHT</translation>
+        <source>Neither day nor night</source>
+        <translation>Weder Tag noch Nacht</translation>
     </message>
     <message id="designation.monarch">
         <source>MONARCH</source>
@@ -698,6 +722,62 @@ zufälliger Startspieler</translation>
     <message id="a11y.counters">
         <source>Counters of {name}</source>
         <translation>Zähler von {name}</translation>
+    </message>
+    <message id="a11y.next_turn">
+        <source>Next turn</source>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message id="a11y.not_rolled">
+        <source>not rolled yet</source>
+        <translation>noch nicht geworfen</translation>
+    </message>
+    <message id="a11y.monarch">
+        <source>Monarch</source>
+        <translation>Monarch</translation>
+    </message>
+    <message id="a11y.initiative">
+        <source>Initiative</source>
+        <translation>Initiative</translation>
+    </message>
+    <message id="a11y.day">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="a11y.night">
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message id="a11y.add_counter">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="a11y.own_counter">
+        <source>Own counter</source>
+        <translation>Eigener Zähler</translation>
+    </message>
+    <message id="a11y.poison">
+        <source>Poison</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="a11y.energy">
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message id="a11y.experience">
+        <source>Experience</source>
+        <translation>Erfahrung</translation>
+    </message>
+    <message id="a11y.rad">
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message id="a11y.tax_for">
+        <source>Tax {commander}</source>
+        <translation>Steuer {commander}</translation>
+    </message>
+    <message id="a11y.add_named">
+        <source>Add {counter}</source>
+        <translation>{counter} hinzufügen</translation>
     </message>
     <message id="a11y.less_counter">
         <source>One {counter} less</source>

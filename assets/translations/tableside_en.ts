@@ -85,6 +85,10 @@ random first player</translation>
         <source>Do you really want to delete %s?</source>
         <translation>Do you really want to delete %s?</translation>
     </message>
+    <message id="history_delete_confirmation.game">
+        <source>%s, started %s, with %s</source>
+        <translation>%s, started %s, with %s</translation>
+    </message>
     <message id="player_component.player_name">
         <source>Player %d</source>
         <translation>Player %d</translation>
@@ -478,6 +482,14 @@ random first player</translation>
         <source>Open the card again in %s to see its rulings.</source>
         <translation>Open the card again in %s to see its rulings.</translation>
     </message>
+    <message id="scryfall_panel.secure_failed">
+        <source>No secure connection to the card database</source>
+        <translation>No secure connection to the card database</translation>
+    </message>
+    <message id="scryfall_panel.secure_failed_copy">
+        <source>Check this device&apos;s date and time, then search again.</source>
+        <translation>Check this device&apos;s date and time, then search again.</translation>
+    </message>
     <message id="scryfall_panel.wait_second">
         <source>1 second</source>
         <translation>1 second</translation>
@@ -556,8 +568,8 @@ random first player</translation>
         <translation>Gain 1 life</translation>
     </message>
     <message id="a11y.life_history">
-        <source>Life history</source>
-        <translation>Life history</translation>
+        <source>Life history of {name}</source>
+        <translation>Life history of {name}</translation>
     </message>
     <message id="a11y.commander_damage_from">
         <source>{damage} commander damage from {name}</source>
@@ -582,6 +594,18 @@ random first player</translation>
     <message id="a11y.open_game">
         <source>Open {name}</source>
         <translation>Open {name}</translation>
+    </message>
+    <message id="device_picker.title">
+        <source>Choose a sound file</source>
+        <translation>Choose a sound file</translation>
+    </message>
+    <message id="device_picker.up">
+        <source>Up one folder</source>
+        <translation>Up one folder</translation>
+    </message>
+    <message id="device_picker.empty">
+        <source>No folders or sound files here</source>
+        <translation>No folders or sound files here</translation>
     </message>
     <message id="counter.poison">
         <source>POISON</source>
@@ -608,44 +632,44 @@ random first player</translation>
         <translation>TAX {commander}</translation>
     </message>
     <message id="counter_history.got">
-        <source>{player} GOT {amount} {counter}</source>
-        <translation>{player} GOT {amount} {counter}</translation>
+        <source>{player} got {amount} {counter}</source>
+        <translation>{player} got {amount} {counter}</translation>
     </message>
     <message id="counter_history.lost">
-        <source>{player} LOST {amount} {counter}</source>
-        <translation>{player} LOST {amount} {counter}</translation>
+        <source>{player} lost {amount} {counter}</source>
+        <translation>{player} lost {amount} {counter}</translation>
     </message>
     <message id="counter_history.tax">
-        <source>TAX FOR {commander}: {amount}</source>
-        <translation>TAX FOR {commander}: {amount}</translation>
+        <source>Tax for {commander}: {amount}</source>
+        <translation>Tax for {commander}: {amount}</translation>
     </message>
     <message id="counter_history.monarch">
-        <source>{player} BECAME THE MONARCH</source>
-        <translation>{player} BECAME THE MONARCH</translation>
+        <source>{player} became the monarch</source>
+        <translation>{player} became the monarch</translation>
     </message>
     <message id="counter_history.monarch_gone">
-        <source>{player} IS NO LONGER THE MONARCH</source>
-        <translation>{player} IS NO LONGER THE MONARCH</translation>
+        <source>{player} is no longer the monarch</source>
+        <translation>{player} is no longer the monarch</translation>
     </message>
     <message id="counter_history.initiative">
-        <source>{player} TOOK THE INITIATIVE</source>
-        <translation>{player} TOOK THE INITIATIVE</translation>
+        <source>{player} took the initiative</source>
+        <translation>{player} took the initiative</translation>
     </message>
     <message id="counter_history.initiative_gone">
-        <source>{player} LOST THE INITIATIVE</source>
-        <translation>{player} LOST THE INITIATIVE</translation>
+        <source>{player} lost the initiative</source>
+        <translation>{player} lost the initiative</translation>
     </message>
     <message id="counter_history.day">
-        <source>IT BECAME DAY</source>
-        <translation>IT BECAME DAY</translation>
+        <source>It became day</source>
+        <translation>It became day</translation>
     </message>
     <message id="counter_history.night">
-        <source>IT BECAME NIGHT</source>
-        <translation>IT BECAME NIGHT</translation>
+        <source>It became night</source>
+        <translation>It became night</translation>
     </message>
     <message id="counter_history.day_night_unset">
-        <source>NEITHER DAY NOR NIGHT</source>
-        <translation>NEITHER DAY NOR NIGHT</translation>
+        <source>Neither day nor night</source>
+        <translation>Neither day nor night</translation>
     </message>
     <message id="designation.monarch">
         <source>MONARCH</source>
@@ -698,6 +722,62 @@ random first player</translation>
     <message id="a11y.counters">
         <source>Counters of {name}</source>
         <translation>Counters of {name}</translation>
+    </message>
+    <message id="a11y.next_turn">
+        <source>Next turn</source>
+        <translation>Next turn</translation>
+    </message>
+    <message id="a11y.not_rolled">
+        <source>not rolled yet</source>
+        <translation>not rolled yet</translation>
+    </message>
+    <message id="a11y.monarch">
+        <source>Monarch</source>
+        <translation>Monarch</translation>
+    </message>
+    <message id="a11y.initiative">
+        <source>Initiative</source>
+        <translation>Initiative</translation>
+    </message>
+    <message id="a11y.day">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="a11y.night">
+        <source>Night</source>
+        <translation>Night</translation>
+    </message>
+    <message id="a11y.add_counter">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="a11y.own_counter">
+        <source>Own counter</source>
+        <translation>Own counter</translation>
+    </message>
+    <message id="a11y.poison">
+        <source>Poison</source>
+        <translation>Poison</translation>
+    </message>
+    <message id="a11y.energy">
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="a11y.experience">
+        <source>Experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="a11y.rad">
+        <source>Rad</source>
+        <translation>Rad</translation>
+    </message>
+    <message id="a11y.tax_for">
+        <source>Tax {commander}</source>
+        <translation>Tax {commander}</translation>
+    </message>
+    <message id="a11y.add_named">
+        <source>Add {counter}</source>
+        <translation>Add {counter}</translation>
     </message>
     <message id="a11y.less_counter">
         <source>One {counter} less</source>

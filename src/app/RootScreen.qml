@@ -17,6 +17,13 @@ Item {
         Component.onCompleted: VirtualKeyboardController.screen = loader
     }
 
+    // Tab walks the shown screen; a control that goes while it holds the keys hands them to
+    // the nearest control round it, so the screen keeps hearing them.
+    TabFence {
+        target: loader
+        active: true
+    }
+
     function show_current() {
         loader.source = ""
         loader.source = SceneSwitcher.current_scene_url

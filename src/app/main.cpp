@@ -100,12 +100,15 @@ int main(int argc, char* argv[])
     AppSetup::configure_window(*window);
     environment.fit_window(window);
     // On a desktop the window comes back where it was at the last quit, cut to its screen.
-    const WindowPlace window_place(options.user_data_dir);
-    if (ApplicationEnvironment::is_desktop() && !options.self_test) {
+    WindowPlace window_place(options.user_data_dir);
+    const bool keep_place = ApplicationEnvironment::is_desktop() && !options.self_test;
+    if (keep_place) {
         window_place.restore(window);
         QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
     }
     window->show();
+    if (keep_place)
+        window_place.follow(window);
     single_instance.set_window(window);
 
     // Benchmark hook: the breathing glows rest after this many milliseconds without input.

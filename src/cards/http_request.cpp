@@ -491,6 +491,14 @@ bool is_partial_download(const QString& file_name)
     return pattern.match(file_name).hasMatch();
 }
 
+bool HttpRequest::secure_connection_failed() const
+{
+    if (_result_code == QNetworkReply::SslHandshakeFailedError)
+        return true;
+    // What a secure connection gets from a server that does not speak it.
+    return _result_code == QNetworkReply::UnknownNetworkError && QUrl(_url).scheme() == QLatin1String("https");
+}
+
 int remove_partial_downloads(const QString& dir)
 {
     int removed = 0;

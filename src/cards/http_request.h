@@ -83,6 +83,9 @@ public:
     // transfer that broke off, even if a status code had arrived.
     bool transfer_complete() const { return _completed && _result_code == result_success; }
     bool is_completed() const { return _completed; }
+    // No secure connection could be made: a failed TLS handshake, or an https request to a
+    // server that does not speak TLS.
+    bool secure_connection_failed() const;
     // A header of the answer (case-insensitive name); empty when absent.
     QByteArray response_header(const QByteArray& name) const;
 

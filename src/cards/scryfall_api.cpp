@@ -539,7 +539,10 @@ void ScryfallApi::multi_card_search(const QString& query, MultiCardCallback done
     _create_request(
         url,
         [this, deliver](const HttpRequest& request) {
-            deliver(parse_multi_card_answer(_status_of(request), request.response_body()));
+            std::optional<ScryfallMultiCardResponse> response = parse_multi_card_answer(_status_of(request), request.response_body());
+            if (response)
+                response->secure_connection_failed = request.secure_connection_failed();
+            deliver(response);
         },
         std::move(abandoned));
 }
@@ -574,39 +577,62 @@ void ScryfallApi::full_search(const Parameters& query_terms, NamesCallback done,
 
 void ScryfallApi::rulings_by_url(const QString& url, NamesCallback done, QObject* context, AbandonedCallback abandoned)
 {
-    const Waiter<const QStringList&> deliver(std::move(done), context);
+    _rulings_by_url(
+        url, [done = std::move(done)](const QStringList& rulings, bool) {
+            if (done)
+                done(rulings);
+        },
+        context, std::move(abandoned));
+}
+
+void ScryfallApi::_rulings_by_url(const QString& url, RulingsCallback done, QObject* context, AbandonedCallback abandoned)
+{
+    const Waiter<std::pair<QStringList, bool>> deliver(
+        [done = std::move(done)](const std::pair<QStringList, bool>& answer) {
+            if (done)
+                done(answer.first, answer.second);
+        },
+        context);
     _create_request(
         url,
         [this, deliver](const HttpRequest& request) {
             QStringList rulings;
             if (_status_of(request) != 200) {
-                deliver(rulings);
+                deliver({rulings, false});
                 return;
             }
             const QJsonObject json = _create_json(request.response_body());
             if (_print_debug_data)
                 _print(QStringLiteral("[ScryfallApi] Rulings by url search response json:\n")
                        + QString::fromUtf8(QJsonDocument(json).toJson()));
-            for (const QJsonValue& ruling : json.value(field_data).toArray()) {
+            const QJsonValue data = json.value(field_data);
+            for (const QJsonValue& ruling : data.toArray()) {
                 const QJsonValue comment = ruling.toObject().value(field_comment);
                 if (comment.isString())
                     rulings.append(comment.toString());
             }
-            deliver(rulings);
+            // A body that is no list of rulings is no answer, whatever its status said.
+            deliver({rulings, data.isArray()});
         },
         std::move(abandoned));
 }
 
-void ScryfallApi::rulings_by_card(const ScryfallSingleCardObject* card, NamesCallback done, QObject* context,
+void ScryfallApi::rulings_by_card(const ScryfallSingleCardObject* card, RulingsCallback done, QObject* context,
                                   AbandonedCallback abandoned)
 {
     const QString url = card ? string_field(card->json(), field_rulings_uri) : QString();
     if (url.isEmpty()) {
-        const Waiter<const QStringList&> deliver(std::move(done), context);
-        QTimer::singleShot(0, this, [deliver] { deliver(QStringList()); });
+        // Nothing to ask: that the card has none is the answer.
+        const Waiter<bool> deliver(
+            [done = std::move(done)](bool) {
+                if (done)
+                    done({}, true);
+            },
+            context);
+        QTimer::singleShot(0, this, [deliver] { deliver(true); });
         return;
     }
-    rulings_by_url(url, std::move(done), context, std::move(abandoned));
+    _rulings_by_url(url, std::move(done), context, std::move(abandoned));
 }
 
 void ScryfallApi::card_image_by_url(const QString& url, ImageCallback done, QObject* context,

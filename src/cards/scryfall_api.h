@@ -52,6 +52,9 @@ public:
     using MultiCardCallback = std::function<void(const std::optional<ScryfallMultiCardResponse>&)>;
     using ImageCallback = std::function<void(const QImage&)>;
     using AbandonedCallback = std::function<void()>;
+    // The rulings, and whether the card database gave them: false for an answer that was
+    // none (an error status, a body cut short or unreadable), which is worth asking again.
+    using RulingsCallback = std::function<void(const QStringList& rulings, bool answered)>;
 
     static constexpr int autocomplete_min_query_size = 5;
     static constexpr double request_throttle_time_in_seconds = 0.15;
@@ -131,7 +134,7 @@ public:
                      QObject* context = nullptr);
     void rulings_by_url(const QString& url, NamesCallback done, QObject* context = nullptr,
                         AbandonedCallback abandoned = {});
-    void rulings_by_card(const ScryfallSingleCardObject* card, NamesCallback done,
+    void rulings_by_card(const ScryfallSingleCardObject* card, RulingsCallback done,
                          QObject* context = nullptr, AbandonedCallback abandoned = {});
     void card_image_by_url(const QString& url, ImageCallback done, QObject* context = nullptr,
                            AbandonedCallback abandoned = {});
@@ -204,6 +207,7 @@ private:
     void _apply_language_parameter(const QString& subcategory, Parameters& parameters) const;
     HttpRequest* _create_request(const QString& url, std::function<void(const HttpRequest&)> on_complete,
                                  AbandonedCallback on_abandoned = {}, qint64 max_body_bytes = 0);
+    void _rulings_by_url(const QString& url, RulingsCallback done, QObject* context, AbandonedCallback abandoned);
     RequestKind _kind_of(const QString& url) const;
     qint64 _ready_at(RequestKind kind) const;
     void _try_start_queue();

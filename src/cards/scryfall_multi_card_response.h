@@ -14,4 +14,6 @@ struct ScryfallMultiCardResponse
     std::optional<ScryfallErrorResponse> error;
     // The answer's HTTP status; 0 when no answer came.
     int status = 0;
+    // No answer because no secure connection could be made (often a device clock far off).
+    bool secure_connection_failed = false;
 };

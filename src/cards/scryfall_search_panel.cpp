@@ -276,6 +276,8 @@ void ScryfallSearchPanel::_on_search_answer(int generation, const std::optional<
     } else if (response->status != 0) {
         // An answer without its error object (a 500 page, say).
         _show_server_error();
+    } else if (response->secure_connection_failed) {
+        _show_error(translated(AppStrings::scryfall_panel_secure_failed), translated(AppStrings::scryfall_panel_secure_failed_copy));
     } else {
         // No answer at all: no connection, name not resolved, connection refused.
         _show_error(translated(AppStrings::scryfall_panel_offline), translated(AppStrings::scryfall_panel_offline_copy));

@@ -71,12 +71,12 @@ void ScryfallSingleCardObject::retrieve_rulings(std::function<void(bool)> done, 
     const bool has_context = context != nullptr;
     _api->rulings_by_card(
         this,
-        [this, done = std::move(done), guard, has_context](const QStringList& rulings) {
+        [this, done = std::move(done), guard, has_context](const QStringList& rulings, bool answered) {
             _rulings = rulings;
             _are_rulings_downloading = false;
-            // No rulings while the service holds API requests: that answer was its 429, not
-            // the card's rulings, so the card asks again once opened after the hold.
-            _are_rulings_downloaded = !(rulings.isEmpty() && _api && _api->is_rate_limited());
+            // An answer that was none (a 429 while the service holds API requests, a 500, a
+            // body cut short) is not the card's rulings: the card asks again when next opened.
+            _are_rulings_downloaded = answered;
             Q_EMIT rulings_changed();
             if (done && (!has_context || guard))
                 done(true);

@@ -14,7 +14,11 @@ QList<QPointer<TabFence>>& raised_fences()
 
 // Fences gone this turn that will give the focus back a turn later; until then no other fence
 // picks a control for it.
-int pending_returns = 0;
+QList<const TabFence*>& returning_fences()
+{
+    static QList<const TabFence*> fences;
+    return fences;
+}
 
 bool can_take_focus(const QQuickItem* item)
 {
@@ -31,6 +35,7 @@ TabFence::TabFence(QQuickItem* parent)
 TabFence::~TabFence()
 {
     raised_fences().removeAll(this);
+    returning_fences().removeAll(this);
     if (_filtered)
         _filtered->removeEventFilter(this);
 }
@@ -128,12 +133,20 @@ void TabFence::_raise()
     _focus_moved();
     QQuickItem* focused = shown_in->activeFocusItem();
     _return_to = holds(focused) ? nullptr : focused;
-    // A keyboard user opened it: the keys follow into it, once the bindings that show its
+    // A keyboard user opened it, or it came up by itself while the keyboard was in use (the
+    // offer of the last game's table): the keys follow into it, once the bindings that show its
     // controls have run.
-    _keyboard_mode = focused && focused->activeFocusOnTab() && !holds(focused);
+    bool keys_in_use = false;
+    for (const QPointer<TabFence>& fence : std::as_const(raised_fences()))
+        keys_in_use = keys_in_use || (fence && fence != this && fence->_keyboard_mode && fence->_filtered == shown_in);
+    const bool opened_by_keys = focused && focused->activeFocusOnTab() && !holds(focused);
+    _keyboard_mode = opened_by_keys || keys_in_use;
     if (_keyboard_mode) {
         QMetaObject::invokeMethod(this, [this, opener = QPointer<QQuickItem>(focused)] {
-            if (!_raised || !_filtered || _filtered->activeFocusItem() != opener)
+            if (!_raised || !_filtered)
+                return;
+            QQuickItem* now = _filtered->activeFocusItem();
+            if (holds(now) || (opener && now != opener))
                 return;
             if (QQuickItem* first = next_inside(nullptr, true))
                 first->forceActiveFocus(Qt::TabFocusReason);
@@ -144,6 +157,7 @@ void TabFence::_raise()
 void TabFence::_lower()
 {
     _raised = false;
+    _focus_chain.clear();
     // A keyboard user sees the ring where the focus lands again.
     const Qt::FocusReason reason = _keyboard_mode ? Qt::TabFocusReason : Qt::OtherFocusReason;
     _keyboard_mode = false;
@@ -164,9 +178,9 @@ void TabFence::_lower()
     } else {
         if (can_take_focus(_fallback))
             _fallback->forceActiveFocus(Qt::OtherFocusReason);
-        ++pending_returns;
+        returning_fences().append(this);
         QMetaObject::invokeMethod(this, [this, back_to = _return_to, reason] {
-            --pending_returns;
+            returning_fences().removeAll(this);
             if (_raised || !_filtered)
                 return;
             const bool lost = _filtered->activeFocusItem() == _fallback || _focus_lost() || holds(_filtered->activeFocusItem());
@@ -200,7 +214,8 @@ bool TabFence::_is_top() const
 bool TabFence::_focus_lost() const
 {
     const QQuickItem* focused = _filtered ? _filtered->activeFocusItem() : nullptr;
-    return !focused || focused == _filtered->contentItem() || !focused->isVisible();
+    // The window or the fenced scope itself holding it: no control of the screen hears a key.
+    return !focused || focused == _filtered->contentItem() || focused == target() || !focused->isVisible();
 }
 
 void TabFence::_focus_moved()
@@ -216,19 +231,39 @@ void TabFence::_focus_moved()
             if (_focus_lost())
                 _recover_focus();
         });
-    if (_focus_lost())
+    if (_focus_lost()) {
         _recover_focus();
+        return;
+    }
+    // A control that went handed the keys up to a screen or panel that Tab does not stop at
+    // (Qt gives them to the focus scope): for a keyboard user that is lost too.
+    if (!focused->activeFocusOnTab() && !_focus_chain.isEmpty() && _focus_chain.first() != focused
+        && _focus_chain.contains(focused)) {
+        _recover_focus(focused);
+        return;
+    }
+    _focus_chain.clear();
+    for (QQuickItem* item = focused; item && item != target(); item = item->parentItem())
+        _focus_chain.append(item);
 }
 
 // The fence's first control takes the keys, a turn later (once the new screen shows), and only
 // for a keyboard user.
-void TabFence::_recover_focus()
+void TabFence::_recover_focus(QQuickItem* lost_to)
 {
     if (!_keyboard_mode)
         return;
-    QMetaObject::invokeMethod(this, [this] {
-        if (!_raised || !_filtered || !_keyboard_mode || !_is_top() || !_focus_lost() || pending_returns > 0)
+    QMetaObject::invokeMethod(this, [this, lost_to = QPointer<QQuickItem>(lost_to)] {
+        if (!_raised || !_filtered || !_keyboard_mode || !_is_top() || !returning_fences().isEmpty())
             return;
+        if (!_focus_lost() && (!lost_to || _filtered->activeFocusItem() != lost_to))
+            return;
+        for (QQuickItem* item : std::as_const(_focus_chain)) {
+            if (can_take_focus(item) && item->activeFocusOnTab() && holds(item)) {
+                item->forceActiveFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
         if (QQuickItem* first = next_inside(nullptr, true))
             first->forceActiveFocus(Qt::TabFocusReason);
     }, Qt::QueuedConnection);
@@ -241,7 +276,11 @@ bool TabFence::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin)
         _keyboard_mode = false;
-    if (type != QEvent::KeyPress || !_is_top())
+    if (type != QEvent::KeyPress)
+        return false;
+    // Any key: whoever types uses the keyboard, and sees where its focus goes.
+    _keyboard_mode = true;
+    if (!_is_top())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -251,7 +290,6 @@ bool TabFence::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (!target() || !target()->isVisible())
         return false;
-    _keyboard_mode = true;
     QQuickItem* focused = _filtered->activeFocusItem();
     QQuickItem* next = next_inside(holds(focused) ? focused : nullptr, !back);
     if (next)

@@ -50,7 +50,7 @@ private:
     void _raise();
     void _lower();
     void _focus_moved();
-    void _recover_focus();
+    void _recover_focus(QQuickItem* lost_to = nullptr);
     bool _focus_lost() const;
     bool _is_top() const;
 
@@ -65,4 +65,7 @@ private:
     bool _keyboard_mode = false;
     QMetaObject::Connection _focus_watch;
     QMetaObject::Connection _hidden_watch;
+    // The focused control and its parents, nearest first: when it goes, the nearest one still
+    // shown that Tab can reach takes the keys (a panel whose button went).
+    QList<QPointer<QQuickItem>> _focus_chain;
 };

@@ -1,8 +1,11 @@
 #include "application_environment.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWindow>
 #include <cmath>
 
@@ -47,6 +50,14 @@ QString ApplicationEnvironment::os_name()
 #else
     return QSysInfo::productType();
 #endif
+}
+
+QUrl ApplicationEnvironment::sound_folder()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && QFileInfo(music).isDir())
+        return QUrl::fromLocalFile(music);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 bool ApplicationEnvironment::is_desktop()

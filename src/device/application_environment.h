@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include "screen_awake.h"
@@ -45,6 +46,11 @@ public:
     // The Linux desktop is a desktop too: it gets the sources of a sound and the window fit.
     Q_INVOKABLE static bool is_desktop();
     Q_INVOKABLE static QString android_root_file_path() { return QStringLiteral("/storage/emulated/0"); }
+    // Linux has no file dialog of the platform's own (Qt's stand-in is a small desktop
+    // dialog): the app draws its own picker there.
+    Q_INVOKABLE static bool has_own_file_picker() { return os_name() == QLatin1String("Linux"); }
+    // Where that picker opens: the music folder if there is one, else the home folder.
+    Q_INVOKABLE static QUrl sound_folder();
     static bool is_debug_build();
 
     // The window size that fits the design canvas into the usable screen area, at every scale

@@ -6,6 +6,11 @@ list(APPEND TABLESIDE_SOURCES
 list(APPEND TABLESIDE_QML
     src/device/InputLabelView.qml
     src/device/KeyboardPanel.qml
+    src/device/DeviceFilePicker.qml
+)
+# The device file picker's icons
+list(APPEND TABLESIDE_RESOURCES
+    assets/icons/folder.svg assets/icons/folder_up.svg assets/icons/sound_file.svg
 )
 
 

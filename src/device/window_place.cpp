@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "atomic_file.h"
 
@@ -46,11 +47,64 @@ bool WindowPlace::restore(QWindow* window) const
     return true;
 }
 
+namespace {
+
+// Tells the place of every move, resize and close of its window (events reach a window on
+// every platform, also where the geometry signals come late or not at all).
+class PlaceWatcher : public QObject
+{
+public:
+    PlaceWatcher(QWindow* window, std::function<void()> note) : QObject(window), _note(std::move(note))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Close || type == QEvent::Expose)
+            _note();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> _note;
+};
+
+} // namespace
+
+void WindowPlace::follow(QWindow* window)
+{
+    if (!window)
+        return;
+    auto note = [this, window] {
+        if (!window->isVisible() || window->visibility() != QWindow::Windowed || window->geometry() == _last_plain)
+            return;
+        _previous_plain = _last_plain;
+        _last_plain = window->geometry();
+    };
+    note();
+    new PlaceWatcher(window, note);
+    // The new size of a window going full screen may come before its new state: that size was
+    // never a plain place.
+    QObject::connect(window, &QWindow::visibilityChanged, window, [this, window](QWindow::Visibility visibility) {
+        const QScreen* screen = window->screen();
+        const bool screen_sized = screen && (_last_plain == screen->geometry() || _last_plain == screen->availableGeometry());
+        if ((visibility == QWindow::FullScreen || visibility == QWindow::Maximized) && screen_sized
+            && _previous_plain.isValid())
+            _last_plain = _previous_plain;
+    });
+}
+
 bool WindowPlace::save(const QWindow* window) const
 {
-    if (!window || window->visibility() != QWindow::Windowed)
+    if (!window)
         return false;
-    const QRect place = window->geometry();
+    const bool plain_now = window->isVisible() && window->visibility() == QWindow::Windowed;
+    const QRect place = plain_now ? window->geometry() : _last_plain;
+    if (!place.isValid())
+        return false;
     const QJsonObject json{{QLatin1String("x"), place.x()},
                            {QLatin1String("y"), place.y()},
                            {QLatin1String("width"), place.width()},

@@ -18,12 +18,17 @@ public:
     // Puts the window where it was last time; false (the window untouched) when no place was
     // kept or the file cannot be read.
     bool restore(QWindow* window) const;
-    // Keeps the window's place; a full-screen or maximised window keeps the last plain one.
+    // Keeps the window's place; a full-screen, maximised or already closed window (Ctrl+Q and a
+    // window close hide it before the app quits) keeps the last plain place that follow() saw.
     bool save(const QWindow* window) const;
+    // Remembers the window's plain place as it moves and resizes.
+    void follow(QWindow* window);
 
     // `saved` moved and cut so that it lies inside `available`.
     static QRect clamped(const QRect& saved, const QRect& available);
 
 private:
     QString _path;
+    QRect _last_plain;
+    QRect _previous_plain;
 };

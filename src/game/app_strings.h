@@ -31,6 +31,7 @@ class AppStrings : public QObject
     Q_PROPERTY(QString history_empty READ get_history_empty CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_title READ get_history_delete_confirmation_title CONSTANT)
     Q_PROPERTY(QString history_delete_confirmation_copy READ get_history_delete_confirmation_copy CONSTANT)
+    Q_PROPERTY(QString history_delete_confirmation_game READ get_history_delete_confirmation_game CONSTANT)
     Q_PROPERTY(QString history_delete_failed READ get_history_delete_failed CONSTANT)
     Q_PROPERTY(QString player_component_player_name READ get_player_component_player_name CONSTANT)
     Q_PROPERTY(QString player_component_player_name_placeholder READ get_player_component_player_name_placeholder CONSTANT)
@@ -126,6 +127,8 @@ class AppStrings : public QObject
     Q_PROPERTY(QString scryfall_panel_rate_limited READ get_scryfall_panel_rate_limited CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rate_limited_copy READ get_scryfall_panel_rate_limited_copy CONSTANT)
     Q_PROPERTY(QString scryfall_panel_rulings_wait_copy READ get_scryfall_panel_rulings_wait_copy CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_secure_failed READ get_scryfall_panel_secure_failed CONSTANT)
+    Q_PROPERTY(QString scryfall_panel_secure_failed_copy READ get_scryfall_panel_secure_failed_copy CONSTANT)
     // Names for screen readers
     Q_PROPERTY(QString a11y_players_count READ get_a11y_players_count CONSTANT)
     Q_PROPERTY(QString a11y_game_title READ get_a11y_game_title CONSTANT)
@@ -150,6 +153,9 @@ class AppStrings : public QObject
     Q_PROPERTY(QString a11y_play_sound READ get_a11y_play_sound CONSTANT)
     Q_PROPERTY(QString a11y_add_sound READ get_a11y_add_sound CONSTANT)
     Q_PROPERTY(QString a11y_open_game READ get_a11y_open_game CONSTANT)
+    Q_PROPERTY(QString device_picker_title READ get_device_picker_title CONSTANT)
+    Q_PROPERTY(QString device_picker_up READ get_device_picker_up CONSTANT)
+    Q_PROPERTY(QString device_picker_empty READ get_device_picker_empty CONSTANT)
     // Counters and designations
     Q_PROPERTY(QString counter_poison READ get_counter_poison CONSTANT)
     Q_PROPERTY(QString counter_energy READ get_counter_energy CONSTANT)
@@ -180,6 +186,20 @@ class AppStrings : public QObject
     Q_PROPERTY(QString counters_custom_full READ get_counters_custom_full CONSTANT)
     Q_PROPERTY(QString panel_out_poison READ get_panel_out_poison CONSTANT)
     Q_PROPERTY(QString a11y_counters READ get_a11y_counters CONSTANT)
+    Q_PROPERTY(QString a11y_next_turn READ get_a11y_next_turn CONSTANT)
+    Q_PROPERTY(QString a11y_not_rolled READ get_a11y_not_rolled CONSTANT)
+    Q_PROPERTY(QString a11y_monarch READ get_a11y_monarch CONSTANT)
+    Q_PROPERTY(QString a11y_initiative READ get_a11y_initiative CONSTANT)
+    Q_PROPERTY(QString a11y_day READ get_a11y_day CONSTANT)
+    Q_PROPERTY(QString a11y_night READ get_a11y_night CONSTANT)
+    Q_PROPERTY(QString a11y_add_counter READ get_a11y_add_counter CONSTANT)
+    Q_PROPERTY(QString a11y_own_counter READ get_a11y_own_counter CONSTANT)
+    Q_PROPERTY(QString a11y_poison READ get_a11y_poison CONSTANT)
+    Q_PROPERTY(QString a11y_energy READ get_a11y_energy CONSTANT)
+    Q_PROPERTY(QString a11y_experience READ get_a11y_experience CONSTANT)
+    Q_PROPERTY(QString a11y_rad READ get_a11y_rad CONSTANT)
+    Q_PROPERTY(QString a11y_tax_for READ get_a11y_tax_for CONSTANT)
+    Q_PROPERTY(QString a11y_add_named READ get_a11y_add_named CONSTANT)
     Q_PROPERTY(QString a11y_less_counter READ get_a11y_less_counter CONSTANT)
     Q_PROPERTY(QString a11y_more_counter READ get_a11y_more_counter CONSTANT)
 
@@ -205,6 +225,7 @@ public:
     static constexpr const char* history_empty = "history.empty";
     static constexpr const char* history_delete_confirmation_title = "history_delete_confirmation.title";
     static constexpr const char* history_delete_confirmation_copy = "history_delete_confirmation.copy";
+    static constexpr const char* history_delete_confirmation_game = "history_delete_confirmation.game";
     // History screen: a game whose file could not be removed.
     static constexpr const char* history_delete_failed = "history.delete_failed";
     // History card: a start date or time that no calendar has (a damaged or edited file).
@@ -312,6 +333,8 @@ public:
     static constexpr const char* scryfall_panel_rate_limited = "scryfall_panel.rate_limited";
     static constexpr const char* scryfall_panel_rate_limited_copy = "scryfall_panel.rate_limited_copy";
     static constexpr const char* scryfall_panel_rulings_wait_copy = "scryfall_panel.rulings_wait_copy";
+    static constexpr const char* scryfall_panel_secure_failed = "scryfall_panel.secure_failed";
+    static constexpr const char* scryfall_panel_secure_failed_copy = "scryfall_panel.secure_failed_copy";
     // How long the card database asked us to wait, filled into scryfall_panel_rate_limited_copy.
     static constexpr const char* scryfall_panel_wait_second = "scryfall_panel.wait_second";
     static constexpr const char* scryfall_panel_wait_seconds = "scryfall_panel.wait_seconds";
@@ -341,6 +364,9 @@ public:
     static constexpr const char* a11y_play_sound = "a11y.play_sound";
     static constexpr const char* a11y_add_sound = "a11y.add_sound";
     static constexpr const char* a11y_open_game = "a11y.open_game";
+    static constexpr const char* device_picker_title = "device_picker.title";
+    static constexpr const char* device_picker_up = "device_picker.up";
+    static constexpr const char* device_picker_empty = "device_picker.empty";
 
     // Counters and designations.
     static constexpr const char* counter_poison = "counter.poison";
@@ -372,10 +398,24 @@ public:
     static constexpr const char* counters_custom_full = "counters.custom_full";
     static constexpr const char* panel_out_poison = "panel.out_poison";
     static constexpr const char* a11y_counters = "a11y.counters";
+    static constexpr const char* a11y_next_turn = "a11y.next_turn";
+    static constexpr const char* a11y_not_rolled = "a11y.not_rolled";
+    static constexpr const char* a11y_monarch = "a11y.monarch";
+    static constexpr const char* a11y_initiative = "a11y.initiative";
+    static constexpr const char* a11y_day = "a11y.day";
+    static constexpr const char* a11y_night = "a11y.night";
+    static constexpr const char* a11y_add_counter = "a11y.add_counter";
+    static constexpr const char* a11y_own_counter = "a11y.own_counter";
+    static constexpr const char* a11y_poison = "a11y.poison";
+    static constexpr const char* a11y_energy = "a11y.energy";
+    static constexpr const char* a11y_experience = "a11y.experience";
+    static constexpr const char* a11y_rad = "a11y.rad";
+    static constexpr const char* a11y_tax_for = "a11y.tax_for";
+    static constexpr const char* a11y_add_named = "a11y.add_named";
     static constexpr const char* a11y_less_counter = "a11y.less_counter";
     static constexpr const char* a11y_more_counter = "a11y.more_counter";
 
-    static constexpr int key_count = 174;
+    static constexpr int key_count = 194;
     // Every key, in table order.
     static const char* const* all_keys();
 
@@ -399,6 +439,7 @@ private:
     static QString get_history_empty() { return QString::fromLatin1(history_empty); }
     static QString get_history_delete_confirmation_title() { return QString::fromLatin1(history_delete_confirmation_title); }
     static QString get_history_delete_confirmation_copy() { return QString::fromLatin1(history_delete_confirmation_copy); }
+    static QString get_history_delete_confirmation_game() { return QString::fromLatin1(history_delete_confirmation_game); }
     static QString get_history_delete_failed() { return QString::fromLatin1(history_delete_failed); }
     static QString get_player_component_player_name() { return QString::fromLatin1(player_component_player_name); }
     static QString get_player_component_player_name_placeholder() { return QString::fromLatin1(player_component_player_name_placeholder); }
@@ -489,6 +530,8 @@ private:
     static QString get_scryfall_panel_rate_limited() { return QString::fromLatin1(scryfall_panel_rate_limited); }
     static QString get_scryfall_panel_rate_limited_copy() { return QString::fromLatin1(scryfall_panel_rate_limited_copy); }
     static QString get_scryfall_panel_rulings_wait_copy() { return QString::fromLatin1(scryfall_panel_rulings_wait_copy); }
+    static QString get_scryfall_panel_secure_failed() { return QString::fromLatin1(scryfall_panel_secure_failed); }
+    static QString get_scryfall_panel_secure_failed_copy() { return QString::fromLatin1(scryfall_panel_secure_failed_copy); }
     static QString get_a11y_players_count() { return QString::fromLatin1(a11y_players_count); }
     static QString get_a11y_game_title() { return QString::fromLatin1(a11y_game_title); }
     static QString get_a11y_player_color() { return QString::fromLatin1(a11y_player_color); }
@@ -512,6 +555,9 @@ private:
     static QString get_a11y_play_sound() { return QString::fromLatin1(a11y_play_sound); }
     static QString get_a11y_add_sound() { return QString::fromLatin1(a11y_add_sound); }
     static QString get_a11y_open_game() { return QString::fromLatin1(a11y_open_game); }
+    static QString get_device_picker_title() { return QString::fromLatin1(device_picker_title); }
+    static QString get_device_picker_up() { return QString::fromLatin1(device_picker_up); }
+    static QString get_device_picker_empty() { return QString::fromLatin1(device_picker_empty); }
     static QString get_counter_poison() { return QString::fromLatin1(counter_poison); }
     static QString get_counter_energy() { return QString::fromLatin1(counter_energy); }
     static QString get_counter_experience() { return QString::fromLatin1(counter_experience); }
@@ -541,6 +587,20 @@ private:
     static QString get_counters_custom_full() { return QString::fromLatin1(counters_custom_full); }
     static QString get_panel_out_poison() { return QString::fromLatin1(panel_out_poison); }
     static QString get_a11y_counters() { return QString::fromLatin1(a11y_counters); }
+    static QString get_a11y_next_turn() { return QString::fromLatin1(a11y_next_turn); }
+    static QString get_a11y_not_rolled() { return QString::fromLatin1(a11y_not_rolled); }
+    static QString get_a11y_monarch() { return QString::fromLatin1(a11y_monarch); }
+    static QString get_a11y_initiative() { return QString::fromLatin1(a11y_initiative); }
+    static QString get_a11y_day() { return QString::fromLatin1(a11y_day); }
+    static QString get_a11y_night() { return QString::fromLatin1(a11y_night); }
+    static QString get_a11y_add_counter() { return QString::fromLatin1(a11y_add_counter); }
+    static QString get_a11y_own_counter() { return QString::fromLatin1(a11y_own_counter); }
+    static QString get_a11y_poison() { return QString::fromLatin1(a11y_poison); }
+    static QString get_a11y_energy() { return QString::fromLatin1(a11y_energy); }
+    static QString get_a11y_experience() { return QString::fromLatin1(a11y_experience); }
+    static QString get_a11y_rad() { return QString::fromLatin1(a11y_rad); }
+    static QString get_a11y_tax_for() { return QString::fromLatin1(a11y_tax_for); }
+    static QString get_a11y_add_named() { return QString::fromLatin1(a11y_add_named); }
     static QString get_a11y_less_counter() { return QString::fromLatin1(a11y_less_counter); }
     static QString get_a11y_more_counter() { return QString::fromLatin1(a11y_more_counter); }
 };

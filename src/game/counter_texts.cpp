@@ -25,6 +25,23 @@ QString counter_label(const QString& name)
     return name;
 }
 
+QString spoken_label(const QString& name)
+{
+    if (name == QLatin1String(PlayerCounters::poison))
+        return qtTrId(AppStrings::a11y_poison);
+    if (name == QLatin1String(PlayerCounters::energy))
+        return qtTrId(AppStrings::a11y_energy);
+    if (name == QLatin1String(PlayerCounters::experience))
+        return qtTrId(AppStrings::a11y_experience);
+    if (name == QLatin1String(PlayerCounters::rad))
+        return qtTrId(AppStrings::a11y_rad);
+    if (name == QLatin1String(PlayerCounters::monarch))
+        return qtTrId(AppStrings::a11y_monarch);
+    if (name == QLatin1String(PlayerCounters::initiative))
+        return qtTrId(AppStrings::a11y_initiative);
+    return counter_label(name);
+}
+
 QString tax_commander(const PlayerData& player, int place)
 {
     if (player.commander_ids().size() > 1)

@@ -673,8 +673,10 @@ bool Game::delete_game(const GameDataPtr& game)
     return removed;
 }
 
+// A game's length is the time until its winner: the clock rests while one stands (a reopened
+// won game too) and goes on from there when the win is undone.
 void Game::_game_timer_timeout()
 {
-    if (_current_game && _current_game->is_started())
+    if (_current_game && _current_game->is_started() && _current_game->winner() < 0)
         _current_game->set_game_duration(_current_game->game_duration() + 1);
 }

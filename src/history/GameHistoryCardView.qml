@@ -20,13 +20,26 @@ GameHistoryCard {
     Accessible.name: qsTrId(AppStrings.a11y_open_game).replace("{name}", card.title_text)
     Accessible.onPressAction: card.open_pressed(card.game_data)
     onDelete_pressed: (game) => scene.ask_to_delete(game)
+    // The card the delete prompt asks about stands out under the prompt's shade.
+    readonly property bool chosen: scene.game_to_delete === card.game_data
+    // Reached by Tab, the card scrolled into view (which makes the next ones); Space, Enter and
+    // Return open its game.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: card.open_pressed(card.game_data)
+    Keys.onReturnPressed: card.open_pressed(card.game_data)
+    Keys.onEnterPressed: card.open_pressed(card.game_data)
+    onActiveFocusChanged: if (activeFocus && ListView.view) ListView.view.positionViewAtIndex(index, ListView.Contain)
+    FocusRing {
+        shown: card.activeFocus
+        owner_radius: 28
+    }
 
     RoundedBox {
         anchors.fill: parent
         radius: 28
         color: card.fill_color
-        border_width: 3
-        border_color: card.border_color
+        border_width: card.chosen ? 8 : 3
+        border_color: card.chosen ? card.delete_accent : card.border_color
     }
 
     Column {

@@ -63,9 +63,14 @@ QString GameHistoryCard::icon_source() const
 
 QString GameHistoryCard::date_text() const
 {
-    if (!_game_data)
+    return date_text_of(_game_data);
+}
+
+QString GameHistoryCard::date_text_of(const GameData* game)
+{
+    if (!game)
         return {};
-    const QJsonObject& start = _game_data->game_start_time();
+    const QJsonObject& start = game->game_start_time();
     auto has = [&start](const char* key) { return start.contains(QLatin1String(key)); };
     auto field = [&start](const char* key) { return DateTimeUtilities::field(start, key); };
     QStringList parts;

@@ -68,6 +68,8 @@ public:
     QString title_text() const;
     QString icon_source() const;
     QString date_text() const;
+    // The start's date and time as a card writes them; empty for a file without them.
+    static QString date_text_of(const GameData* game);
     QString duration_text() const;
     QString turns_text() const;
     QVariantList chips() const;

@@ -8,6 +8,7 @@
 #include "config.h"
 #include "date_time_utilities.h"
 #include "game.h"
+#include "game_history_card.h"
 #include "scene_switcher.h"
 #include "log_categories.h"
 
@@ -180,8 +181,18 @@ void HistoryScene::ask_to_delete(GameData* game)
     if (!shared || !_prompt)
         return;
     _game_to_delete = shared;
-    // The name goes in as it is stored: the prompt shows its copy as plain text.
-    _prompt->set_copy_text(Config::fill(qtTrId(AppStrings::history_delete_confirmation_copy), {Config::isolated(shared->game_name())}));
+    // The name goes in as it is stored: the prompt shows its copy as plain text. Rematches share
+    // their title, so the start and the players tell which game goes.
+    QString named = Config::isolated(shared->game_name());
+    const QString started = GameHistoryCard::date_text_of(shared.get());
+    if (!started.isEmpty()) {
+        QStringList players;
+        for (const PlayerDataPtr& player : shared->players())
+            players.append(Config::isolated(player->player_name()));
+        named = Config::fill(qtTrId(AppStrings::history_delete_confirmation_game),
+                             {named, started, players.join(QStringLiteral(", "))});
+    }
+    _prompt->set_copy_text(Config::fill(qtTrId(AppStrings::history_delete_confirmation_copy), {named}));
     _prompt->update();
     Q_EMIT prompt_changed();
 }

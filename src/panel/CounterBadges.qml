@@ -9,6 +9,7 @@ Item {
     id: root
     required property CountersSection counters
     property color tint: Theme.panel_white
+    property string player_name
     signal activated()
 
     readonly property real badge_height: height
@@ -84,10 +85,16 @@ Item {
         }
     }
     PressZone {
+        id: badges_zone
         anchors.fill: parent
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: qsTrId(AppStrings.counters_title)
+        Accessible.name: qsTrId(AppStrings.a11y_counters).replace("{name}", root.player_name)
         Accessible.onPressAction: root.activated()
         onClicked: root.activated()
+        FocusRing {
+            shown: badges_zone.activeFocus
+            owner_radius: 12
+        }
     }
 }

@@ -15,9 +15,19 @@ Item {
 
     readonly property int value: row.shown_value
     Accessible.role: Accessible.SpinBox
-    Accessible.name: row.label + " " + row.shown_value
+    Accessible.name: row.spoken_label + " " + row.shown_value
     Accessible.onIncreaseAction: row.click_plus()
     Accessible.onDecreaseAction: row.click_minus()
+    // From the keyboard, + and − (and the arrows) on a row step its counter.
+    Keys.onPressed: (event) => {
+        if ([Qt.Key_Plus, Qt.Key_Equal, Qt.Key_Up, Qt.Key_Right].indexOf(event.key) >= 0)
+            row.click_plus()
+        else if ([Qt.Key_Minus, Qt.Key_Underscore, Qt.Key_Down, Qt.Key_Left].indexOf(event.key) >= 0)
+            row.click_minus()
+        else
+            return
+        event.accepted = true
+    }
 
     Image {
         id: icon
@@ -65,7 +75,7 @@ Item {
         // Narrow seats keep the label's room: the buttons narrow down to a thumb's width.
         width: Math.min(72, height * 1.15, Math.max(48, root.width * 0.14))
         Accessible.role: Accessible.Button
-        Accessible.name: qsTrId(AppStrings.a11y_less_counter).replace("{counter}", root.row.label)
+        Accessible.name: qsTrId(AppStrings.a11y_less_counter).replace("{counter}", root.row.spoken_label)
         Accessible.onPressAction: root.row.click_minus()
         onPressed_down: root.row.press_minus()
         onReleased: root.row.release()
@@ -96,7 +106,7 @@ Item {
         height: minus.height
         width: minus.width
         Accessible.role: Accessible.Button
-        Accessible.name: qsTrId(AppStrings.a11y_more_counter).replace("{counter}", root.row.label)
+        Accessible.name: qsTrId(AppStrings.a11y_more_counter).replace("{counter}", root.row.spoken_label)
         Accessible.onPressAction: root.row.click_plus()
         onPressed_down: root.row.press_plus()
         onReleased: root.row.release()

@@ -13,12 +13,16 @@ Item {
     property alias rows_column: rows
     property alias name_field: name_input
     property alias add_named_item: add_named
+    // Where the keys go when a keyboard user opens the panel.
+    property alias close_item: close_zone
 
     // A rounded toggle with an icon and a label.
     component Chip: Item {
         id: chip
         property url icon
         property string label
+        // The label is upper case on screen; a reader gets the words as they are written.
+        property string accessible_name: label
         property bool on: false
         property color tint: Theme.panel_white
         property string name
@@ -26,10 +30,19 @@ Item {
         height: 52
         width: chip_row.implicitWidth + 28
         Accessible.role: Accessible.Button
-        Accessible.name: chip.label
+        Accessible.name: chip.accessible_name
         Accessible.checkable: true
         Accessible.checked: chip.on
         Accessible.onPressAction: chip.activated()
+        // Reached by Tab; Space, Enter and Return press it.
+        activeFocusOnTab: enabled
+        Keys.onSpacePressed: chip.activated()
+        Keys.onReturnPressed: chip.activated()
+        Keys.onEnterPressed: chip.activated()
+        FocusRing {
+            shown: chip.activeFocus
+            owner_radius: height / 2
+        }
         Rectangle {
             anchors.fill: parent
             radius: height / 2
@@ -143,7 +156,19 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId(AppStrings.a11y_close)
                 Accessible.onPressAction: root.panel.close_counters_panel()
-                onClicked: root.panel.close_counters_panel()
+                activeFocusOnTab: true
+                onClicked: {
+                    const keys_here = close_zone.activeFocus
+                    root.panel.close_counters_panel()
+                    // The keys stay with the panel, not with a hidden button.
+                    if (keys_here)
+                        root.panel.forceActiveFocus(Qt.TabFocusReason)
+                }
+                FocusRing {
+                    shown: close_zone.activeFocus
+                    gap: -2
+                    circle: true
+                }
             }
         }
         Item {
@@ -206,6 +231,7 @@ Item {
                     objectName: "designation_monarch"
                     icon: "qrc:/Tableside/assets/icons/counter_monarch.svg"
                     label: qsTrId(AppStrings.designation_monarch)
+                    accessible_name: qsTrId(AppStrings.a11y_monarch)
                     on: root.counters.monarch
                     tint: root.panel.tint_color
                     onActivated: root.counters.toggle_designation("monarch")
@@ -214,6 +240,7 @@ Item {
                     objectName: "designation_initiative"
                     icon: "qrc:/Tableside/assets/icons/counter_initiative.svg"
                     label: qsTrId(AppStrings.designation_initiative)
+                    accessible_name: qsTrId(AppStrings.a11y_initiative)
                     on: root.counters.initiative
                     tint: root.panel.tint_color
                     onActivated: root.counters.toggle_designation("initiative")
@@ -222,6 +249,7 @@ Item {
                     objectName: "designation_day"
                     icon: "qrc:/Tableside/assets/icons/counter_day.svg"
                     label: qsTrId(AppStrings.designation_day)
+                    accessible_name: qsTrId(AppStrings.a11y_day)
                     on: root.counters.day_night === 1
                     onActivated: root.counters.choose_day_night(1)
                 }
@@ -229,6 +257,7 @@ Item {
                     objectName: "designation_night"
                     icon: "qrc:/Tableside/assets/icons/counter_night.svg"
                     label: qsTrId(AppStrings.designation_night)
+                    accessible_name: qsTrId(AppStrings.a11y_night)
                     on: root.counters.day_night === 2
                     onActivated: root.counters.choose_day_night(2)
                 }
@@ -250,6 +279,7 @@ Item {
                         name: modelData
                         icon: root.counters.icon_of(modelData)
                         label: "+ " + root.counters.label_of(modelData)
+                        accessible_name: qsTrId(AppStrings.a11y_add_named).replace("{counter}", root.counters.spoken_label_of(modelData))
                         onActivated: root.counters.add(modelData)
                     }
                 }
@@ -265,44 +295,36 @@ Item {
                     radius: height / 2
                     color: Theme.panel_button_fill
                     border.width: 2
-                    border.color: name_input.activeFocus ? root.panel.tint_color : Theme.panel_button_border
-                    TextInput {
+                    border.color: name_input.editor_has_focus ? root.panel.tint_color : Theme.panel_button_border
+                    // The app's text field: upper case, at most 16 characters as the players
+                    // see them, and kept above the on-screen keyboard.
+                    InputLabelView {
                         id: name_input
                         anchors.fill: parent
                         anchors.leftMargin: 20
                         anchors.rightMargin: 16
-                        verticalAlignment: TextInput.AlignVCenter
                         enabled: !root.counters.custom_full
-                        // Upper case like names; the section trims and cuts the name it keeps.
-                        font.capitalization: Font.AllUppercase
-                        font.family: Theme.font_family
-                        font.weight: Font.Medium
+                        uppercase_input: true
+                        max_length: 16
+                        placeholder_text: root.counters.custom_full ? qsTrId(AppStrings.counters_custom_full)
+                                                                    : qsTrId(AppStrings.counters_custom_placeholder)
+                        placeholder_color: Theme.text_dim
+                        text_color: Theme.panel_white
+                        caret_color: root.panel.tint_color
                         font.pixelSize: 22
+                        font.weight: Font.Medium
                         font.letterSpacing: 1
-                        maximumLength: 24
-                        clip: true
-                        color: Theme.panel_white
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: qsTrId(AppStrings.counters_custom_placeholder)
+                        accessible_name: qsTrId(AppStrings.a11y_own_counter)
                         onAccepted: add_named.activated()
-                        Text {
-                            anchors.fill: parent
-                            verticalAlignment: Text.AlignVCenter
-                            visible: name_input.text.length === 0
-                            elide: Text.ElideRight
-                            text: root.counters.custom_full ? qsTrId(AppStrings.counters_custom_full)
-                                                            : qsTrId(AppStrings.counters_custom_placeholder)
-                            textFormat: Text.PlainText
-                            font: name_input.font
-                            color: Theme.text_dim
-                        }
                     }
                 }
+
                 Chip {
                     id: add_named
                     anchors.right: parent.right
                     icon: "qrc:/Tableside/assets/icons/counter_custom.svg"
                     label: qsTrId(AppStrings.counters_add)
+                    accessible_name: qsTrId(AppStrings.a11y_add_counter)
                     enabled: !root.counters.custom_full
                     opacity: enabled ? 1 : 0.4
                     onActivated: {

@@ -36,7 +36,23 @@ PlayerGameComponent {
         if (keys_here && close_zone.visible)
             close_zone.forceActiveFocus(Qt.TabFocusReason)
     }
+    // The same for the counters panel; `opener` or a control inside it held the keys.
+    function open_counters_panel_from(opener) {
+        let keys_here = false
+        for (let item = opener.Window.activeFocusItem; item && !keys_here; item = item.parent)
+            keys_here = item === opener
+        open_counters_panel()
+        const opened = counters_loader.item as CountersPanel
+        if (keys_here && opened && opened.close_item.visible)
+            opened.close_item.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // The life can be stepped only while the panel shows it: a page over it (the history, the
+    // commander or counters page) takes the wheel and the keys itself.
+    readonly property bool face_shown: commanders.game_section_visible && commanders.life_zone_visible
+                                       && !counters.panel_open
     function step_life(step) {
+        if (!face_shown)
+            return
         const zone_rect = fitting.life_zone_rect
         const at = Qt.point(zone_rect.x + zone_rect.width * (step > 0 ? 0.75 : 0.25),
                             zone_rect.y + zone_rect.height / 2)
@@ -234,7 +250,12 @@ PlayerGameComponent {
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTrId(AppStrings.a11y_counters).replace("{name}", root.player_name)
                         Accessible.onPressAction: root.open_counters_panel()
-                        onClicked: root.open_counters_panel()
+                        activeFocusOnTab: true
+                        onClicked: root.open_counters_panel_from(counters_zone)
+                        FocusRing {
+                            shown: counters_zone.activeFocus
+                            circle: true
+                        }
                     }
                 }
                 HistoryButton {
@@ -246,7 +267,7 @@ PlayerGameComponent {
                     height: width
                     color: root.tint_color
                     checked: root.commanders.history_shown
-                    Accessible.name: qsTrId(AppStrings.a11y_life_history)
+                    Accessible.name: qsTrId(AppStrings.a11y_life_history).replace("{name}", root.player_name)
                     onToggled: checked => root.set_history_shown(checked)
                 }
                 Item {
@@ -263,8 +284,8 @@ PlayerGameComponent {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: identity.bottom
-                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
-                anchors.bottomMargin: strip.visible || next_turn.visible || badges.visible ? 4 : 10
+                anchors.bottom: badges.visible ? badges.top : strip.visible ? strip.top : next_turn.below ? next_turn.top : parent.bottom
+                anchors.bottomMargin: strip.visible || next_turn.below || badges.visible ? 4 : 10
                 // The life as a value with its state; the name changes with each committed or
                 // pending change, which is what a screen reader hears.
                 readonly property int value: root.life.shown_life
@@ -491,30 +512,37 @@ PlayerGameComponent {
                 id: badges
                 objectName: "counter_badges"
                 counters: root.counters
+                player_name: root.player_name
                 tint: root.tint_color
                 visible: root.counters.badges_visible && root.commanders.life_zone_visible
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.bottom: strip.visible ? strip.top : next_turn.visible ? next_turn.top : parent.bottom
+                anchors.bottom: strip.visible ? strip.top : next_turn.below ? next_turn.top : parent.bottom
                 anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.bottomMargin: strip.visible || next_turn.visible ? 6 : 14
+                anchors.rightMargin: next_turn.visible && next_turn.beside ? parent.width - next_turn.x + 10 : 24
+                anchors.bottomMargin: strip.visible || next_turn.below ? 6 : 14
                 height: root.counters.badge_height
-                onActivated: root.open_counters_panel()
+                onActivated: root.open_counters_panel_from(badges)
             }
 
             // The active player passes the turn here: at the player's own edge, as tall as the
             // strip and sharing its row, so it is hit without looking and covers no digits.
+            // A wide, low seat has room beside the digits but none to spare below them: there
+            // it sits in the corner and the digits keep the size the other seats have.
             Rectangle {
                 id: next_turn
+                objectName: "next_turn"
                 visible: root.status.active && root.commanders.life_zone_visible
+                readonly property bool beside: !strip.visible && parent.width >= 2.6 * parent.height
+                readonly property bool below: visible && !beside
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.rightMargin: strip.visible ? 18 : Math.round((parent.width - width) / 2)
+                anchors.rightMargin: strip.visible || beside ? 18 : Math.round((parent.width - width) / 2)
                 anchors.bottomMargin: 16
                 height: 60
                 width: Math.round(strip.visible ? Math.max(150, Math.min(300, parent.width * 0.4))
-                                                : Math.min(parent.width * 0.6, 380))
+                                  : beside ? Math.max(150, Math.min(260, parent.width * 0.28))
+                                  : Math.min(parent.width * 0.6, 380))
                 radius: height / 2
                 color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
                 border.width: 2
@@ -536,10 +564,21 @@ PlayerGameComponent {
                 PressZone {
                     id: next_turn_zone
                     anchors.fill: parent
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: root.status.next_turn_text
+                    Accessible.name: qsTrId(AppStrings.a11y_next_turn)
                     Accessible.onPressAction: root.request_next_turn()
-                    onClicked: root.request_next_turn()
+                    onClicked: {
+                        const keys_here = next_turn_zone.activeFocus
+                        root.request_next_turn()
+                        // The button goes with the turn; the keys stay with the panel.
+                        if (keys_here)
+                            root.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                    FocusRing {
+                        shown: next_turn_zone.activeFocus
+                        owner_radius: height / 2
+                    }
                 }
             }
 
@@ -816,6 +855,7 @@ PlayerGameComponent {
         // Made as it opens, like the commander rows: six panels would otherwise each keep a
         // panel of chips and a text field that is rarely shown.
         Loader {
+            id: counters_loader
             anchors.fill: parent
             active: root.counters.panel_open
             opacity: root.counters.panel_opacity

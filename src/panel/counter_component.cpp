@@ -48,6 +48,13 @@ QString CounterComponent::label_for(const PlayerData& player, const QString& nam
     return CounterTexts::counter_label(name);
 }
 
+QString CounterComponent::spoken_label_for(const PlayerData& player, const QString& name)
+{
+    if (const int place = PlayerCounters::tax_place(name); place > 0)
+        return qtTrId(AppStrings::a11y_tax_for).replace(QStringLiteral("{commander}"), CounterTexts::tax_commander(player, place));
+    return CounterTexts::spoken_label(name);
+}
+
 void CounterComponent::refresh_label()
 {
     const QString label = _player ? label_for(*_player, _name) : _name;

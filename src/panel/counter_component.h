@@ -21,6 +21,8 @@ class CounterComponent : public QObject
     QML_UNCREATABLE("Rows are made by their panel.")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString label READ label NOTIFY label_changed)
+    // The label as a screen reader hears it ("Poison", not "POISON").
+    Q_PROPERTY(QString spoken_label READ spoken_label NOTIFY label_changed)
     Q_PROPERTY(QUrl icon READ icon CONSTANT)
     // A counter the players named: its badge shows its first letters, not an icon.
     Q_PROPERTY(bool named READ named CONSTANT)
@@ -39,9 +41,11 @@ public:
     static QUrl icon_for(const QString& name);
     // The label a counter shows: "POISON", "TAX ASH · 2", a named counter as typed.
     static QString label_for(const PlayerData& player, const QString& name);
+    static QString spoken_label_for(const PlayerData& player, const QString& name);
 
     QString name() const { return _name; }
     QString label() const { return _label; }
+    QString spoken_label() const { return _player ? spoken_label_for(*_player, _name) : _name; }
     QUrl icon() const { return icon_for(_name); }
     bool named() const { return !PlayerCounters::is_builtin(_name); }
     int committed_value() const { return _player ? _player->counter(_name) : 0; }

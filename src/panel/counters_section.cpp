@@ -105,6 +105,11 @@ bool CountersSection::custom_full() const
     return _player && _player->counters().custom_count() >= PlayerCounters::max_custom_counters;
 }
 
+QString CountersSection::spoken_label_of(const QString& name) const
+{
+    return _player ? CounterComponent::spoken_label_for(*_player, name) : name;
+}
+
 QString CountersSection::label_of(const QString& name) const
 {
     return _player ? CounterComponent::label_for(*_player, name) : name;

@@ -77,6 +77,7 @@ public:
     // Day, night, or neither when the one that is set is chosen again.
     Q_INVOKABLE void choose_day_night(int state);
     Q_INVOKABLE QString label_of(const QString& name) const;
+    Q_INVOKABLE QString spoken_label_of(const QString& name) const;
     Q_INVOKABLE QUrl icon_of(const QString& name) const { return CounterComponent::icon_for(name); }
 
     bool has_pending_changes() const;

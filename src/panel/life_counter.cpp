@@ -45,6 +45,8 @@ void LifeCounter::set_records(const GameDataPtr& game, const PlayerDataPtr& play
         if (!_commanders->any_committing())
             update_life_label();
     });
+    // Ten poison puts a player out at any life: the panel dims as it does at zero.
+    connect(player.get(), &PlayerData::out_changed, &_links, [this] { update_life_state(shown_life(), true); });
     _change_visible = false;
     Q_EMIT change_label_changed();
 }
@@ -257,7 +259,7 @@ void LifeCounter::commit()
 
 LifeCounter::LifeState LifeCounter::compute_life_state(int shown) const
 {
-    if (shown <= 0 || _commanders->any_lethal())
+    if (shown <= 0 || _commanders->any_lethal() || (_player && _player->out_cause() == PlayerData::OutCause::Poison))
         return LifeState::Eliminated;
     const Config::GameMode mode = _game ? _game->game_mode() : Config::default_game_mode;
     if (shown <= Config::get_starting_health(mode) * low_life_ratio)

@@ -65,6 +65,7 @@ AddSoundPopup {
             }
             ChooseSoundPopupScreenView {
                 id: choose_screen
+                own_picker: device_picker
                 width: parent.width
                 height: visible ? implicitHeight : 0
                 visible: popup.current_screen === AddSoundPopup.SourceChoice
@@ -91,6 +92,13 @@ AddSoundPopup {
             }
         }
     }
+
+    // Over the whole popup, sized for the interface.
+    DeviceFilePicker {
+        id: device_picker
+        nameFilters: ["Sound files (*.mp3 *.ogg)"]
+    }
+    onVisibleChanged: if (!visible) device_picker.visible = false
 
     // Only while shown: the keyboard focus may still lie in the closed popup (its link field,
     // its cancel button), and a hidden popup must let Escape through to the menu under it.

@@ -8,7 +8,11 @@ ChooseSoundPopupScreen {
     implicitHeight: column.implicitHeight
     property alias device_button: device_button
     property alias web_button: web_button
-    property alias file_dialog: file_dialog
+    // The app's own picker where the platform has no file dialog (set by the popup, which it
+    // covers); the platform's dialog elsewhere. Either answers open(), reject() and accepted.
+    property DeviceFilePicker own_picker: null
+    readonly property bool own_picker_used: own_picker !== null && ApplicationEnvironment.has_own_file_picker()
+    readonly property QtObject file_dialog: own_picker_used ? own_picker : native_dialog
 
     Column {
         id: column
@@ -30,7 +34,12 @@ ChooseSoundPopupScreen {
                 id: device_button
                 title_text: qsTrId(AppStrings.add_sound_popup_device_source)
                 button_icon_texture: "qrc:/Tableside/assets/icons/device.svg"
-                onPressed: file_dialog.open()
+                onPressed: {
+                    if (screen.own_picker_used)
+                        screen.own_picker.open()
+                    else
+                        native_dialog.open()
+                }
             }
             SoundSourceButton {
                 id: web_button
@@ -42,7 +51,7 @@ ChooseSoundPopupScreen {
     }
 
     FileDialog {
-        id: file_dialog
+        id: native_dialog
         fileMode: FileDialog.OpenFile
         // The window the page is on, also when the page was made before it was put there.
         parentWindow: screen.Window.window
@@ -50,5 +59,11 @@ ChooseSoundPopupScreen {
         currentFolder: ApplicationEnvironment.is_android()
             ? "file://" + ApplicationEnvironment.android_root_file_path() : ""
         onAccepted: screen.device_file_chosen(selectedFile)
+    }
+    Connections {
+        target: screen.own_picker
+        function onAccepted() {
+            screen.device_file_chosen(screen.own_picker.selectedFile)
+        }
     }
 }

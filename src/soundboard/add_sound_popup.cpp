@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app_strings.h"
+#include "atomic_file.h"
 #include "application_environment.h"
 #include "config.h"
 #include "http_request.h"
@@ -96,12 +97,62 @@ void DownloadProgressPopupScreen::reset()
     discard_download();
 }
 
-QString DownloadProgressPopupScreen::keep_download()
+namespace {
+
+// Whether path names the same file as one of files; a file that is not there (an entry whose
+// storage is away) by its path alone.
+bool is_in_use(const QString& path, const QStringList& files)
+{
+    const QFileInfo target(path);
+    const QString clean = QDir::cleanPath(target.absoluteFilePath());
+    for (const QString& file : files) {
+        const QFileInfo other(file);
+        if (QDir::cleanPath(other.absoluteFilePath()) == clean || (target.exists() && other.exists() && target == other))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString DownloadProgressPopupScreen::keep_download(const QStringList& files_in_use)
 {
     if (_pending_file.isEmpty())
         return {};
     const QString pending = std::exchange(_pending_file, QString());
     QString error;
+    if (is_in_use(_target_file, files_in_use)) {
+        // Another sound plays the file of that name: the download takes a new name, never one
+        // a file, a link or another sound holds, by exclusive creation.
+        const QFileInfo target(_target_file);
+        const QString name = target.fileName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString stem = dot < 0 ? name : name.left(dot);
+        const QString extension = dot < 0 ? QString() : name.mid(dot);
+        const QDir dir = target.dir();
+        int number = 1;
+        const QString taken = rename_to_new_name(
+            pending,
+            [&](int) {
+                while (++number < 10000) {
+                    const QString candidate = stem + QLatin1Char('_') + QString::number(number) + extension;
+                    if (!is_in_use(dir.filePath(candidate), files_in_use))
+                        return candidate;
+                }
+                return QString();
+            },
+            &error);
+        if (taken.isEmpty()) {
+            qCWarning(lc_soundboard, "[AddSoundPopup] Failed to keep the download next to '%s': %s",
+                     qUtf8Printable(_target_file), qUtf8Printable(error));
+            QFile::remove(pending);
+            return {};
+        }
+        _target_file = dir.filePath(taken);
+        _kept = true;
+        _kept_aside.clear();
+        return _target_file;
+    }
     // An older file of that name waits aside until the list has taken the new sound.
     QString aside;
     const QFileInfo older(_target_file);
@@ -294,14 +345,10 @@ QString DownloadProgressPopupScreen::_failure_reason() const
     case QNetworkReply::TooManyRedirectsError: return qtTrId(AppStrings::add_sound_popup_download_redirect_loop);
     case QNetworkReply::InsecureRedirectError:
     case QNetworkReply::ProtocolUnknownError: return qtTrId(AppStrings::add_sound_popup_download_redirect_refused);
-    case QNetworkReply::SslHandshakeFailedError: return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
-    case QNetworkReply::UnknownNetworkError:
-        // What a secure connection gets from a server that does not speak it.
-        if (QUrl(_request->url()).scheme() == QLatin1String("https"))
-            return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
-        break;
     default: break;
     }
+    if (_request->secure_connection_failed())
+        return qtTrId(AppStrings::add_sound_popup_download_secure_failed);
     if (status == 0)
         return qtTrId(AppStrings::add_sound_popup_download_no_answer);
     if (!_request->transfer_complete())
@@ -497,7 +544,8 @@ void AddSoundPopup::_on_sound_set(const QString& name, double volume)
     if (_download_progress_screen && !_download_progress_screen->pending_download().isEmpty()
         && _sound_data.path == _download_progress_screen->pending_download()) {
         _audio_player.clear();
-        _sound_data.path = _download_progress_screen->keep_download();
+        _sound_data.path = _download_progress_screen->keep_download(
+            _soundboard_panel ? _soundboard_panel->sound_files() : QStringList());
         if (_sound_data.path.isEmpty()) {
             _show(Screen::Download);
             _download_progress_screen->show_download_error(qtTrId(AppStrings::add_sound_popup_download_file_error));

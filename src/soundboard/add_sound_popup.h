@@ -84,11 +84,13 @@ public:
 
     // A finished download waits, under a temporary name in the sound folder, until the sound is
     // saved: keep_download() moves it to its own name (an older file of that name, or a link,
-    // moves aside, never written through) and returns that path, empty when it could not;
+    // moves aside, never written through) and returns that path, empty when it could not. When
+    // that name is a file another sound plays (files_in_use), it takes the first free name
+    // "<name>_2.<ext>", "<name>_3.<ext>", ... instead, so that sound keeps its audio;
     // finish_keep() then says whether the sound list took it: the older file goes, or comes
     // back in place of the download. discard_download() removes it. Reset and destruction
     // discard it too.
-    QString keep_download();
+    QString keep_download(const QStringList& files_in_use = {});
     void finish_keep(bool listed);
     void discard_download();
     QString pending_download() const { return _pending_file; }

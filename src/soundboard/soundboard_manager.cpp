@@ -165,6 +165,14 @@ QList<SoundboardSoundData> SoundboardManager::adopt(Library library)
     return std::move(library.sounds);
 }
 
+QStringList SoundboardManager::hidden_paths() const
+{
+    QStringList paths;
+    for (const HiddenEntry& hidden : _hidden)
+        paths.append(path_from_file(hidden.json.value(QLatin1String(SoundboardSoundData::path_name)).toString()));
+    return paths;
+}
+
 SoundboardManager::Library SoundboardManager::read_library(const QString& file_path, const QString& sounds_dir)
 {
     Library library;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -72,6 +73,8 @@ public:
     // and returns the sounds.
     static Library read_library(const QString& file_path, const QString& sounds_dir);
     QList<SoundboardSoundData> adopt(Library library);
+    // The files of the entries left out on loading, as absolute paths.
+    QStringList hidden_paths() const;
 
     // How a path is written in the file and read back: files in the soundboard directory by
     // their name alone, so the library survives a move of the user data directory.

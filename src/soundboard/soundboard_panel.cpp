@@ -81,6 +81,14 @@ void SoundboardPanel::refresh_sounds()
     });
 }
 
+QStringList SoundboardPanel::sound_files() const
+{
+    QStringList files = _soundboard_manager.hidden_paths();
+    for (const SoundboardSoundData& data : _sound_data)
+        files.append(data.path);
+    return files;
+}
+
 void SoundboardPanel::_show_sounds(const QList<SoundboardSoundData>& sounds)
 {
     const QList<SoundboardSound*> old = _sounds;
@@ -164,7 +172,9 @@ void SoundboardPanel::_on_remove_sound(SoundboardSound* tile)
 
 void SoundboardPanel::add_button_pressed()
 {
-    if (!_add_sound_popup)
+    // Until the library is read, the list a new sound would join is not known: saving it then
+    // would write the new sound alone.
+    if (!_add_sound_popup || _loading)
         return;
     _add_sound_popup->reset();
     _set_add_sound_popup_shown(true);

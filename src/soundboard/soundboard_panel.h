@@ -45,6 +45,8 @@ public:
     // Why the last change to the list could not be saved; empty after one that was.
     QString save_error() const { return _save_error; }
     const QList<SoundboardSoundData>& sound_data() const { return _sound_data; }
+    // Every file the library's entries play, those of entries left out on loading too.
+    QStringList sound_files() const;
     SoundboardManager& soundboard_manager() { return _soundboard_manager; }
     SoundPlayer* audio_player() { return &_audio_player; }
     SoundboardSound* current_sound() const { return _current_sound; }

@@ -93,7 +93,10 @@ GameSetupScene {
                 spacing: scene.row_spacing
                 Repeater {
                     model: scene.rows
-                    delegate: PlayerSetupRowView { pixel_scale: scene.pixel_scale }
+                    delegate: PlayerSetupRowView {
+                        pixel_scale: scene.pixel_scale
+                        onMove_requested: (step) => scene.move_row(row, step)
+                    }
                 }
             }
             // Set like the start screen's section headings.

@@ -7,6 +7,8 @@ import Tableside
 Item {
     id: root
     required property PlayerSetupRow row
+    // The handle's keys: Up and Down move the row one seat (the screen does it).
+    signal move_requested(int step)
     // Device pixels per unit, for the body's texture.
     property real pixel_scale: 1
     width: parent ? parent.width : 0
@@ -119,6 +121,15 @@ Item {
                         Layout.fillHeight: true
                         Accessible.role: Accessible.Grip
                         Accessible.name: qsTrId(AppStrings.a11y_drag_handle).replace("{seat}", root.row.seat_label)
+                        // Reached by Tab: Up and Down move the row a seat, as dragging it does.
+                        activeFocusOnTab: true
+                        Keys.onUpPressed: root.move_requested(-1)
+                        Keys.onDownPressed: root.move_requested(1)
+                        FocusRing {
+                            shown: handle.activeFocus
+                            gap: -4
+                            owner_radius: 16
+                        }
                         onDrag_started: (window_y, point_id) => root.row.press_handle(window_y, point_id)
                         onDrag_cancelled: root.row.cancel_handle()
 

@@ -198,6 +198,21 @@ void GameSetupScene::_follow(double pointer_y)
     _dragged_row->follow(top - slot_top(i));
 }
 
+bool GameSetupScene::move_row(PlayerSetupRow* row, int step)
+{
+    const int i = int(_rows.rows().indexOf(row));
+    const int j = i + (step < 0 ? -1 : 1);
+    if (_dragged_row || i < 0 || step == 0 || j < 0 || j >= int(_rows.rows().size()))
+        return false;
+    const double s = slot_step();
+    _swap(i, j);
+    // Each glides from where it stood to its new slot.
+    row->slide_to_slot(j > i ? -s : s);
+    PlayerSetupRow* neighbour = _rows.rows().at(i);
+    neighbour->slide_to_slot(j > i ? s : -s);
+    return true;
+}
+
 void GameSetupScene::_swap(int a, int b)
 {
     _rows.swap_neighbours(a, b);

@@ -95,6 +95,10 @@ public:
     void set_use_same_player_setup_popup(GenericPopup* popup);
     bool previous_setup_offered() const { return _previous_setup_offered; }
 
+    // The keyboard's drag: the row changes places with its neighbour above (step -1) or below
+    // (+1), both gliding to their new slots; false at the ends or while a row is dragged.
+    Q_INVOKABLE bool move_row(PlayerSetupRow* row, int step);
+
     // Top of slot i, and the distance between slots.
     double slot_top(int index) const;
     double slot_step() const { return PlayerSetupRow::row_height + row_spacing; }

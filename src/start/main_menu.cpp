@@ -46,10 +46,8 @@ MainMenu::~MainMenu()
 
 QString MainMenu::rule_caption(Config::PlayerOrder order)
 {
-    QString name = Config::get_player_order_name(order);
-    name.replace(QStringLiteral("\r\n"), QStringLiteral(" · "));
-    name.replace(u'\n', QStringLiteral(" · "));
-    return name;
+    // The tile breaks its label over two lines; the caption reads it as one.
+    return Config::get_player_order_name(order).simplified();
 }
 
 void MainMenu::setup()

@@ -18,7 +18,8 @@ Item {
     Keys.onReturnPressed: die.roll()
     Keys.onEnterPressed: die.roll()
     Accessible.role: Accessible.Button
-    Accessible.name: die.value_text.length > 0 ? die.name_text + ": " + die.value_text : die.name_text
+    // Before the first roll the tile shows a dash, which a reader would read as nothing.
+    Accessible.name: die.name_text + ": " + (die.glow_visible ? die.value_text : qsTrId(AppStrings.a11y_not_rolled))
     Accessible.onPressAction: die.roll()
     FocusRing {
         shown: tile.activeFocus

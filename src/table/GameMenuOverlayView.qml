@@ -163,6 +163,11 @@ GameMenuOverlay {
             id: designations
             z: 3
             game: menu.game
+            // A menu opened again starts without a chooser open.
+            Connections {
+                target: menu
+                function onIs_open_changed() { designations.choosing = "" }
+            }
             anchors.top: undo_bar.bottom
             anchors.topMargin: menu.gap
             anchors.left: parent.left

@@ -37,10 +37,10 @@ GameScene {
                     id: panel
                     backdrop_shared: scene.backdrops_shared
                     // The mouse wheel over a panel steps its life, one per notch (a touchpad's
-                    // small steps add up to notches).
+                    // small steps add up to notches). Over an open page the page scrolls.
                     WheelHandler {
                         target: null
-                        enabled: scene.table_free
+                        enabled: scene.table_free && panel.face_shown
                         property real rest: 0
                         onWheel: (event) => {
                             rest += event.angleDelta.y

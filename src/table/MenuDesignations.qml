@@ -41,6 +41,15 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: tile.label
         Accessible.onPressAction: tile.activated()
+        // Reached by Tab; Space, Enter and Return press it.
+        activeFocusOnTab: true
+        Keys.onSpacePressed: tile.activated()
+        Keys.onReturnPressed: tile.activated()
+        Keys.onEnterPressed: tile.activated()
+        FocusRing {
+            shown: tile.activeFocus
+            owner_radius: 16
+        }
         Rectangle {
             anchors.fill: parent
             radius: 18

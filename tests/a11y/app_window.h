@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "game_scene.h"
+#include "game_screen.h"
 #include "application_environment.h"
 #include "item_lookup.h"
 #include "scene_switcher.h"
@@ -35,6 +37,16 @@ public:
     }
 
     QQuickWindow* window() const { return _window; }
+    // Starts a game from the options text ("players=4,mode=commander") and shows its screen,
+    // dealt in.
+    void show_game(const QString& options)
+    {
+        GameDataPtr game = GameScreen::started_game(_data.game(), options);
+        _data.game().set_current_game(game);
+        SceneSwitcher::instance()->change_scene(QStringLiteral("GameScene"));
+        QTRY_VERIFY(GameScene::active());
+        QTest::qWait(1200); // the deal-in
+    }
     TestSupport::TempUserData& data() { return _data; }
     // The screen shown (the loader's item).
     QQuickItem* screen() const

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app_window.h"
@@ -15,6 +16,8 @@
 #include "generic_popup.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
+#include "player_game_components_grid.h"
+#include "counters_section.h"
 #include "soundboard_panel.h"
 
 using namespace TestSupport;
@@ -105,15 +108,6 @@ class TestAccessibility : public QObject
         return nullptr;
     }
 
-    static void show_game(AppWindow& app, const QString& options)
-    {
-        GameDataPtr game = GameScreen::started_game(app.data().game(), options);
-        app.data().game().set_current_game(game);
-        SceneSwitcher::instance()->change_scene(QStringLiteral("GameScene"));
-        QTRY_VERIFY(GameScene::active());
-        QTest::qWait(1200); // the deal-in
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -143,7 +137,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(button, "clicked");
             QTest::qWait(600);
         } else if (screen != QLatin1String("start")) {
-            show_game(app, QStringLiteral("players=4,mode=commander"));
+            app.show_game(QStringLiteral("players=4,mode=commander"));
             GameScene* scene = GameScene::active();
             auto* panel = qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first());
             const QHash<QString, int> pages{{QStringLiteral("dice"), GameMenuOverlay::DicePage},
@@ -181,6 +175,45 @@ private Q_SLOTS:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
+    // Each panel's buttons name their player; no name on the game screen is written in capitals
+    // (some readers spell those letter by letter); an unrolled die says so rather than "–".
+    void game_screen_names_read_as_words()
+    {
+        AppWindow app;
+        app.show_game(QStringLiteral("players=4,mode=commander"));
+        GameScene* scene = GameScene::active();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(app.window());
+        const QRegularExpression capitals(QStringLiteral("[A-Z]{3,}"));
+        auto no_capitals = [&] {
+            QHash<QObject*, Node> tree;
+            collect(root, tree);
+            for (const Node& node : std::as_const(tree)) {
+                if (!node.state.invisible)
+                    QVERIFY2(!capitals.match(node.name).hasMatch(), qPrintable(node.name));
+            }
+        };
+        no_capitals();
+        // The counters page too, with a counter in use.
+        auto* first = qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first());
+        first->open_counters_panel();
+        first->counters()->add(QStringLiteral("poison"));
+        QTest::qWait(500);
+        no_capitals();
+        first->close_counters_panel();
+        for (QQuickItem* item : scene->players_grid()->player_components()) {
+            const QString name = qobject_cast<PlayerGameComponent*>(item)->player_name();
+            QVERIFY2(find_node(root, [&](QAccessibleInterface* node) {
+                         return node->role() == QAccessible::Button && node->text(QAccessible::Name) == QStringLiteral("Life history of ") + name;
+                     }), qPrintable(name));
+        }
+        scene->game_menu()->open();
+        scene->game_menu()->show_tab(GameMenuOverlay::DicePage);
+        QTest::qWait(500);
+        QVERIFY(find_node(root, [](QAccessibleInterface* node) {
+            return node->text(QAccessible::Name) == QStringLiteral("Coin toss: not rolled yet");
+        }));
+    }
+
     // The chosen tile of a group says so; the others say they are not.
     void toggles_say_whether_they_are_chosen()
     {
@@ -206,7 +239,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QVERIFY(app.window());
-        show_game(app, QStringLiteral("players=2,mode=commander"));
+        app.show_game(QStringLiteral("players=2,mode=commander"));
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(app.window());
         const QString first = qobject_cast<PlayerGameComponent*>(GameScene::active()->players_grid()->player_components().first())->player_name();
         auto life_node = [&] {
@@ -243,7 +276,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QVERIFY(app.window());
-        show_game(app, QStringLiteral("players=2"));
+        app.show_game(QStringLiteral("players=2"));
         GameScene::active()->game_menu()->open();
         GameScene::active()->game_menu()->request_reset();
         QTest::qWait(300);

@@ -108,6 +108,29 @@ private Q_SLOTS:
         QCOMPARE(fresh.geometry(), QRect(10, 10, 405, 877));
     }
 
+    // Ctrl+Q and a window close hide the window before the app quits; full screen is no place
+    // to come back to: the last plain place is kept.
+    void a_closed_or_full_screen_window_keeps_its_last_plain_place()
+    {
+        TempUserData data;
+        WindowPlace place(data.path());
+        QWindow window;
+        window.setGeometry(150, 90, 640, 880);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        place.follow(&window);
+        const QRect plain = window.geometry();
+        window.showFullScreen();
+        QTRY_COMPARE(window.visibility(), QWindow::FullScreen);
+        window.close();
+        QVERIFY(!window.isVisible());
+        QVERIFY(place.save(&window));
+        QWindow next;
+        next.setGeometry(0, 0, 405, 877);
+        QVERIFY(WindowPlace(data.path()).restore(&next));
+        QCOMPARE(next.geometry(), WindowPlace::clamped(plain, next.screen()->availableGeometry()));
+    }
+
     // Scale 2 on a 4K screen leaves 1920 × 1080 logical pixels: the window fits and is centred
     // there as at scale 1.
     void the_window_fits_at_every_scale()

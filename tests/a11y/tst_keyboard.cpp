@@ -1,6 +1,8 @@
 // The app with a keyboard only: Tab and Shift+Tab reach every control with a visible focus
 // ring, Enter and Space press, arrows move within a group of tiles, Escape closes the topmost
 // thing, and the game screen takes digits, + and −, the arrows and the mouse wheel.
+#include <functional>
+
 #include <QAccessible>
 #include <QQmlProperty>
 #include <QTest>
@@ -10,7 +12,11 @@
 #include "game_menu_overlay.h"
 #include "commander_component.h"
 #include "commander_section.h"
+#include "counter_component.h"
+#include "counters_section.h"
 #include "game_scene.h"
+#include "game_setup_scene.h"
+#include "history_samples.h"
 #include "game_screen.h"
 #include "item_lookup.h"
 #include "main_menu.h"
@@ -62,15 +68,6 @@ class TestKeyboard : public QObject
         return qobject_cast<PlayerGameComponent*>(GameScene::active()->players_grid()->player_components().at(seat));
     }
 
-    static void show_game(AppWindow& app, const QString& options)
-    {
-        GameDataPtr game = GameScreen::started_game(app.data().game(), options);
-        app.data().game().set_current_game(game);
-        SceneSwitcher::instance()->change_scene(QStringLiteral("GameScene"));
-        QTRY_VERIFY(GameScene::active());
-        QTest::qWait(1200); // the deal-in
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -112,9 +109,92 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Minus);
         QCOMPARE(panel(0)->life()->shown_life(), 38);
         QTRY_COMPARE_WITH_TIMEOUT(panel(0)->player()->health(), 38, 5000);
-        QVERIFY(tab_to(window, qtTrId("a11y.life_history")));
+        QVERIFY(tab_to(window, qtTrId("a11y.life_history").replace(QStringLiteral("{name}"), panel(0)->player_name())));
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(panel(0)->commanders()->is_history_shown());
+    }
+
+    // The setup's seat order from the keyboard: a row's handle takes Up and Down and keeps the
+    // focus as its row moves.
+    void setup_rows_move_by_their_handles()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameSetupScene::active());
+        QTest::qWait(600);
+        GameSetupScene* setup = GameSetupScene::active();
+        const QList<PlayerDataPtr> before = setup->game()->players();
+        QVERIFY(before.size() >= 2);
+        auto handle = [](int seat) {
+            return qtTrId("a11y.drag_handle").replace(QStringLiteral("{seat}"), QString::number(seat));
+        };
+        QVERIFY(tab_to(window, handle(1)));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Up); // already first: stays
+        QCOMPARE(setup->game()->players(), before);
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(setup->game()->players().at(1), before.at(0));
+        QCOMPARE(setup->game()->players().at(0), before.at(1));
+        QCOMPARE(focused(window), handle(2));
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(setup->game()->players(), before);
+        QCOMPARE(focused(window), handle(1));
+    }
+
+    // The history from the keyboard: Tab walks the cards, scrolling the list so the ones below
+    // come, and Return opens the game of the focused card.
+    void history_cards_open_from_the_keyboard()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        HistorySamples::add_games(app.data().game(), 12);
+        QVERIFY(tab_to(window, qtTrId("history.title")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(SceneSwitcher::instance()->current_scene(), QStringLiteral("HistoryScene"));
+        QTest::qWait(800);
+        // Twelve cards, most of them below the first screenful: each is reached in turn.
+        const QString open_prefix = qtTrId("a11y.open_game").section(QLatin1Char('{'), 0, 0);
+        int cards = 0;
+        for (int i = 0; i < 60 && cards < 12; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            if (focused(window).startsWith(open_prefix))
+                ++cards;
+        }
+        QCOMPARE(cards, 12);
+        QVERIFY(ring_shown(window));
+        auto* card = window->activeFocusItem();
+        const GameDataPtr* shown = nullptr;
+        for (const GameDataPtr& game : app.data().game().games()) {
+            if (card->property("game_data").value<GameData*>() == game.get())
+                shown = &game;
+        }
+        QVERIFY(shown);
+        // The list scrolled to show it.
+        QVERIFY(card->mapToItem(window->contentItem(), QPointF(0, card->height())).y() <= window->height() + 1);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameScene::active());
+        QCOMPARE(app.data().game().current_game(), *shown);
+    }
+
+    // A popup that comes up by itself while the keyboard is in use (the offer of the last
+    // game's table) takes the keys.
+    void a_popup_that_comes_by_itself_takes_the_keys()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        app.data().game().start_game(GameScreen::started_game(app.data().game(), QStringLiteral("players=2")));
+        QVERIFY(tab_to(window, QStringLiteral("2 players")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(tab_to(window, qtTrId("ui.start")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(GameSetupScene::active());
+        QTRY_VERIFY(GameSetupScene::active()->previous_setup_offered());
+        QTRY_COMPARE(focused(window), qtTrId("ui.no"));
+        QVERIFY(ring_shown(window));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!GameSetupScene::active()->previous_setup_offered());
     }
 
     // Shift+Tab walks back the way Tab came.
@@ -153,7 +233,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=3,mode=standard"));
+        app.show_game(QStringLiteral("players=3,mode=standard"));
         QTest::keyClick(window, Qt::Key_2);
         QCOMPARE(focused(window), panel(1)->player_name());
         const struct { Qt::Key key; int step; } keys[] = {
@@ -189,6 +269,28 @@ private Q_SLOTS:
         wheel(-60);
         QCOMPARE(panel(2)->life()->shown_life(), 21);
         QCOMPARE(panel(1)->life()->shown_life(), 21);
+
+        // Over an open page (the history, the commander or counters page) neither the wheel nor
+        // the keys change the hidden life.
+        QTest::keyClick(window, Qt::Key_3);
+        const struct { const char* page; std::function<void(bool)> show; } pages[] = {
+            {"history", [&](bool on) { panel(2)->commanders()->set_history_shown(on); }},
+            {"commander", [&](bool on) { on ? panel(2)->commanders()->open_panel() : panel(2)->commanders()->close_panel(); }},
+            {"counters", [&](bool on) { on ? panel(2)->counters()->open_panel() : panel(2)->counters()->close_panel(); }},
+        };
+        for (const auto& page : pages) {
+            page.show(true);
+            QTest::qWait(50);
+            wheel(120);
+            wheel(-120);
+            wheel(-120);
+            QTest::keyClick(window, Qt::Key_Minus);
+            QVERIFY2(panel(2)->life()->shown_life() == 21, page.page);
+            page.show(false);
+            QTest::qWait(50);
+        }
+        wheel(-120);
+        QCOMPARE(panel(2)->life()->shown_life(), 20);
     }
 
     // A modal thing keeps Tab on its own controls while it is up, takes the keys when a
@@ -197,7 +299,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=2"));
+        app.show_game(QStringLiteral("players=2"));
         GameMenuOverlay* menu = GameScene::active()->game_menu();
         auto* sheet = menu->property("sheet").value<QQuickItem*>();
         QVERIFY(sheet);
@@ -247,7 +349,7 @@ private Q_SLOTS:
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=3,mode=commander"));
+        app.show_game(QStringLiteral("players=3,mode=commander"));
         QTest::keyClick(window, Qt::Key_2);
         PlayerGameComponent* second = panel(1);
         QVERIFY(tab_to(window, qtTrId("commander_damage.title")));
@@ -274,12 +376,43 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(second->player()->health(), 38, 5000);
     }
 
+    // The counters from the keyboard: opened from the panel's button, a chip that goes once
+    // used hands the keys to its panel, and a row's buttons and + and − step its counter.
+    void counters_from_the_keyboard()
+    {
+        AppWindow app;
+        QQuickWindow* window = app.window();
+        app.show_game(QStringLiteral("players=2,mode=standard"));
+        QTest::keyClick(window, Qt::Key_1);
+        PlayerGameComponent* first = panel(0);
+        QVERIFY(tab_to(window, qtTrId("a11y.counters").replace(QStringLiteral("{name}"), first->player_name())));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(first->counters()->is_panel_open());
+        QCOMPARE(focused(window), qtTrId("a11y.close"));
+
+        const QString poison = qtTrId("a11y.poison");
+        QVERIFY(tab_to(window, qtTrId("a11y.add_named").replace(QStringLiteral("{counter}"), poison)));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(first->counters()->row_list().size(), 1);
+        // The chip is gone; its panel has the keys, and Tab goes on from there.
+        QTRY_COMPARE(focused(window), first->player_name());
+        QVERIFY(ring_shown(window));
+        QVERIFY(tab_to(window, qtTrId("a11y.more_counter").replace(QStringLiteral("{counter}"), poison)));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Plus);
+        QCOMPARE(first->counters()->row_list().first()->shown_value(), 2);
+        QVERIFY(tab_to(window, qtTrId("a11y.close"), true));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!first->counters()->is_panel_open());
+        QCOMPARE(focused(window), first->player_name());
+    }
+
     // Escape still closes the menu after the add-sound popup's link field took the keys.
     void escape_closes_the_menu_after_the_link_field()
     {
         AppWindow app;
         QQuickWindow* window = app.window();
-        show_game(app, QStringLiteral("players=2"));
+        app.show_game(QStringLiteral("players=2"));
         GameMenuOverlay* menu = GameScene::active()->game_menu();
         menu->open();
         menu->show_tab(GameMenuOverlay::SoundsPage);

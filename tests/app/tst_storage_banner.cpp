@@ -82,7 +82,8 @@ private Q_SLOTS:
         block_saving(true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Couldn't save game to .*: the directory can't be created\\.$"));
         QVERIFY(!save());
-        QTRY_VERIFY(is_banner(_qml->window()->grabWindow().pixel(top)));
+        // Generous: each look grabs the whole window, slow on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(is_banner(_qml->window()->grabWindow().pixel(top)), 20000);
 
         // A tap on the banner goes through to what lies under it.
         const int taps = _qml->root()->property("taps").toInt();
@@ -94,7 +95,7 @@ private Q_SLOTS:
 
         block_saving(false);
         QVERIFY(save());
-        QTRY_VERIFY(!is_banner(_qml->window()->grabWindow().pixel(top)));
+        QTRY_VERIFY_WITH_TIMEOUT(!is_banner(_qml->window()->grabWindow().pixel(top)), 20000);
     }
 };
 

@@ -132,6 +132,35 @@ private Q_SLOTS:
         QVERIFY(other->are_rulings_downloaded());
     }
 
+    // An answer that is none does not count as the card's rulings: the next open asks again.
+    void a_failed_rulings_answer_is_asked_again_data()
+    {
+        QTest::addColumn<HttpTestResponse>("failure");
+        QTest::newRow("server error") << HttpTestResponse::json("{\"object\":\"error\",\"status\":500}", 500);
+        HttpTestResponse cut = HttpTestResponse::json(_server->fixture(QStringLiteral("rulings_mana_drain.json")));
+        cut.cut_after = 40;
+        QTest::newRow("cut short") << cut;
+        QTest::newRow("no list") << HttpTestResponse::json("<html>busy</html>");
+    }
+    void a_failed_rulings_answer_is_asked_again()
+    {
+        QFETCH(HttpTestResponse, failure);
+        ScryfallSingleCardObject* card = named(QStringLiteral("aust com"));
+        QVERIFY(card);
+        _server->api().add_rule("/cards/", failure, 1);
+        Result<bool> failed;
+        card->retrieve_rulings(failed.callback());
+        QCOMPARE(wait_for(failed), 1);
+        QVERIFY(card->rulings().isEmpty());
+        QVERIFY(!card->are_rulings_downloaded() && !card->are_rulings_downloading());
+
+        Result<bool> again;
+        card->retrieve_rulings(again.callback());
+        QCOMPARE(wait_for(again), 1);
+        QVERIFY(card->are_rulings_downloaded());
+        QCOMPARE(card->rulings().size(), 2);
+    }
+
     void card_without_rulings_or_picture_asks_nothing()
     {
         _server->api().add_rule("/cards/search",

@@ -319,6 +319,23 @@ private Q_SLOTS:
             QVERIFY(_server->api().body_bytes_sent() < 2 * ScryfallApi::max_answer_bytes);
     }
 
+    // A card database reached without a secure connection (often a device clock far off): the
+    // page says so, not that the device is offline.
+    void no_secure_connection_says_so()
+    {
+        _api.reset();
+        QString url = _server->api_url();
+        url.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+        _api = make_api(url);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^A test sent a request off this machine: https://127\\.0\\.0\\.1:")));
+        search_for("secure");
+        QTRY_VERIFY(shown("error_content"));
+        QCOMPARE(item("error_title")->property("text").toString(), qtTrId("scryfall_panel.secure_failed"));
+        QCOMPARE(item("error_details")->property("text").toString(),
+                 QStringLiteral("Check this device's date and time, then search again."));
+        QVERIFY(!_panel->loading());
+    }
+
     // Every time-out ends in its message, and no spinner of what was given up keeps turning.
     void timeouts_hide_the_indicators()
     {

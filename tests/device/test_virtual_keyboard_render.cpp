@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../a11y/app_window.h"
 #include "input_label.h"
 #include "qml_fixture.h"
 #include "virtual_keyboard_controller.h"
@@ -78,6 +79,42 @@ Item {
         QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::inputMethod()->isVisible(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(screen->y(), 0.0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!controller.active(), 10000);
+    }
+
+    // The app's window, made at its first size and widened to its screen before it shows: the
+    // keyboard's outer keys stay whole and inside the window.
+    void outer_keys_stay_whole_in_the_app_window()
+    {
+        VirtualKeyboardController controller(VirtualKeyboardController::platform_has_on_screen_keyboard());
+        AppWindow app(QStringLiteral("MainMenu"), QSize(834, 1194));
+        QQuickWindow* shown = app.window();
+        QVERIFY(shown);
+        QQuickWindow& window = *shown;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(1500); // the start screen's entrance
+        const QList<QQuickItem*> fields = ItemLookup::find_all(window.contentItem(), [](QQuickItem* item) {
+            return item->inherits("QQuickTextInput") && item->isVisible();
+        });
+        QVERIFY(!fields.isEmpty());
+        QQuickItem* field = fields.first();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::inputMethod()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.keyboard_height() > 100, 10000);
+        QTest::qWait(300);
+
+        int found = 0;
+        for (const char* kind : {"ShiftKey", "SymbolModeKey", "EnterKey", "BackspaceKey"}) {
+            const QList<QQuickItem*> keys = ItemLookup::find_all(window.contentItem(), [kind](QQuickItem* item) {
+                return QByteArray(item->metaObject()->className()).startsWith(kind) && item->isVisible();
+            });
+            for (QQuickItem* key : keys) {
+                const QRectF box = key->mapRectToScene(QRectF(0, 0, key->width(), key->height()));
+                QVERIFY2(box.width() >= 50 && box.left() >= 0 && box.right() <= window.width(),
+                         qPrintable(QStringLiteral("%1 at %2..%3").arg(kind).arg(box.left()).arg(box.right())));
+                ++found;
+            }
+        }
+        QVERIFY(found >= 4);
     }
 };
 

@@ -97,9 +97,9 @@ private Q_SLOTS:
         QVERIFY(ash.add_counter(QStringLiteral("STORM")));
         ash.change_counter(QStringLiteral("STORM"), 4, 8);
         QCOMPARE(ash.counter_names(), (QStringList{"poison", "tax_2", "STORM"}));
-        QCOMPARE(lines(ash), (QStringList{"ASH GOT 2 POISON", "ASH LOST 1 POISON", "TAX FOR ASH · 2: 4", "ASH GOT 4 STORM"}));
+        QCOMPARE(lines(ash), (QStringList{"ASH got 2 POISON", "ASH lost 1 POISON", "Tax for ASH · 2: 4", "ASH got 4 STORM"}));
         QCOMPARE(ash.health(), 40);
-        QCOMPARE(game->undo_text(), QStringLiteral("ASH GOT 4 STORM"));
+        QCOMPARE(game->undo_text(), QStringLiteral("ASH got 4 STORM"));
 
         // Setting the same value again writes nothing.
         ash.change_counter(QStringLiteral("STORM"), 4, 9);
@@ -164,8 +164,8 @@ private Q_SLOTS:
         QCOMPARE(game->monarch(), bo.id());
         QCOMPARE(game->initiative(), -1);
         QCOMPARE(game->day_night(), int(Designations::Night));
-        QCOMPARE(lines(ash), (QStringList{"ASH BECAME THE MONARCH", "IT BECAME NIGHT"}));
-        QCOMPARE(lines(bo), (QStringList{"BO BECAME THE MONARCH", "BO TOOK THE INITIATIVE", "BO LOST THE INITIATIVE"}));
+        QCOMPARE(lines(ash), (QStringList{"ASH became the monarch", "It became night"}));
+        QCOMPARE(lines(bo), (QStringList{"BO became the monarch", "BO took the initiative", "BO lost the initiative"}));
 
         // Giving it to its holder again changes nothing.
         game->give_designation(QStringLiteral("monarch"), 1);

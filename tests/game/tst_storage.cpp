@@ -571,6 +571,23 @@ private Q_SLOTS:
         QCOMPARE(fresh->game_duration(), 0);
         fresh->deserialize(QJsonObject{{"game_duration", 1}});
         QTRY_VERIFY(fresh->game_duration() > 1);
+
+        // The clock rests from the win and goes on when the win is undone.
+        manager.set_current_game(game);
+        game->players().at(0)->change_life(-40, -1, game->game_duration());
+        QCOMPARE(game->winner(), game->players().at(1)->id());
+        const int won_at = game->game_duration();
+        QTest::qWait(30);
+        QCOMPARE(game->game_duration(), won_at);
+        auto reopened = std::make_shared<GameData>();
+        reopened->deserialize(game->serialize());
+        QCOMPARE(reopened->winner(), game->winner());
+        manager.set_current_game(reopened);
+        QTest::qWait(30);
+        QCOMPARE(reopened->game_duration(), won_at);
+        manager.set_current_game(game);
+        QVERIFY(game->undo());
+        QTRY_VERIFY(game->game_duration() > won_at + 2);
     }
 
     void player_by_commander_id()

@@ -58,9 +58,7 @@ class TestHistory : public QObject
 
     QList<GameHistoryCard*> cards()
     {
-        QList<GameHistoryCard*> out;
-        for (QQuickItem* item : find_all(_qml->root(), [](QQuickItem* i) { return bool(qobject_cast<GameHistoryCard*>(i)); }))
-            out.append(qobject_cast<GameHistoryCard*>(item));
+        QList<GameHistoryCard*> out = _qml->find_all<GameHistoryCard>();
         std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->property("index").toInt() < b->property("index").toInt(); });
         return out;
     }
@@ -362,10 +360,19 @@ private Q_SLOTS:
         tap(trash_of(card));
         QCOMPARE(pending_scene(), QString()); // the delete button does not open the game
         QVERIFY(scene->game_deletion_prompt()->isVisible());
+        // Rematches share a title: the start and the players name the game, and its card is marked.
+        QStringList players;
+        for (const PlayerDataPtr& player : newest->players())
+            players.append(Config::isolated(player->player_name()));
         QCOMPARE(scene->game_deletion_prompt()->shown_copy(),
-                 QStringLiteral("Do you really want to delete %1?").arg(Config::isolated(newest->game_name())));
+                 QStringLiteral("Do you really want to delete %1, started %2, with %3?")
+                     .arg(Config::isolated(newest->game_name()), card->date_text(), players.join(QStringLiteral(", "))));
+        QVERIFY(card->date_text().contains(QLatin1Char(':')));
+        QVERIFY(card->property("chosen").toBool());
+        QVERIFY(!cards().at(1)->property("chosen").toBool());
         tap(find_by_text(_qml->root(), "PopupButton", QStringLiteral("Cancel")));
         QVERIFY(!scene->game_deletion_prompt()->isVisible());
+        QVERIFY(!card->property("chosen").toBool());
         QVERIFY(_data->game_files().contains(file));
         QCOMPARE(scene->games()->count(), 3);
 

@@ -348,6 +348,63 @@ private Q_SLOTS:
         QCOMPARE(glow->parameter(QStringLiteral("state_color")).value<QColor>(), QColor(0x5b, 0x60, 0x68));
     }
 
+    // Out by poison at full life: dimmed like out by life, and back when the poison goes.
+    void ten_poison_dims_the_panel()
+    {
+        PanelFixture f;
+        PlayerGameComponent* panel = f.make_panel(0);
+        f.player(0).change_counter(QStringLiteral("poison"), 9, 0);
+        QCOMPARE(panel->life()->life_state(), LifeState::Healthy);
+        f.player(0).change_counter(QStringLiteral("poison"), 10, 0);
+        QCOMPARE(panel->life()->life_state(), LifeState::Eliminated);
+        QCOMPARE(panel->life()->state_alpha(), 0.45);
+        f.driver.advance_seconds(1);
+        QCOMPARE(glow_of(panel)->parameter(QStringLiteral("intensity")).toReal(), 0.35);
+        f.player(0).change_counter(QStringLiteral("poison"), 9, 0);
+        QCOMPARE(panel->life()->life_state(), LifeState::Healthy);
+    }
+
+    // The player whose turn it is shows digits as large as the others', the NEXT TURN pill
+    // included, and the pill stays clear of them.
+    void active_seat_keeps_its_digits_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("badges");
+        QTest::newRow("wide low end seat") << QSizeF(834, 250) << false;
+        QTest::newRow("wide low end seat, counters in use") << QSizeF(834, 250) << true;
+        QTest::newRow("desktop end seat") << QSizeF(1600, 330) << false;
+        QTest::newRow("upright seat") << QSizeF(405, 600) << false;
+    }
+    void active_seat_keeps_its_digits()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(bool, badges);
+        PanelFixture f(Config::GameMode::Standard, 2);
+        if (badges) {
+            f.player(0).change_counter(QStringLiteral("energy"), 3, 0);
+            f.player(1).change_counter(QStringLiteral("energy"), 3, 0);
+        }
+        PlayerGameComponent* active = f.make_panel(0, size);
+        PlayerGameComponent* waiting = f.make_panel(1, size);
+        f.game->hand_turn_to(0);
+        QVERIFY(active->status()->is_active());
+        QTRY_VERIFY(active->fitting()->health_font_size() > 0);
+        QVERIFY(active->fitting()->health_font_size() >= waiting->fitting()->health_font_size() * 0.95);
+        auto* pill = ItemLookup::find_named(active, QStringLiteral("next_turn"));
+        auto* digits = active->property("digits").value<QQuickItem*>();
+        QVERIFY(pill && digits && pill->isVisible());
+        const QRectF pill_rect = pill->mapRectToScene(pill->boundingRect());
+        const QRectF digits_rect = digits->mapRectToScene(digits->boundingRect());
+        QVERIFY2(!pill_rect.intersects(digits_rect), qPrintable(QStringLiteral("pill %1,%2 %3x%4 digits %5,%6 %7x%8")
+            .arg(pill_rect.x()).arg(pill_rect.y()).arg(pill_rect.width()).arg(pill_rect.height())
+            .arg(digits_rect.x()).arg(digits_rect.y()).arg(digits_rect.width()).arg(digits_rect.height())));
+        if (badges) {
+            QQuickItem* line = ItemLookup::find_named(active, QStringLiteral("counter_badges"));
+            QVERIFY(line);
+            QVERIFY(!pill_rect.intersects(line->mapRectToScene(line->boundingRect())));
+        }
+    }
+
     void pending_change_sets_state_before_the_commit()
     {
         PanelFixture f;

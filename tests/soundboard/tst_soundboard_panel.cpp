@@ -177,6 +177,26 @@ private Q_SLOTS:
         QCOMPARE(page.panel->sounds_count(), 10000);
     }
 
+    // Until the library is read the add button does nothing: the list a new sound would join
+    // is not known, and saving it then would write the new sound alone.
+    void adding_waits_for_the_library()
+    {
+        write_library(2);
+        QmlFixture qml{QSize(834, 1194)};
+        auto* panel = qml.load<SoundboardPanel>(QStringLiteral("qrc:/Tableside/SoundboardPanelView.qml"));
+        QVERIFY(panel && panel->is_loading());
+        panel->add_button_pressed();
+        QVERIFY(!panel->add_sound_popup_shown());
+        QTRY_VERIFY(!panel->is_loading());
+        panel->add_button_pressed();
+        QVERIFY(panel->add_sound_popup_shown());
+        panel->add_sound_popup()->source_choice_screen()->device_file_chosen(QUrl::fromLocalFile(_sounds.ogg()));
+        QVERIFY(QMetaObject::invokeMethod(panel->add_sound_popup()->settings_screen(), "sound_set",
+                                          Q_ARG(QString, QStringLiteral("Bell")), Q_ARG(double, 0.6)));
+        QCOMPARE(panel->sounds_count(), 3);
+        QCOMPARE(SoundboardManager().find_all_soundboard_sounds().size(), 3);
+    }
+
     void taps_play_stop_and_switch()
     {
         write_library(3, true);
@@ -397,6 +417,105 @@ private Q_SLOTS:
         page.click(page.item("popup_view.settings_view.confirm_button"));
         QCOMPARE(page.panel->sounds_count(), 1);
         QCOMPARE(sound_folder(), QStringList{QStringLiteral("horn.mp3")});
+    }
+
+    // A download named like the file another sound plays takes the first name that no file and
+    // no sound holds (not even a sound whose file is away), so that sound keeps its audio; a
+    // sound the list then cannot take leaves nothing behind.
+    void a_download_named_like_another_sounds_file_takes_a_new_name()
+    {
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QDir dir(SoundboardManager::sounds_directory_path());
+        const QByteArray first = read(_sounds.mp3());
+        const QByteArray second = read(_sounds.long_mp3());
+        QVERIFY(first != second);
+        QFile stray(dir.filePath(QStringLiteral("beep_2.mp3")));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.write("stray");
+        stray.close();
+        SoundboardSoundData gone;
+        gone.path = dir.filePath(QStringLiteral("beep_3.mp3"));
+        gone.name = QStringLiteral("Gone");
+        QVERIFY(SoundboardManager().save_sounds({gone}));
+        _server.add_rule("/beep.mp3", HttpTestResponse::json(first));
+        _server.add_rule("/sub/beep.mp3", HttpTestResponse::json(second));
+
+        PageFixture page;
+        download(page, _server.base_url() + QStringLiteral("/beep.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        download(page, _server.base_url() + QStringLiteral("/sub/beep.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        page.type(page.item("popup_view.settings_view.name_field"), QStringLiteral("Horn"));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+
+        QCOMPARE(page.panel->sounds_count(), 2);
+        const QList<SoundboardSoundData> sounds = page.panel->sound_data();
+        QCOMPARE(sounds[0].name, QStringLiteral("Sound 1"));
+        QCOMPARE(sounds[0].path, dir.filePath(QStringLiteral("beep.mp3")));
+        QCOMPARE(read(sounds[0].path), first);
+        QCOMPARE(sounds[1].name, QStringLiteral("Horn"));
+        QCOMPARE(sounds[1].path, dir.filePath(QStringLiteral("beep_4.mp3")));
+        QCOMPARE(read(sounds[1].path), second);
+        QCOMPARE(read(stray.fileName()), QByteArray("stray"));
+        const QByteArray library = read(SoundboardManager::library_file_path());
+        QVERIFY(library.contains("\"path\": \"beep.mp3\""));
+        QVERIFY(library.contains("\"path\": \"beep_3.mp3\""));
+        QVERIFY(library.contains("\"path\": \"beep_4.mp3\""));
+        const QStringList folder{QStringLiteral("beep.mp3"), QStringLiteral("beep_2.mp3"), QStringLiteral("beep_4.mp3"),
+                                 QStringLiteral("soundboard.json")};
+        QCOMPARE(sound_folder(), folder);
+
+        download(page, _server.base_url() + QStringLiteral("/sub/beep.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        const QString file = SoundboardManager::library_file_path();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/in the way")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Soundboard\\] Failed to open json file, error: .+\\.$")));
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 2);
+        QCOMPARE(sound_folder(), folder.mid(0, 3));
+        QCOMPARE(read(sounds[0].path), first);
+        QCOMPARE(read(sounds[1].path), second);
+    }
+
+    // A file picked on the device stays where it lies, even in the sound folder; a download of
+    // its name then goes beside it. A download named like a file elsewhere takes its own name.
+    void a_device_file_keeps_its_audio_when_a_download_shares_its_name()
+    {
+        write_library(1); // "Sound 0" plays lib/s0.mp3, a file elsewhere on the device
+        SoundboardManager::create_sounds_directory_if_does_not_exist();
+        const QDir dir(SoundboardManager::sounds_directory_path());
+        const QString bell = TestSounds::copy(_sounds.mp3(), dir.path(), QStringLiteral("bell.mp3"));
+        const QByteArray first = read(_sounds.mp3());
+        const QByteArray second = read(_sounds.long_mp3());
+        _server.add_rule("/x/bell.mp3", HttpTestResponse::json(second));
+        _server.add_rule("/x/s0.mp3", HttpTestResponse::json(second));
+
+        PageFixture page;
+        page.click(page.item("add_button"));
+        page.popup()->source_choice_screen()->device_file_chosen(QUrl::fromLocalFile(bell));
+        QCOMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 2);
+        QVERIFY(read(SoundboardManager::library_file_path()).contains("\"path\": \"bell.mp3\""));
+
+        download(page, _server.base_url() + QStringLiteral("/x/bell.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 3);
+        QCOMPARE(page.panel->sound_data()[1].path, bell);
+        QCOMPARE(read(bell), first);
+        QCOMPARE(page.panel->sound_data()[2].path, dir.filePath(QStringLiteral("bell_2.mp3")));
+        QCOMPARE(read(dir.filePath(QStringLiteral("bell_2.mp3"))), second);
+
+        download(page, _server.base_url() + QStringLiteral("/x/s0.mp3"));
+        QTRY_COMPARE(page.popup()->current_screen(), AddSoundPopup::Screen::Settings);
+        page.click(page.item("popup_view.settings_view.confirm_button"));
+        QCOMPARE(page.panel->sounds_count(), 4);
+        QCOMPARE(read(page.panel->sound_data()[0].path), first);
+        QCOMPARE(page.panel->sound_data()[3].path, dir.filePath(QStringLiteral("s0.mp3")));
+        QCOMPARE(read(dir.filePath(QStringLiteral("s0.mp3"))), second);
     }
 
     void progress_reads_downloading_before_the_size_is_known()

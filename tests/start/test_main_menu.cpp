@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(levels("order_tiles"), (QList<double>{1, 0, 0}));
         QCOMPARE(menu()->game_name(), QStringLiteral("Game Night"));
         QCOMPARE(element("player_count_label")->property("text").toString(), QStringLiteral("2"));
-        QCOMPARE(element("player_order_label")->property("text").toString(), QStringLiteral("Manual · order"));
+        QCOMPARE(element("player_order_label")->property("text").toString(), QStringLiteral("Manual order"));
         _driver->advance_seconds(1.0);
         QCOMPARE(preview()->seats().size(), 2);
         QCOMPARE(preview()->seats().at(0)->text(), QStringLiteral("40"));
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(menu()->game_name(), QStringLiteral("Game Night"));
         QCOMPARE(preview()->shown_health(), 20);
         QCOMPARE(element("player_order_label")->property("text").toString(),
-                 QStringLiteral("Random order, · random first player"));
+                 QStringLiteral("Random order, random first player"));
         // The entrance deals the seats in and lets the highlight land on a first player.
         _driver->advance_seconds(5.0);
         QCOMPARE(preview()->seats().size(), 5);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(preview()->first_player() >= 0);
         QVERIFY(!preview()->hopping());
         QCOMPARE(element("player_order_label")->property("text").toString(),
-                 QStringLiteral("Keep order, · random first player"));
+                 QStringLiteral("Keep order, random first player"));
         click(tile_item("player_tiles", 4));
         QVERIFY(preview()->hopping());
         click(tile_item("order_tiles", 0));

@@ -1,6 +1,8 @@
 // Counters and designations on the game screen, driven as players drive them: the panel's
 // counters button, the chips, taps and holds on the rows, the real grace period, undo by the
 // keys. The saved file is checked after each step, and a reopened game shows it all again.
+#include <QDateTime>
+#include <QPointingDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,7 @@
 #include "frame_driver.h"
 #include "game_scene.h"
 #include "game_screen.h"
+#include "game_screen_test.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "press_zone.h"
@@ -20,13 +23,9 @@
 
 using namespace TestSupport;
 
-class TestCountersTable : public QObject
+class TestCountersTable : public GameScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<FrameDriver> _frames;
-    std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QmlFixture> _qml;
 
     GameScene* open(const GameDataPtr& game)
     {
@@ -39,14 +38,6 @@ class TestCountersTable : public QObject
         GameScene* scene = GameScene::active();
         scene->forceActiveFocus();
         return scene;
-    }
-
-    static QList<PlayerGameComponent*> panels(GameScene* scene)
-    {
-        QList<PlayerGameComponent*> out;
-        for (PlayerComponent* p : scene->players_grid()->player_components())
-            out.append(qobject_cast<PlayerGameComponent*>(p));
-        return out;
     }
 
     // Opens the panel's counters panel by its button and lays the panel out.
@@ -80,19 +71,6 @@ class TestCountersTable : public QObject
         return rows.isEmpty() ? nullptr : rows.first()->property(plus ? "plus_item" : "minus_item").value<QQuickItem*>();
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
-    {
-        QTest::keyClick(_qml->window(), k, mods);
-    }
-
-    QJsonObject saved(const GameDataPtr& game) const
-    {
-        return QJsonDocument::fromJson(_data->read_game_file(game->file_name())).object();
-    }
-    static QJsonObject player_of(const QJsonObject& file, int seat)
-    {
-        return file.value(QStringLiteral("players")).toArray().at(seat).toObject();
-    }
     static QJsonObject counters_of(const QJsonObject& file, int seat)
     {
         return player_of(file, seat).value(QStringLiteral("counters")).toObject();
@@ -103,26 +81,6 @@ class TestCountersTable : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        _frames = std::make_unique<FrameDriver>();
-        FrameTicker::set_fixed_step(1.0 / 60);
-        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
-        silence_info_lines();
-    }
-    void cleanupTestCase() { _frames.reset(); }
-    void init()
-    {
-        _data = std::make_unique<TempUserData>();
-        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
-        fail_on_unexpected_warnings();
-    }
-    void cleanup()
-    {
-        _qml.reset();
-        _data.reset();
-    }
-
     void counters_by_taps_and_holds_are_saved_undone_and_put_a_player_out()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
@@ -151,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(last_entry(saved(game), 0).value("counter").toString(), QStringLiteral("poison"));
         QCOMPARE(last_entry(saved(game), 0).value("life_change").toInt(), 0);
         QCOMPARE(panel->life_history()->line_count(), 1);
-        QVERIFY(panel->life_history()->text().contains(QStringLiteral("GOT 3 POISON")));
+        QVERIFY(panel->life_history()->text().contains(QStringLiteral("got 3 POISON")));
         QCOMPARE(panel->shown_life(), 40);
 
         // Holding + repeats after the delay; the release adds no step of its own.
@@ -229,7 +187,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!list.at(0)->has_pending_changes(), 4000);
         QCOMPARE(saved(game).value("designations").toObject(),
                  (QJsonObject{{"monarch", first_id}, {"day_night", "night"}}));
-        QVERIFY(list.at(0)->life_history()->text().contains(QStringLiteral("TAX FOR Player 1: 2")));
+        QVERIFY(list.at(0)->life_history()->text().contains(QStringLiteral("Tax for Player 1: 2")));
 
         // The second player takes the monarch: it leaves the first.
         open_counters(list.at(1));
@@ -269,6 +227,64 @@ private Q_SLOTS:
         QVERIFY(reopened.at(0)->counters()->is_monarch());
     }
 
+    // A small seat's counters page holds more than it shows: a drag and the wheel bring the rest
+    // into view, and neither changes the player's life.
+    void a_crowded_counters_page_scrolls_by_drag_and_wheel()
+    {
+        _qml = std::make_unique<QmlFixture>(QSize(405, 877));
+        GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=6,mode=commander,order=manual"));
+        GameScene* scene = open(game);
+        QVERIFY(scene);
+        PlayerGameComponent* panel = panels(scene).at(0);
+        open_counters(panel);
+        tap_named(panel, QStringLiteral("add_energy"));
+        tap_named(panel, QStringLiteral("add_poison"));
+        const QList<QQuickItem*> flicks = ItemLookup::find_all(panel, [](QQuickItem* item) {
+            return item->isVisible() && item->inherits("QQuickFlickable") && ItemLookup::is_type(item->parentItem(), "CountersPanel");
+        });
+        QCOMPARE(flicks.size(), 1);
+        QQuickItem* flick = flicks.first();
+        QVERIFY(flick->property("contentHeight").toReal() > flick->height());
+        const int life = panel->life()->shown_life();
+
+        // Up the page as the player sees it, whichever way the seat faces.
+        const QPointF from = flick->mapToScene(QPointF(flick->width() / 2, flick->height() * 0.8));
+        const QPointF to = flick->mapToScene(QPointF(flick->width() / 2, flick->height() * 0.2));
+        QTest::mousePress(_qml->window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(_qml->window(), (from + (to - from) * (i / 10.0)).toPoint(), 16);
+            _frames->advance_frames(1);
+        }
+        QTest::mouseRelease(_qml->window(), Qt::LeftButton, {}, to.toPoint());
+        _frames->advance_seconds(1.0);
+        QVERIFY2(flick->property("contentY").toReal() > 20, qPrintable(QString::number(flick->property("contentY").toReal())));
+        // A finger too, from on top of a chip.
+        flick->setProperty("contentY", 0);
+        std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        QTest::touchEvent(_qml->window(), finger.get()).press(0, from.toPoint());
+        for (int i = 1; i <= 10; ++i) {
+            QTest::touchEvent(_qml->window(), finger.get()).move(0, (from + (to - from) * (i / 10.0)).toPoint());
+            _frames->advance_frames(1);
+        }
+        QTest::touchEvent(_qml->window(), finger.get()).release(0, to.toPoint());
+        _frames->advance_seconds(1.0);
+        QVERIFY2(flick->property("contentY").toReal() > 20, qPrintable(QString::number(flick->property("contentY").toReal())));
+
+        flick->setProperty("contentY", 0);
+        const QPoint middle = flick->mapToScene(QPointF(flick->width() / 2, flick->height() / 2)).toPoint();
+        for (int i = 0; i < 3; ++i) {
+            QWheelEvent wheel(middle, _qml->window()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // The page works out its speed from the time between notches.
+            wheel.setTimestamp(ulong(QDateTime::currentMSecsSinceEpoch()) + 50 * i);
+            QCoreApplication::sendEvent(_qml->window(), &wheel);
+            _frames->advance_frames(2);
+        }
+        _frames->advance_seconds(1.0);
+        QVERIFY(flick->property("contentY").toReal() > 20);
+        QCOMPARE(panel->life()->shown_life(), life);
+    }
+
     void designations_are_chosen_from_the_game_menu()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=4,mode=standard,order=manual"));
@@ -297,6 +313,15 @@ private Q_SLOTS:
         QCOMPARE(saved(game).value("designations").toObject().value("day_night").toString(), QStringLiteral("day"));
         ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_day_night")));
         QCOMPARE(game->day_night(), int(Designations::Night));
+
+        // A chooser left open closes with the menu.
+        ItemLookup::tap(ItemLookup::find_named(menu, QStringLiteral("menu_initiative")));
+        QVERIFY(ItemLookup::find_named(menu, QStringLiteral("menu_give_0")));
+        scene->game_menu()->close();
+        _frames->advance_seconds(0.5);
+        scene->game_menu()->open();
+        _frames->advance_seconds(0.5);
+        QVERIFY(!ItemLookup::find_named(menu, QStringLiteral("menu_give_0")));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "frame_driver.h"
 #include "game_scene.h"
 #include "game_screen.h"
+#include "game_screen_test.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "qml_fixture.h"
@@ -26,13 +27,9 @@ using namespace TestSupport;
 using L = Config::SeatLayout;
 using O = Config::PlayerOrder;
 
-class TestGameScene : public QObject
+class TestGameScene : public GameScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<FrameDriver> _frames;
-    std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QmlFixture> _qml;
 
     GameDataPtr new_game(const QString& options) { return GameScreen::started_game(_data->game(), options); }
 
@@ -46,49 +43,9 @@ class TestGameScene : public QObject
         return GameScene::active();
     }
 
-    static QList<PlayerGameComponent*> panels(GameScene* scene)
-    {
-        QList<PlayerGameComponent*> out;
-        for (PlayerComponent* p : scene->players_grid()->player_components())
-            out.append(qobject_cast<PlayerGameComponent*>(p));
-        return out;
-    }
 
-    QJsonObject saved(const GameDataPtr& game) const
-    {
-        return QJsonDocument::fromJson(_data->read_game_file(game->file_name())).object();
-    }
-
-    static QList<int> changes_of(const QJsonObject& file, int seat)
-    {
-        QList<int> out;
-        for (const QJsonValue& e : file.value(QStringLiteral("players")).toArray().at(seat).toObject()
-                                       .value(QStringLiteral("life_history")).toArray())
-            out.append(e.toObject().value(QStringLiteral("life_change")).toInt());
-        return out;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        _frames = std::make_unique<FrameDriver>();
-        FrameTicker::set_fixed_step(1.0 / 60);
-        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
-        silence_info_lines();
-    }
-    void cleanupTestCase() { _frames.reset(); }
-    void init()
-    {
-        _data = std::make_unique<TempUserData>();
-        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
-        fail_on_unexpected_warnings();
-    }
-    void cleanup()
-    {
-        _qml.reset();
-        _data.reset();
-    }
-
     void manual_order_rolls_nothing()
     {
         GameDataPtr game = new_game(QStringLiteral("players=4,order=manual,layout=Sides"));

@@ -11,6 +11,7 @@
 #include "frame_driver.h"
 #include "game_scene.h"
 #include "game_screen.h"
+#include "game_screen_test.h"
 #include "item_lookup.h"
 #include "player_game_component.h"
 #include "press_zone.h"
@@ -19,13 +20,9 @@
 
 using namespace TestSupport;
 
-class TestUndoTurns : public QObject
+class TestUndoTurns : public GameScreenTest
 {
     Q_OBJECT
-
-    std::unique_ptr<FrameDriver> _frames;
-    std::unique_ptr<TempUserData> _data;
-    std::unique_ptr<QmlFixture> _qml;
 
     GameScene* open(const GameDataPtr& game)
     {
@@ -41,14 +38,6 @@ class TestUndoTurns : public QObject
         }
         scene->forceActiveFocus();
         return scene;
-    }
-
-    static QList<PlayerGameComponent*> panels(GameScene* scene)
-    {
-        QList<PlayerGameComponent*> out;
-        for (PlayerComponent* p : scene->players_grid()->player_components())
-            out.append(qobject_cast<PlayerGameComponent*>(p));
-        return out;
     }
 
     // The panel's minus or plus zone: the two press zones that share the life zone.
@@ -76,26 +65,6 @@ class TestUndoTurns : public QObject
         QVERIFY(!panel->has_pending_changes());
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
-    {
-        QTest::keyClick(_qml->window(), k, mods);
-    }
-
-    QJsonObject saved(const GameDataPtr& game) const
-    {
-        return QJsonDocument::fromJson(_data->read_game_file(game->file_name())).object();
-    }
-    static QJsonObject player_of(const QJsonObject& file, int seat)
-    {
-        return file.value(QStringLiteral("players")).toArray().at(seat).toObject();
-    }
-    static QList<int> changes_of(const QJsonObject& file, int seat)
-    {
-        QList<int> out;
-        for (const QJsonValue& e : player_of(file, seat).value(QStringLiteral("life_history")).toArray())
-            out.append(e.toObject().value(QStringLiteral("life_change")).toInt());
-        return out;
-    }
     static QList<int> turns_of(const QJsonObject& file, int seat)
     {
         QList<int> out;
@@ -144,26 +113,6 @@ class TestUndoTurns : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        _frames = std::make_unique<FrameDriver>();
-        FrameTicker::set_fixed_step(1.0 / 60);
-        AppSetup::install_translations(*QCoreApplication::instance(), QStringLiteral("en"));
-        silence_info_lines();
-    }
-    void cleanupTestCase() { _frames.reset(); }
-    void init()
-    {
-        _data = std::make_unique<TempUserData>();
-        _qml = std::make_unique<QmlFixture>(QSize(834, 1194));
-        fail_on_unexpected_warnings();
-    }
-    void cleanup()
-    {
-        _qml.reset();
-        _data.reset();
-    }
-
     void undo_and_redo_by_the_menu_and_the_keys()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,7 +39,10 @@ int main(int argc, char* argv[])
                                     QStringLiteral("FILE.png"), QStringLiteral("shot.png"));
     const QCommandLineOption settle({QStringLiteral("settle")}, QStringLiteral("Seconds to let animations run (default 2)."),
                                     QStringLiteral("S"), QStringLiteral("2"));
-    parser.addOptions({size, output, settle});
+    const QCommandLineOption tabs({QStringLiteral("tabs")},
+                                  QStringLiteral("Press Tab N times once settled (shows the focus ring)."),
+                                  QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({size, output, settle, tabs});
     for (const QCommandLineOption& option : ShotTargets::options())
         parser.addOption(option);
     parser.process(app);
@@ -77,6 +81,24 @@ int main(int argc, char* argv[])
     clock.start();
     while (clock.elapsed() < settle_ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+
+    // The keyboard's way through the screen: Tab as a user presses it, then the ring's fade-in.
+    const int tab_presses = parser.value(tabs).toInt();
+    if (tab_presses > 0) {
+        window.requestActivate();
+        for (int i = 0; i < 100 && QGuiApplication::focusWindow() != &window; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (int i = 0; i < tab_presses; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &press);
+            QCoreApplication::sendEvent(&window, &release);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+        }
+        clock.restart();
+        while (clock.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+    }
 
     const QImage image = window.grabWindow();
     if (image.isNull() || !image.save(parser.value(output))) {
