@@ -20,37 +20,9 @@
 #include "application_environment.h"
 #include "frame_bench.h"
 #include "game.h"
+#include "season_games.h"
 
 namespace {
-
-void silent(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtInfoMsg && type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-}
-
-// Games as a season of play leaves them: four players, sixty changes each.
-void make_games(const QString& user_data, int count)
-{
-    Game manager(user_data);
-    for (int i = 0; i < count; ++i) {
-        auto game = manager.create_game(QStringLiteral("Night %1").arg(i), Config::GameMode::Commander, 4,
-                                        Config::PlayerOrder::Manual);
-        game->set_game_start_time(QJsonObject{{"year", 2025}, {"month", 1 + i % 12}, {"day", 1 + i % 28},
-                                              {"hour", i % 24}, {"minute", i % 60}, {"second", 0}});
-        for (int p = 0; p < 4; ++p) {
-            game->players()[p]->initialize_commanders({p});
-            game->players()[p]->initialize_commander_damage(4);
-        }
-        QRandomGenerator random(42 + i);
-        for (const auto& player : game->players()) {
-            for (int c = 0; c < 60; ++c)
-                player->change_life(-int(random.bounded(1, 8)), random.bounded(4) == 0 ? int(random.bounded(4)) : -1, c * 17);
-        }
-        game->set_game_duration(60 * 17);
-        manager.save_game(game);
-    }
-}
 
 long long now_ns()
 {
@@ -92,12 +64,12 @@ int main(int argc, char* argv[])
     // A GUI application only to read the screen's size: the app fits its window to it, and the
     // empty window is given the same size.
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(silent);
+    qInstallMessageHandler(SeasonGames::silent);
     const int runs = argc > 1 ? std::max(7, atoi(argv[1])) : 9;
     const int counts[] = {0, 500, 5000};
     QTemporaryDir dirs[3];
     for (size_t i = 0; i < 3; ++i)
-        make_games(dirs[i].path(), counts[i]);
+        SeasonGames::make(dirs[i].path(), counts[i]);
 
     const QSize size = ApplicationEnvironment::is_desktop() && QGuiApplication::primaryScreen()
         ? ApplicationEnvironment::fitted_window_size(
