@@ -235,13 +235,30 @@ PlayerGameComponent {
                         border.width: 2
                         border.color: Theme.panel_button_border
                     }
-                    Image {
+                    // A ± of three bars, drawn rather than loaded: the first picture on the game
+                    // screen would bring in the image loader and its thread (about 9 MB resident).
+                    Item {
+                        id: plus_minus
                         anchors.centerIn: parent
                         width: parent.width * 0.5
                         height: width
                         opacity: 0.85
-                        source: "qrc:/Tableside/assets/icons/counters.svg"
-                        sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                        readonly property real unit: width / 64
+                        Rectangle {
+                            x: 12 * plus_minus.unit; y: 18 * plus_minus.unit
+                            width: 40 * plus_minus.unit; height: 8 * plus_minus.unit
+                            radius: height / 2; color: Theme.panel_white
+                        }
+                        Rectangle {
+                            x: 28 * plus_minus.unit; y: 2 * plus_minus.unit
+                            width: 8 * plus_minus.unit; height: 40 * plus_minus.unit
+                            radius: width / 2; color: Theme.panel_white
+                        }
+                        Rectangle {
+                            x: 12 * plus_minus.unit; y: 50 * plus_minus.unit
+                            width: 40 * plus_minus.unit; height: 8 * plus_minus.unit
+                            radius: height / 2; color: Theme.panel_white
+                        }
                     }
                     PressZone {
                         id: counters_zone

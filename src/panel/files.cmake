@@ -34,7 +34,6 @@ list(APPEND TABLESIDE_SHADERS
 )
 # Icons of the counters and designations, at qrc:/Tableside/assets/icons/.
 list(APPEND TABLESIDE_RESOURCES
-    assets/icons/counters.svg
     assets/icons/counter_poison.svg assets/icons/counter_energy.svg assets/icons/counter_experience.svg
     assets/icons/counter_rad.svg assets/icons/counter_tax.svg assets/icons/counter_custom.svg
     assets/icons/counter_monarch.svg assets/icons/counter_initiative.svg
