@@ -9,9 +9,9 @@
 // The counters and designations of the shots: "NAME=N[,NAME=N]" on one player, committed as the
 // panel commits (so the history has their lines). Names are the saved ones ("poison", "tax_1")
 // or a named counter as typed; "tax" is the first commander's tax. A tax counts casts.
-inline bool apply_counter_spec(PlayerData& player, const QString& spec, int timestamp, QString* error)
+inline bool apply_counter_values(PlayerData& player, const QString& values, int timestamp, QString* error)
 {
-    for (const QString& item : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& item : values.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char('='));
         bool ok = parts.size() == 2;
         const int value = ok ? parts.at(1).toInt(&ok) : 0;

@@ -195,17 +195,17 @@ bool apply_counters_look(const QCommandLineParser& parser, GameData& game, QStri
         // "1:poison=3,energy=2,2:rad=1": a seat holds until the next one is named.
         int seat = -1;
         for (const QString& item : parser.value(counters_option).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            QString spec = item;
+            QString values = item;
             if (const qsizetype colon = item.indexOf(QLatin1Char(':')); colon >= 0) {
                 if (!seat_of(item.left(colon), &seat))
                     return false;
-                spec = item.mid(colon + 1);
+                values = item.mid(colon + 1);
             }
             if (seat < 0) {
                 *error = QStringLiteral("Bad --counters: no seat before ") + item;
                 return false;
             }
-            if (!apply_counter_spec(*game.players().at(seat), spec, game.game_duration(), error))
+            if (!apply_counter_values(*game.players().at(seat), values, game.game_duration(), error))
                 return false;
         }
     }

@@ -57,7 +57,7 @@ const QList<QCommandLineOption> counter_options{counters_option, monarch_option,
 
 bool apply_counters_look(const QCommandLineParser& parser, GameData& game, PlayerData& me, QString* error)
 {
-    if (parser.isSet(counters_option) && !apply_counter_spec(me, parser.value(counters_option), 2500, error))
+    if (parser.isSet(counters_option) && !apply_counter_values(me, parser.value(counters_option), 2500, error))
         return false;
     const int seats = int(game.players().size());
     for (const auto& [option, name] : {std::pair{&monarch_option, PlayerCounters::monarch},
