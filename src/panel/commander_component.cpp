@@ -9,7 +9,6 @@ CommanderComponent::CommanderComponent(const PlayerDataPtr& player, int commande
     _grace_timer.setSingleShot(true);
     _grace_timer.setInterval(1500);
     connect(&_grace_timer, &QTimer::timeout, this, &CommanderComponent::commit);
-    connect(&_ticker, &FrameTicker::frame, this, &CommanderComponent::on_frame);
     // Damage taken back by an undo (or made again by a redo) shows at once; a commit of this
     // row announces its own result when it ends.
     if (_player) {
@@ -22,7 +21,6 @@ CommanderComponent::CommanderComponent(const PlayerDataPtr& player, int commande
 
 CommanderComponent::~CommanderComponent()
 {
-    _ticker.set_running(false);
     _grace_timer.stop();
 }
 
@@ -38,7 +36,7 @@ void CommanderComponent::setup(const PlayerData* owner)
 {
     Q_ASSERT_X(_commander_id != -1, "CommanderComponent::setup", "Commander id must be initialized.");
     Q_ASSERT_X(_player, "CommanderComponent::setup", "Player must be initialized.");
-    _ticker.set_running(false);
+    _hold.release();
 
     if (!owner)
         return;
@@ -79,45 +77,10 @@ void CommanderComponent::step(int change)
     Q_EMIT damage_changed();
 }
 
-void CommanderComponent::start_hold(int change)
-{
-    _held_change = change;
-    _hold_time = 0.0;
-    _repeat_time = 0.0;
-    _has_repeated = false;
-    _ticker.set_running(true);
-}
-
-void CommanderComponent::release()
-{
-    _ticker.set_running(false);
-}
-
-void CommanderComponent::click_minus()
-{
-    // A hold that repeated has already given its steps; its release is no extra one.
-    if (!_has_repeated)
-        step(-1);
-}
-
-void CommanderComponent::click_plus()
-{
-    if (!_has_repeated)
-        step(+1);
-}
-
-void CommanderComponent::on_frame(double dt)
-{
-    if (hold_repeat_step_due(_hold_time, _repeat_time, dt)) {
-        _has_repeated = true;
-        step(_held_change);
-    }
-}
-
 void CommanderComponent::cancel()
 {
     _grace_timer.stop();
-    _ticker.set_running(false);
+    _hold.release();
     if (_life_buffer != 0)
         set_life_buffer(0);
     Q_EMIT damage_changed();

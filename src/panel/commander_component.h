@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "frame_ticker.h"
+#include "hold_repeat.h"
 #include "game_data.h"
 #include "player_data.h"
 #include "palette.h"
@@ -55,7 +56,7 @@ public:
     Q_INVOKABLE void set_stacked(bool stacked);
     bool stacked() const { return _stacked; }
     int life_buffer() const { return _life_buffer; }
-    double hold_time() const { return _hold_time; }
+    double hold_time() const { return _hold.hold_time(); }
     bool is_committing() const { return _committing; }
     bool has_pending_change() const { return _life_buffer != 0 || _grace_timer.isActive(); }
 
@@ -64,11 +65,11 @@ public:
     bool grace_running() const { return _grace_timer.isActive(); }
 
     // The row's buttons, routed from its layout.
-    Q_INVOKABLE void press_minus() { start_hold(-1); }
-    Q_INVOKABLE void press_plus() { start_hold(+1); }
-    Q_INVOKABLE void release();
-    Q_INVOKABLE void click_minus();
-    Q_INVOKABLE void click_plus();
+    Q_INVOKABLE void press_minus() { _hold.press(-1); }
+    Q_INVOKABLE void press_plus() { _hold.press(+1); }
+    Q_INVOKABLE void release() { _hold.release(); }
+    Q_INVOKABLE void click_minus() { _hold.click(-1); }
+    Q_INVOKABLE void click_plus() { _hold.click(+1); }
     // Commits the pending damage now, as the grace timer does when it elapses.
     void commit();
     // Drops the pending damage unsaved (an undo).
@@ -87,8 +88,6 @@ Q_SIGNALS:
 
 private:
     void set_life_buffer(int value);
-    void start_hold(int change);
-    void on_frame(double dt);
 
     const int _commander_id;
     const PlayerDataPtr _player;
@@ -96,13 +95,9 @@ private:
     int _life_buffer = 0;
     QString _opponent_name{QStringLiteral("?")};
     QColor _opponent_color{Qt::white};
-    int _held_change = 0;
-    double _hold_time = 0.0;
-    double _repeat_time = 0.0;
-    bool _has_repeated = false;
     bool _stacked = false;
     bool _committing = false;
 
     QTimer _grace_timer;
-    FrameTicker _ticker;
+    HoldRepeat _hold{[this](int change) { step(change); }};
 };

@@ -13,7 +13,6 @@ CounterComponent::CounterComponent(const GameDataPtr& game, const PlayerDataPtr&
     _grace_timer.setSingleShot(true);
     _grace_timer.setInterval(1500);
     connect(&_grace_timer, &QTimer::timeout, this, &CounterComponent::commit);
-    connect(&_ticker, &FrameTicker::frame, this, &CounterComponent::on_frame);
     if (_player) {
         // An undo or redo changes the committed value; this row's own commit announces itself.
         connect(_player.get(), &PlayerData::counters_changed, this, [this] {
@@ -27,7 +26,6 @@ CounterComponent::CounterComponent(const GameDataPtr& game, const PlayerDataPtr&
 
 CounterComponent::~CounterComponent()
 {
-    _ticker.set_running(false);
     _grace_timer.stop();
 }
 
@@ -96,41 +94,6 @@ void CounterComponent::step(int change)
     Q_EMIT value_changed();
 }
 
-void CounterComponent::start_hold(int change)
-{
-    _held_change = change;
-    _hold_time = 0.0;
-    _repeat_time = 0.0;
-    _has_repeated = false;
-    _ticker.set_running(true);
-}
-
-void CounterComponent::release()
-{
-    _ticker.set_running(false);
-}
-
-void CounterComponent::click_minus()
-{
-    // A hold that repeated has given its steps already; its release adds none.
-    if (!_has_repeated)
-        step(-1);
-}
-
-void CounterComponent::click_plus()
-{
-    if (!_has_repeated)
-        step(+1);
-}
-
-void CounterComponent::on_frame(double dt)
-{
-    if (hold_repeat_step_due(_hold_time, _repeat_time, dt)) {
-        _has_repeated = true;
-        step(_held_change);
-    }
-}
-
 void CounterComponent::commit()
 {
     _grace_timer.stop();
@@ -151,7 +114,7 @@ void CounterComponent::commit()
 void CounterComponent::cancel()
 {
     _grace_timer.stop();
-    _ticker.set_running(false);
+    _hold.release();
     _pending = 0;
     Q_EMIT value_changed();
 }

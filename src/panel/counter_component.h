@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "frame_ticker.h"
+#include "hold_repeat.h"
 #include "game_data.h"
 #include "player_data.h"
 
@@ -59,11 +60,11 @@ public:
     void set_grace_period(int ms);
     void refresh_label();
 
-    Q_INVOKABLE void press_minus() { start_hold(-1); }
-    Q_INVOKABLE void press_plus() { start_hold(+1); }
-    Q_INVOKABLE void release();
-    Q_INVOKABLE void click_minus();
-    Q_INVOKABLE void click_plus();
+    Q_INVOKABLE void press_minus() { _hold.press(-1); }
+    Q_INVOKABLE void press_plus() { _hold.press(+1); }
+    Q_INVOKABLE void release() { _hold.release(); }
+    Q_INVOKABLE void click_minus() { _hold.click(-1); }
+    Q_INVOKABLE void click_plus() { _hold.click(+1); }
     // One step of the counter (casts for a tax); never below 0.
     void step(int change);
     // Commits the pending amount now, as the grace timer does when it elapses.
@@ -79,19 +80,13 @@ Q_SIGNALS:
     void committed();
 
 private:
-    void start_hold(int change);
-    void on_frame(double dt);
 
     const GameDataPtr _game;
     const PlayerDataPtr _player;
     const QString _name;
     QString _label;
     int _pending = 0;
-    int _held_change = 0;
-    double _hold_time = 0.0;
-    double _repeat_time = 0.0;
-    bool _has_repeated = false;
     bool _committing = false;
     QTimer _grace_timer;
-    FrameTicker _ticker;
+    HoldRepeat _hold{[this](int change) { step(change); }};
 };
