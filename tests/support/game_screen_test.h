@@ -30,6 +30,19 @@ protected:
     std::unique_ptr<TestSupport::TempUserData> _data;
     std::unique_ptr<QmlFixture> _qml;
 
+    // Shows the game screen on the game in the window, dealt in, with the keys on it; null if it
+    // cannot be made.
+    GameScene* open_dealt_in(const GameDataPtr& game)
+    {
+        GameScreen::open(*_qml, _data->game(), game);
+        if (!_qml->root() || !_qml->show())
+            return nullptr;
+        _frames->advance_seconds(1.5); // deal-in and the hub's appearance
+        GameScene* scene = GameScene::active();
+        scene->forceActiveFocus();
+        return scene;
+    }
+
     static QList<PlayerGameComponent*> panels(GameScene* scene)
     {
         QList<PlayerGameComponent*> out;

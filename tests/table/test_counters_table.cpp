@@ -27,19 +27,6 @@ class TestCountersTable : public GameScreenTest
 {
     Q_OBJECT
 
-    GameScene* open(const GameDataPtr& game)
-    {
-        GameScreen::open(*_qml, _data->game(), game);
-        if (!_qml->root())
-            return nullptr;
-        if (!_qml->show())
-            return nullptr;
-        _frames->advance_seconds(1.5); // deal-in and the hub's appearance
-        GameScene* scene = GameScene::active();
-        scene->forceActiveFocus();
-        return scene;
-    }
-
     // Opens the panel's counters panel by its button and lays the panel out.
     void open_counters(PlayerGameComponent* panel)
     {
@@ -84,7 +71,7 @@ private Q_SLOTS:
     void counters_by_taps_and_holds_are_saved_undone_and_put_a_player_out()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
-        GameScene* scene = open(game);
+        GameScene* scene = open_dealt_in(game);
         QVERIFY(scene);
         PlayerGameComponent* panel = panels(scene).at(0);
         QVERIFY(!panel->counters()->badges_visible());
@@ -173,7 +160,7 @@ private Q_SLOTS:
     void a_designation_moves_comes_back_on_undo_and_a_reopened_game_shows_everything()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=3,mode=commander,order=manual"));
-        GameScene* scene = open(game);
+        GameScene* scene = open_dealt_in(game);
         QVERIFY(scene);
         const QList<PlayerGameComponent*> list = panels(scene);
         const int first_id = list.at(0)->player()->id();
@@ -213,7 +200,7 @@ private Q_SLOTS:
                 back = g;
         }
         QVERIFY(back);
-        scene = open(back);
+        scene = open_dealt_in(back);
         QVERIFY(scene);
         const QList<PlayerGameComponent*> reopened = panels(scene);
         QVERIFY(reopened.at(1)->counters()->is_monarch());
@@ -233,7 +220,7 @@ private Q_SLOTS:
     {
         _qml = std::make_unique<QmlFixture>(QSize(405, 877));
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=6,mode=commander,order=manual"));
-        GameScene* scene = open(game);
+        GameScene* scene = open_dealt_in(game);
         QVERIFY(scene);
         PlayerGameComponent* panel = panels(scene).at(0);
         open_counters(panel);
@@ -288,7 +275,7 @@ private Q_SLOTS:
     void designations_are_chosen_from_the_game_menu()
     {
         GameDataPtr game = GameScreen::started_game(_data->game(), QStringLiteral("players=4,mode=standard,order=manual"));
-        GameScene* scene = open(game);
+        GameScene* scene = open_dealt_in(game);
         QVERIFY(scene);
         ItemLookup::tap(_qml->window(), scene->hub()->mapToScene(QPointF(48, 48)).toPoint());
         _frames->advance_seconds(0.5);

@@ -24,19 +24,14 @@ class TestUndoTurns : public GameScreenTest
 {
     Q_OBJECT
 
+    // Dealt in, with short grace periods so that each tap commits at once.
     GameScene* open(const GameDataPtr& game)
     {
-        GameScreen::open(*_qml, _data->game(), game);
-        if (!_qml->root())
-            return nullptr;
-        if (!_qml->show())
-            return nullptr;
-        _frames->advance_seconds(1.5); // deal-in and the hub's appearance
-        GameScene* scene = GameScene::active();
-        for (PlayerGameComponent* panel : panels(scene)) {
-            panel->set_grace_period(20);
+        GameScene* scene = open_dealt_in(game);
+        if (scene) {
+            for (PlayerGameComponent* panel : panels(scene))
+                panel->set_grace_period(20);
         }
-        scene->forceActiveFocus();
         return scene;
     }
 
