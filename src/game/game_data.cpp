@@ -47,10 +47,9 @@ public:
             return CounterTexts::plain_line(*_player, _entry);
         const QString amount = signed_amount(_entry.life_change);
         if (_entry.commander_id != -1) {
-            const int owner = game.owner_of_commander(_entry.commander_id);
-            if (owner >= 0)
+            if (const PlayerData* owner = game.player_by_commander_id(_entry.commander_id))
                 return Config::fill(qtTrId(AppStrings::undo_commander_change),
-                                    {_player->player_name(), amount, game.players().at(owner)->player_name()});
+                                    {_player->player_name(), amount, owner->player_name()});
         }
         return _player->player_name() + QLatin1Char(' ') + amount;
     }
@@ -352,15 +351,6 @@ QList<int> GameData::out_players() const
             out.append(i);
     }
     return out;
-}
-
-int GameData::owner_of_commander(int commander_id) const
-{
-    for (int i = 0; i < _players.size(); ++i) {
-        if (_players.at(i)->commander_ids().contains(commander_id))
-            return i;
-    }
-    return -1;
 }
 
 void GameData::update_winner()

@@ -140,8 +140,6 @@ public:
     void update_winner();
     // Out players' seat indices, in seat order.
     QList<int> out_players() const;
-    // The seat index of the player whose commander this is (-1: nobody's).
-    int owner_of_commander(int commander_id) const;
 
     // Turns.
     int active_player() const { return _active_player; }

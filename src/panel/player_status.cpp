@@ -39,8 +39,8 @@ QString PlayerStatus::out_cause_text() const
     case PlayerData::OutCause::Life:
         return qtTrId(AppStrings::panel_out_life);
     case PlayerData::OutCause::Commander: {
-        const int owner = _game ? _game->owner_of_commander(_player->out_commander_id()) : -1;
-        const QString name = owner >= 0 ? _game->players().at(owner)->player_name() : QStringLiteral("?");
+        const PlayerData* owner = _game ? _game->player_by_commander_id(_player->out_commander_id()) : nullptr;
+        const QString name = owner ? owner->player_name() : QStringLiteral("?");
         return Config::fill(qtTrId(AppStrings::panel_out_commander), {name});
     }
     case PlayerData::OutCause::Poison:
