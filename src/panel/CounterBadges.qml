@@ -25,14 +25,14 @@ Item {
             visible: root.counters.monarch
             width: root.badge_height
             height: width
-            source: "qrc:/Tableside/assets/icons/counter_monarch.svg"
+            source: root.counters.monarch ? "qrc:/Tableside/assets/icons/counter_monarch.svg" : ""
             sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
         }
         Image {
             visible: root.counters.initiative
             width: root.badge_height
             height: width
-            source: "qrc:/Tableside/assets/icons/counter_initiative.svg"
+            source: root.counters.initiative ? "qrc:/Tableside/assets/icons/counter_initiative.svg" : ""
             sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
         }
         Image {
@@ -42,7 +42,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             opacity: 0.8
             source: root.counters.day_night === 2 ? "qrc:/Tableside/assets/icons/counter_night.svg"
-                                                  : "qrc:/Tableside/assets/icons/counter_day.svg"
+                  : root.counters.day_night === 1 ? "qrc:/Tableside/assets/icons/counter_day.svg" : ""
             sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
         }
         Repeater {

@@ -42,7 +42,8 @@ PlayerGameComponent {
         for (let item = opener.Window.activeFocusItem; item && !keys_here; item = item.parent)
             keys_here = item === opener
         open_counters_panel()
-        const opened = counters_loader.item as CountersPanel
+        // Not cast to its type: naming the type here would load it with this file.
+        const opened = counters_loader.item
         if (keys_here && opened && opened.close_item.visible)
             opened.close_item.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -870,16 +871,15 @@ PlayerGameComponent {
         }
 
         // Made as it opens, like the commander rows: six panels would otherwise each keep a
-        // panel of chips and a text field that is rarely shown.
+        // panel of chips and a text field that is rarely shown. Named by its file, not written
+        // inline, so the game screen does not load it (nor the text field's controls module,
+        // several MB) until a counters panel first opens.
         Loader {
             id: counters_loader
             anchors.fill: parent
             active: root.counters.panel_open
             opacity: root.counters.panel_opacity
-            sourceComponent: CountersPanel {
-                objectName: "counters_panel"
-                panel: root
-            }
+            Component.onCompleted: setSource("CountersPanel.qml", { objectName: "counters_panel", panel: root })
         }
 
         // The stripe ends where the glow's rounded corners begin, with rounded ends, so no
