@@ -45,7 +45,10 @@ GameMenuOverlay {
             anchors.fill: parent
             active: false
             sourceComponent: Item {
+                id: sheet_items
                 readonly property DicePanel dice: dice_panel
+                // The menu, for the page below that has a property of that name.
+                readonly property GameMenuOverlay overlay: menu
 
                 RoundedBox {
                     anchors.fill: parent
@@ -252,7 +255,7 @@ GameMenuOverlay {
                     DicePanelView { id: dice_panel; anchors.fill: parent; visible: menu.current_tab === GameMenuOverlay.DicePage }
                     PageLoader { id: soundboard_panel; page: GameMenuOverlay.SoundsPage; source: "SoundboardPanelView.qml" }
                     PageLoader { id: search_panel; page: GameMenuOverlay.CardsPage; source: "ScryfallSearchPanelView.qml" }
-                    MenuLayoutPage { id: layout_page; anchors.fill: parent; menu: menu; visible: menu.current_tab === GameMenuOverlay.LayoutPage }
+                    MenuLayoutPage { id: layout_page; anchors.fill: parent; menu: sheet_items.overlay; visible: sheet_items.overlay.current_tab === GameMenuOverlay.LayoutPage }
                 }
 
                 Row {
