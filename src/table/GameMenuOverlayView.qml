@@ -9,7 +9,6 @@ GameMenuOverlay {
     visible: menu.shown
     opacity: menu.fade
     sheet: sheet
-    dice_panel: sheet_content.item ? sheet_content.item.dice : null
     onIs_open_changed: if (is_open) sheet_content.active = true
     // The scrim's tap closes; screen readers reach the sheet and its close button instead.
     Accessible.ignored: true
@@ -39,16 +38,22 @@ GameMenuOverlay {
         }
 
         // The sheet's tiles, icons and pages are made the first time the menu opens, and then
-        // kept: the game screen starts without them (about 7 MB resident on a phone).
+        // kept: the game screen starts without them (about 7 MB resident on a phone). The
+        // component reads the menu's id from its context, as the pages' components below do.
+        // qmllint disable unqualified
         Loader {
             id: sheet_content
             anchors.fill: parent
             active: false
             sourceComponent: Item {
                 id: sheet_items
-                readonly property DicePanel dice: dice_panel
                 // The menu, for the page below that has a property of that name.
                 readonly property GameMenuOverlay overlay: menu
+                Binding {
+                    target: sheet_items.overlay
+                    property: "dice_panel"
+                    value: dice_panel
+                }
 
                 RoundedBox {
                     anchors.fill: parent
@@ -201,7 +206,6 @@ GameMenuOverlay {
                     spacing: 12
                     // Not `pragma ComponentBehavior: Bound` in this file: Qt 6.4's Loader refuses to instantiate a
                     // bound component, so these components read outer ids from their context.
-                    // qmllint disable unqualified
                     Repeater {
                         model: menu.tab_keys
                         MenuTileView {
@@ -224,18 +228,15 @@ GameMenuOverlay {
                             }
                         }
                     }
-                    // qmllint enable unqualified
                 }
 
                 // The sounds and cards pages are made the first time they are shown and then kept, so
                 // the game screen starts without them and a page keeps its state across openings.
                 // Named by their files, so that neither they nor the controls modules their text fields
                 // and file dialog bring (several MB) are loaded before then.
-                // qmllint disable unqualified
                 component PageLoader: Loader {
                     required property int page
                     readonly property bool shown: menu.current_tab === page
-                    // qmllint enable unqualified
                     anchors.fill: parent
                     visible: shown
                     active: false
@@ -286,5 +287,6 @@ GameMenuOverlay {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }
