@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "image_node.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ void blur_pass(const std::vector<float>& in, std::vector<float>& out, int width,
 
 } // namespace
 
-DigitsHalo::DigitsHalo(QQuickItem* parent) : QQuickItem(parent)
+DigitsHalo::DigitsHalo(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
-    setFlag(ItemHasContents, true);
+    setFillColor(Qt::transparent);
 }
 
 void DigitsHalo::set_text(const QString& text)
@@ -93,7 +92,7 @@ void DigitsHalo::changed()
 
 void DigitsHalo::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
 {
-    QQuickItem::geometryChange(new_geometry, old_geometry);
+    QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
     if (new_geometry.size() != old_geometry.size()) {
         _image_dirty = true;
         polish();
@@ -158,17 +157,21 @@ void DigitsHalo::updatePolish()
         return;
     _image = render(_text, _font, size(), _text_y, _texture_size, _gain, _strength);
     _image_dirty = false;
-    _texture_dirty = true;
+    // The texture is the image's size; the renderer stretches it over the item.
+    if (!_image.isNull())
+        setTextureSize(_image.size());
     update();
 }
 
-void DigitsHalo::releaseResources()
+void DigitsHalo::paint(QPainter* painter)
 {
-    // The node (and its texture) goes with the scene graph; a new one uploads again.
-    _texture_dirty = true;
-}
-
-QSGNode* DigitsHalo::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
-    return update_image_node(old, window(), _image, boundingRect(), _texture_dirty);
+    if (_image.isNull())
+        return;
+    // Texel for texel over the whole texture, whatever the item's size.
+    painter->resetTransform();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPaintDevice* texture = painter->device();
+    painter->drawImage(QRectF(QPointF(0, 0), QSizeF(texture->width(), texture->height()) / texture->devicePixelRatio()),
+                       _image);
 }

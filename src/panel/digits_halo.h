@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QImage>
-#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QSize>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,8 +10,10 @@
 // The soft dark halo under the life digits: their coverage drawn small with QPainter and
 // blurred on the CPU, shown as one texture. The image is made again only when the number, its
 // font or the texture size changes; a tap then costs a few thousand pixels on the CPU instead
-// of two render passes of the scene graph on every change.
-class DigitsHalo : public QQuickItem
+// of two render passes of the scene graph on every change. A painted item, so that a new number
+// is uploaded into the texture it has: a new texture for each number would leave the renderer
+// one more cached binding set and pipeline each time, for as long as the game lasts.
+class DigitsHalo : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,8 +55,7 @@ Q_SIGNALS:
 
 protected:
     void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void releaseResources() override;
+    void paint(QPainter* painter) override;
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
 
 private:
@@ -68,5 +69,4 @@ private:
     qreal _strength = 0.92;
     QImage _image;
     bool _image_dirty = true;
-    bool _texture_dirty = true;
 };
