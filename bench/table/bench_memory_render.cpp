@@ -6,7 +6,7 @@
 // played through the real tap path (presses and releases sent to the window, the panels' grace
 // period shortened so that the commits come soon; each commit saves the game as in play): on
 // the life zones only, and anywhere in the panels as players press (header controls, holds;
-// a quarter as many changes, as each takes longer); and with every panel's life history open,
+// as many changes, though each takes longer); and with every panel's life history open,
 // the changes stepped by the keyboard (a panel's number, then + or -, which go through the
 // panel's tap path), as the history hides the life zone.
 // Each way runs in a process of its own. The resident memory is printed after the pages and
@@ -89,13 +89,12 @@ int main(int argc, char* argv[])
     // No way named: each in a child process, one after the other.
     if (argc < 2 || (argc == 2 && !QByteArray(argv[1]).startsWith("--"))) {
         QCoreApplication parent(argc, argv);
-        // Playing anywhere takes several times longer a change (holds, sections open): fewer.
+        // Every way plays the whole count: the aim is for 2,000 changes, wherever they land.
         const int changes = argc == 2 ? atoi(argv[1]) : 2000;
         for (const char* way : {"--life-zones", "--anywhere", "--histories-open"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            const int count = QByteArray(way) == "--anywhere" ? std::max(1, changes / 4) : changes;
-            child.start(QCoreApplication::applicationFilePath(), {QString::number(count), QString::fromLatin1(way)});
+            child.start(QCoreApplication::applicationFilePath(), {QString::number(changes), QString::fromLatin1(way)});
             if (!child.waitForFinished(-1) || child.exitCode() != 0)
                 return 1;
         }
