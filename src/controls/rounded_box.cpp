@@ -153,33 +153,47 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     if (!node) {
         delete old_node;
         node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(box_attributes(), 4, 6, QSGGeometry::UnsignedShortType);
+        auto* geometry = new QSGGeometry(box_attributes(), 16, 54, QSGGeometry::UnsignedShortType);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        quint16* indices = geometry->indexDataAsUShort();
-        const quint16 quad[6] = {0, 1, 2, 2, 1, 3};
-        std::memcpy(indices, quad, sizeof(quad));
         node->setGeometry(geometry);
         node->setFlag(QSGNode::OwnsGeometry);
         node->setMaterial(new RoundedBoxMaterial);
         node->setFlag(QSGNode::OwnsMaterial);
     }
 
+    // The shader runs only on the rim: the corners, the border and the edges' smoothing. The
+    // rest of the fill is a flat rectangle, unblended when the fill is opaque, which a software
+    // rasterizer fills many times faster. The cut lies far enough inside that every pixel
+    // within it is pure fill (a corner's arc stays clear of it, with a pixel to spare), and the
+    // flat rectangle reaches a unit past the cut, so no seam can open between the two.
+    const qreal radius = effective_radius();
+    const float border = float(std::clamp(_border_width, 0.0, std::min(box.width(), box.height()) / 2.0));
+    const qreal clear = border + 3.0;
+    const qreal cut = std::max(clear, radius - (radius - clear) / std::sqrt(2.0));
+    const QRectF inner = box.adjusted(cut, cut, -cut, -cut);
+    const bool flat_inside = _color.alpha() > 0 && inner.width() > 2.0 && inner.height() > 2.0;
+
     const qreal margin = spill();
     const QRectF drawn = box.adjusted(-margin, -margin, margin, margin);
     const QPointF centre = box.center();
-    auto* vertices = static_cast<BoxVertex*>(node->geometry()->vertexData());
-    const qreal xs[2] = {drawn.left(), drawn.right()};
-    const qreal ys[2] = {drawn.top(), drawn.bottom()};
-    const float border = float(std::clamp(_border_width, 0.0, std::min(box.width(), box.height()) / 2.0));
-    for (int i = 0; i < 4; ++i) {
+    const qreal xs[4] = {drawn.left(), flat_inside ? inner.left() : centre.x(), flat_inside ? inner.right() : centre.x(),
+                         drawn.right()};
+    const qreal ys[4] = {drawn.top(), flat_inside ? inner.top() : centre.y(), flat_inside ? inner.bottom() : centre.y(),
+                         drawn.bottom()};
+    QSGGeometry* geometry = node->geometry();
+    const int index_count = flat_inside ? 48 : 54;
+    if (geometry->indexCount() != index_count)
+        geometry->allocate(16, index_count);
+    auto* vertices = static_cast<BoxVertex*>(geometry->vertexData());
+    for (int i = 0; i < 16; ++i) {
         BoxVertex& v = vertices[i];
-        v.x = float(xs[i & 1]);
-        v.y = float(ys[i >> 1]);
+        v.x = float(xs[i % 4]);
+        v.y = float(ys[i / 4]);
         v.local_x = float(v.x - centre.x());
         v.local_y = float(v.y - centre.y());
         v.half_w = float(box.width() / 2);
         v.half_h = float(box.height() / 2);
-        v.radius = float(effective_radius());
+        v.radius = float(radius);
         v.border = border;
         v.shadow = float(_shadow_size > 0.0 ? _shadow_size : 0.0);
         v.unused = 0.0f;
@@ -188,6 +202,33 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
         put_color(v.fill, _color);
         put_color(v.edge, _border_color);
         put_color(v.shade, _shadow_color);
+    }
+    quint16* indices = geometry->indexDataAsUShort();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (flat_inside && row == 1 && column == 1)
+                continue;
+            const quint16 a = quint16(row * 4 + column);
+            const quint16 quad[6] = {a, quint16(a + 1), quint16(a + 4), quint16(a + 4), quint16(a + 1), quint16(a + 5)};
+            std::memcpy(indices, quad, sizeof(quad));
+            indices += 6;
+        }
+    }
+    geometry->markIndexDataDirty();
+    geometry->markVertexDataDirty();
+
+    auto* flat = static_cast<QSGRectangleNode*>(node->firstChild());
+    if (flat_inside) {
+        if (!flat) {
+            flat = window()->createRectangleNode();
+            flat->setFlag(QSGNode::OwnedByParent);
+            node->appendChildNode(flat);
+        }
+        flat->setRect(inner.adjusted(-1.0, -1.0, 1.0, 1.0));
+        flat->setColor(_color);
+    } else if (flat) {
+        node->removeChildNode(flat);
+        delete flat;
     }
     node->markDirty(QSGNode::DirtyGeometry);
     return node;
