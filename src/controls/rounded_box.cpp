@@ -171,17 +171,19 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     const qreal clear = border + 3.0;
     const qreal cut = std::max(clear, radius - (radius - clear) / std::sqrt(2.0));
     const QRectF inner = box.adjusted(cut, cut, -cut, -cut);
-    const bool flat_inside = _color.alpha() > 0 && inner.width() > 2.0 && inner.height() > 2.0;
+    // A see-through fill leaves the middle empty: nothing is drawn there at all.
+    const bool cut_inside = inner.width() > 2.0 && inner.height() > 2.0;
+    const bool flat_inside = cut_inside && _color.alpha() > 0;
 
     const qreal margin = spill();
     const QRectF drawn = box.adjusted(-margin, -margin, margin, margin);
     const QPointF centre = box.center();
-    const qreal xs[4] = {drawn.left(), flat_inside ? inner.left() : centre.x(), flat_inside ? inner.right() : centre.x(),
+    const qreal xs[4] = {drawn.left(), cut_inside ? inner.left() : centre.x(), cut_inside ? inner.right() : centre.x(),
                          drawn.right()};
-    const qreal ys[4] = {drawn.top(), flat_inside ? inner.top() : centre.y(), flat_inside ? inner.bottom() : centre.y(),
+    const qreal ys[4] = {drawn.top(), cut_inside ? inner.top() : centre.y(), cut_inside ? inner.bottom() : centre.y(),
                          drawn.bottom()};
     QSGGeometry* geometry = node->geometry();
-    const int index_count = flat_inside ? 48 : 54;
+    const int index_count = cut_inside ? 48 : 54;
     if (geometry->indexCount() != index_count)
         geometry->allocate(16, index_count);
     auto* vertices = static_cast<BoxVertex*>(geometry->vertexData());
@@ -206,7 +208,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     quint16* indices = geometry->indexDataAsUShort();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (flat_inside && row == 1 && column == 1)
+            if (cut_inside && row == 1 && column == 1)
                 continue;
             const quint16 a = quint16(row * 4 + column);
             const quint16 quad[6] = {a, quint16(a + 1), quint16(a + 4), quint16(a + 4), quint16(a + 1), quint16(a + 5)};
