@@ -165,7 +165,8 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     // rest of the fill is a flat rectangle, unblended when the fill is opaque, which a software
     // rasterizer fills many times faster. The cut lies far enough inside that every pixel
     // within it is pure fill (a corner's arc stays clear of it, with a pixel to spare), and the
-    // flat rectangle reaches a unit past the cut, so no seam can open between the two.
+    // flat rectangle of an opaque fill reaches a unit past the cut, so no seam can open between
+    // the two.
     const qreal radius = effective_radius();
     const float border = float(std::clamp(_border_width, 0.0, std::min(box.width(), box.height()) / 2.0));
     const qreal clear = border + 3.0;
@@ -226,7 +227,9 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
             flat->setFlag(QSGNode::OwnedByParent);
             node->appendChildNode(flat);
         }
-        flat->setRect(inner.adjusted(-1.0, -1.0, 1.0, 1.0));
+        // Overlapping the rim would blend a see-through fill twice there; an opaque one may.
+        const qreal overlap = _color.alpha() == 255 ? 1.0 : 0.0;
+        flat->setRect(inner.adjusted(-overlap, -overlap, overlap, overlap));
         flat->setColor(_color);
     } else if (flat) {
         node->removeChildNode(flat);
