@@ -192,7 +192,9 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     const qreal room = std::max(2.0, 2.0 / std::max(pixels_per_unit, 0.05));
     const qreal in = border + room;             // inside the straight edges
     const qreal corner = std::max(radius, in); // past the corners' curves
-    const bool has_inside = _color.alpha() > 0 && box.width() > 2 * corner && box.height() > 2 * corner;
+    // A see-through inside shows nothing (the shadow lies outside the box): it is not drawn.
+    const bool has_inside = box.width() > 2 * corner && box.height() > 2 * corner;
+    const bool fill_inside = has_inside && _color.alpha() > 0;
 
     // Rectangles in box coordinates: the frame's (the drawn area less the inside) and the inside's.
     QRectF frame_rects[8];
@@ -213,8 +215,9 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
             frame_rects[frame_count++] = QRectF(QPointF(l + in, b - corner), QPointF(l + corner, b - in));
             frame_rects[frame_count++] = QRectF(QPointF(r - corner, b - corner), QPointF(r - in, b - in));
         }
-        inside_rects[inside_count++] = QRectF(QPointF(l + in, t + corner), QPointF(r - in, b - corner));
-        if (corner > in) {
+        if (fill_inside)
+            inside_rects[inside_count++] = QRectF(QPointF(l + in, t + corner), QPointF(r - in, b - corner));
+        if (fill_inside && corner > in) {
             inside_rects[inside_count++] = QRectF(QPointF(l + corner, t + in), QPointF(r - corner, t + corner));
             inside_rects[inside_count++] = QRectF(QPointF(l + corner, b - corner), QPointF(r - corner, b - in));
         }
