@@ -110,6 +110,7 @@ PlayerGameComponent {
             height: root.fitting.glow_rect.height
             source: root.backdrop_source
             source_rect: root.backdrop_cell
+            corner_radius: root.glow_corner_radius
         }
 
         // Whose turn it is, seen from every seat: a ring in the player's colour round the panel.
