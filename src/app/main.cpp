@@ -57,9 +57,11 @@ int main(int argc, char* argv[])
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
-    // The process-wide services exist before the first screen. The saved games come in from
-    // another thread: the first frame never waits for them.
-    Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
+    // The process-wide services exist before the first screen. Of the saved games only the
+    // newest is read now (the start screen shows its choices); the others come in from another
+    // thread once the first frame is up, so that neither their number nor their reading slows
+    // it down.
+    Game game(options.user_data_dir, nullptr, Game::Loading::Deferred);
     game.set_saving(Game::Saving::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
     ApplicationEnvironment environment(nullptr);
@@ -106,6 +108,10 @@ int main(int argc, char* argv[])
         window_place.restore(window);
         QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
     }
+    QObject::connect(window, &QQuickWindow::frameSwapped, &game, &Game::load_in_background,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that is never drawn (hidden at start) still gets its games.
+    QTimer::singleShot(1000, &game, &Game::load_in_background);
     window->show();
     if (keep_place)
         window_place.follow(window);

@@ -44,7 +44,12 @@ Game::Game(const QString& user_data_dir, QObject* parent, Loading loading)
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     _games_dir = QDir(QDir(user_data_dir).filePath(QStringLiteral("games")));
     check_storage();
-    start_loading(loading);
+    if (loading == Loading::Deferred) {
+        _loading = true;
+        read_newest_game();
+    } else {
+        start_loading(loading);
+    }
     _game_timer.setInterval(1000);
     connect(&_game_timer, &QTimer::timeout, this, &Game::_game_timer_timeout);
     _game_timer.start();
@@ -294,6 +299,66 @@ void sort_by_start_time(QList<GameDataPtr>& games)
 
 } // namespace
 
+namespace {
+
+// The start time to the minute that a file name made by compute_file_name holds
+// ("game_DD-MM-YYYY_HH-MM_….json") as YYYYMMDDHHMM; -1 for any other name.
+qint64 start_key_of_name(const QString& name)
+{
+    // Year, month, day, hour and minute, most significant first.
+    static constexpr int digits[] = {11, 12, 13, 14, 8, 9, 5, 6, 16, 17, 19, 20};
+    if (name.size() < 22 || !name.startsWith(QLatin1String("game_")) || name[7] != u'-' || name[10] != u'-' ||
+        name[15] != u'_' || name[18] != u'-' || name[21] != u'_')
+        return -1;
+    qint64 key = 0;
+    for (int at : digits) {
+        const char16_t c = name[at].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        key = key * 10 + (c - u'0');
+    }
+    return key;
+}
+
+} // namespace
+
+// The start screen shows the choices of the most recent game in its first frame. File names
+// hold the start time to the minute, so that game is found without reading the others (those
+// started in the same minute are all read, their seconds decide). A game whose name does not
+// tell (renamed by hand) is found by the full read, whose arrival updates the choices.
+void Game::read_newest_game()
+{
+    const QString dir = _games_dir.absolutePath();
+    QStringList newest;
+    qint64 newest_key = -1;
+    for (const QString& name : list_game_files(dir)) {
+        const qint64 key = start_key_of_name(name);
+        if (key < 0 || key < newest_key)
+            continue;
+        if (key > newest_key) {
+            newest.clear();
+            newest_key = key;
+        }
+        newest.append(name);
+    }
+    QList<GameDataPtr> games;
+    for (const QString& name : std::as_const(newest)) {
+        LoadedFile file = parse_game_file(dir, name, Config::default_game_name());
+        if (file.game)
+            games.append(std::move(file.game));
+    }
+    if (games.isEmpty())
+        return;
+    sort_by_start_time(games);
+    _newest_saved = games.last();
+}
+
+GameDataPtr Game::latest_game() const
+{
+    // Games of this run come after the saved ones, so they are newer.
+    return _games.isEmpty() ? _newest_saved : _games.last();
+}
+
 void Game::remove_interrupted_saves()
 {
     // A save killed mid-write leaves its temporary file beside the untouched old file. Only the
@@ -397,10 +462,20 @@ void Game::start_loading(Loading loading)
     _loader->start();
 }
 
+void Game::load_in_background()
+{
+    if (_loading && !_load_result)
+        start_loading(Loading::InBackground);
+}
+
 void Game::wait_for_games()
 {
     if (!_loading)
         return;
+    if (!_load_result) { // deferred and not yet begun
+        start_loading(Loading::Now);
+        return;
+    }
     if (_loader)
         _loader->wait();
     finish_loading();
@@ -416,6 +491,7 @@ void Game::finish_loading()
         _loader.reset();
     }
     const std::shared_ptr<LoadResult> result = std::move(_load_result);
+    _newest_saved.reset();
     for (const LoadedFile& file : result->files) {
         if (file.bad_player)
             report_skipped(file.name);
