@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
@@ -36,8 +37,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
     const AppOptions options = AppSetup::parse_options(argc, argv);
     QGuiApplication app(argc, argv);
-    // The window's icon, and the desktop entry a Wayland compositor finds it by.
-    QGuiApplication::setWindowIcon(AppSetup::app_icon());
+    // The desktop entry a Wayland compositor finds the window's icon by (the icon itself is set
+    // after the first frame).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppSetup::app_id));
 
     // One copy per user data directory: a second launch brings the first one forward.
@@ -108,10 +109,18 @@ int main(int argc, char* argv[])
         window_place.restore(window);
         QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
     }
-    QObject::connect(window, &QQuickWindow::frameSwapped, &game, &Game::load_in_background,
+    // What the first frame does not show waits until it is up: the saved games but the newest,
+    // and the window's icon (drawn from its SVG at seven sizes). A window that is not drawn at
+    // once (hidden at start) gets them a second later.
+    auto after_first_frame = [&game, done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true))
+            return;
+        game.load_in_background();
+        QGuiApplication::setWindowIcon(AppSetup::app_icon());
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, &game, after_first_frame,
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // A window that is never drawn (hidden at start) still gets its games.
-    QTimer::singleShot(1000, &game, &Game::load_in_background);
+    QTimer::singleShot(1000, &game, after_first_frame);
     window->show();
     if (keep_place)
         window_place.follow(window);

@@ -7,9 +7,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -329,28 +331,29 @@ qint64 start_key_of_name(const QString& name)
 void Game::read_newest_game()
 {
     const QString dir = _games_dir.absolutePath();
-    QStringList newest;
-    qint64 newest_key = -1;
-    for (const QString& name : list_game_files(dir)) {
+    std::vector<std::pair<qint64, QString>> named;
+    for (QString& name : list_game_files(dir)) {
         const qint64 key = start_key_of_name(name);
-        if (key < 0 || key < newest_key)
-            continue;
-        if (key > newest_key) {
-            newest.clear();
-            newest_key = key;
+        if (key >= 0)
+            named.emplace_back(key, std::move(name));
+    }
+    // Newest minute first; a file there that is not a game gives way to the minute before.
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t from = 0; from < named.size();) {
+        QList<GameDataPtr> games;
+        size_t to = from;
+        for (; to < named.size() && named[to].first == named[from].first; ++to) {
+            LoadedFile file = parse_game_file(dir, named[to].second, Config::default_game_name());
+            if (file.game)
+                games.append(std::move(file.game));
         }
-        newest.append(name);
+        if (!games.isEmpty()) {
+            sort_by_start_time(games);
+            _newest_saved = games.last();
+            return;
+        }
+        from = to;
     }
-    QList<GameDataPtr> games;
-    for (const QString& name : std::as_const(newest)) {
-        LoadedFile file = parse_game_file(dir, name, Config::default_game_name());
-        if (file.game)
-            games.append(std::move(file.game));
-    }
-    if (games.isEmpty())
-        return;
-    sort_by_start_time(games);
-    _newest_saved = games.last();
 }
 
 GameDataPtr Game::latest_game() const
@@ -379,6 +382,26 @@ void yield_to_the_ui()
 #endif
 }
 
+// glibc gives each thread but the first a heap of its own and grows it a page at a time, with
+// an mprotect call per page; each call takes the process's memory-map lock, which the other
+// loading threads' page faults then wait for, so parsing on several cores ran little faster
+// than on one. Growing the heap up front in large steps, by about what the thread will keep,
+// spares those calls later: the blocks are freed at once, their pages given back untouched.
+void reserve_thread_heap(size_t bytes)
+{
+#ifdef __GLIBC__
+    constexpr size_t step = 120 * 1024; // below the size from which glibc maps blocks of their own
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / step + 1);
+    for (size_t got = 0; got < bytes; got += step)
+        blocks.push_back(std::malloc(step));
+    for (void* block : blocks) // in order, so that they join the heap's free top only once
+        std::free(block);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
 void read_games_directory(const QString& dir, QThread* home, const QString& default_name,
                           std::vector<LoadedFile>& loaded, bool background = false)
 {
@@ -392,9 +415,14 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     // A year of games is thousands of files: parse them on every core. The records are moved to
     // the UI thread before anyone else sees them; lines are printed there, in name order.
     std::atomic<qsizetype> next{0};
-    auto work = [&] {
+    // What a saved game of a long evening keeps in memory, a little more than most.
+    constexpr size_t kept_per_game = 24 * 1024;
+    size_t heap_per_thread = 0;
+    auto work = [&](bool own_heap) {
         if (background)
             yield_to_the_ui();
+        if (own_heap)
+            reserve_thread_heap(heap_per_thread);
         for (qsizetype i = next++; i < names.size(); i = next++) {
             LoadedFile file = parse_game_file(dir, names[i], default_name);
             if (file.game) {
@@ -409,14 +437,17 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     // down the start-up they should stay out of the way of (the process's memory map is shared).
     const int cores = background ? std::min(QThread::idealThreadCount(), 3) : QThread::idealThreadCount();
     const int workers = int(std::min<qsizetype>(cores, (names.size() + 15) / 16));
+    heap_per_thread = std::min<size_t>(32 * 1024 * 1024, size_t(names.size()) * kept_per_game / size_t(std::max(1, workers)));
+    // The UI thread uses the first heap, which grows in large steps anyway.
+    const bool own_heap = background || QThread::currentThread() != home;
     if (workers <= 1) {
-        work();
+        work(own_heap);
     } else {
         QThreadPool pool;
         pool.setMaxThreadCount(workers - 1);
         for (int w = 1; w < workers; ++w)
-            pool.start(work);
-        work(); // this thread takes a share as well
+            pool.start([&] { work(true); });
+        work(own_heap); // this thread takes a share as well
         pool.waitForDone();
     }
 }
