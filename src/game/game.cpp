@@ -25,6 +25,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #endif
@@ -402,6 +403,43 @@ void reserve_thread_heap(size_t bytes)
 #endif
 }
 
+// A new thread starts on the CPU of the thread that made it, and the kernel moves one of two
+// busy threads to an idle CPU only after some milliseconds (they count as cache-hot): longer
+// than reading a few hundred games takes, so the two shared one CPU. A helper is sent to a CPU
+// other than its creator's, once; then it is free to go anywhere again.
+void move_off_cpu(int creator_cpu, int helper)
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t allowed;
+    if (creator_cpu < 0 || ::sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+        return;
+    std::vector<int> others;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed) && cpu != creator_cpu)
+            others.push_back(cpu);
+    }
+    if (others.empty())
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(others[size_t(helper) % others.size()], &one);
+    if (::sched_setaffinity(0, sizeof(one), &one) == 0)
+        ::sched_setaffinity(0, sizeof(allowed), &allowed);
+#else
+    Q_UNUSED(creator_cpu);
+    Q_UNUSED(helper);
+#endif
+}
+
+int current_cpu()
+{
+#ifdef Q_OS_LINUX
+    return ::sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
 void read_games_directory(const QString& dir, QThread* home, const QString& default_name,
                           std::vector<LoadedFile>& loaded, bool background = false)
 {
@@ -445,8 +483,13 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     } else {
         QThreadPool pool;
         pool.setMaxThreadCount(workers - 1);
-        for (int w = 1; w < workers; ++w)
-            pool.start([&] { work(true); });
+        const int creator_cpu = current_cpu();
+        for (int w = 1; w < workers; ++w) {
+            pool.start([&, w] {
+                move_off_cpu(creator_cpu, w - 1);
+                work(true);
+            });
+        }
         work(own_heap); // this thread takes a share as well
         pool.waitForDone();
     }
