@@ -179,6 +179,10 @@ private:
             if (n <= 0)
                 break;
             got += size_t(n);
+            // A regular file gives what was asked for up to its end: less is its end, without
+            // a second call to hear so.
+            if (size_t(n) < buffer.size() - (got - size_t(n)))
+                break;
         }
         if (got == size) {
             _data = buffer.data();
@@ -475,7 +479,7 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     // down the start-up they should stay out of the way of (the process's memory map is shared).
     const int cores = background ? std::min(QThread::idealThreadCount(), 3) : QThread::idealThreadCount();
     const int workers = int(std::min<qsizetype>(cores, (names.size() + 15) / 16));
-    heap_per_thread = std::min<size_t>(32 * 1024 * 1024, size_t(names.size()) * kept_per_game / size_t(std::max(1, workers)));
+    heap_per_thread = std::min<size_t>(48 * 1024 * 1024, size_t(names.size()) * kept_per_game / size_t(std::max(1, workers)));
     // The UI thread uses the first heap, which grows in large steps anyway.
     const bool own_heap = background || QThread::currentThread() != home;
     if (workers <= 1) {
