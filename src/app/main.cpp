@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_setup.h"
@@ -36,8 +37,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(TABLESIDE_VERSION));
     const AppOptions options = AppSetup::parse_options(argc, argv);
     QGuiApplication app(argc, argv);
-    // The window's icon, and the desktop entry a Wayland compositor finds it by.
-    QGuiApplication::setWindowIcon(AppSetup::app_icon());
+    // The desktop entry a Wayland compositor finds the window's icon by (the icon itself is set
+    // after the first frame).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppSetup::app_id));
 
     // One copy per user data directory: a second launch brings the first one forward.
@@ -57,9 +58,11 @@ int main(int argc, char* argv[])
     AppSetup::install_translations(app);
     AppSetup::load_fonts();
 
-    // The process-wide services exist before the first screen. The saved games come in from
-    // another thread: the first frame never waits for them.
-    Game game(options.user_data_dir, nullptr, Game::Loading::InBackground);
+    // The process-wide services exist before the first screen. Of the saved games only the
+    // newest is read now (the start screen shows its choices); the others come in from another
+    // thread once the first frame is up, so that neither their number nor their reading slows
+    // it down.
+    Game game(options.user_data_dir, nullptr, Game::Loading::Deferred);
     game.set_saving(Game::Saving::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
     ApplicationEnvironment environment(nullptr);
@@ -106,6 +109,18 @@ int main(int argc, char* argv[])
         window_place.restore(window);
         QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
     }
+    // What the first frame does not show waits until it is up: the saved games but the newest,
+    // and the window's icon (drawn from its SVG at seven sizes). A window that is not drawn at
+    // once (hidden at start) gets them a second later.
+    auto after_first_frame = [&game, done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true))
+            return;
+        game.load_in_background();
+        QGuiApplication::setWindowIcon(AppSetup::app_icon());
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, &game, after_first_frame,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(1000, &game, after_first_frame);
     window->show();
     if (keep_place)
         window_place.follow(window);

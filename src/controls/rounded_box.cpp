@@ -1,6 +1,7 @@
 #include "rounded_box.h"
 
 #include <QQuickWindow>
+#include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
 #include <QSGMaterialShader>
@@ -149,46 +150,137 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     if (FlatFallback::needed(window()))
         return FlatFallback::node(window(), old_node, box, _color.alpha() > 0 ? _color : _border_color);
 
-    auto* node = dynamic_cast<QSGGeometryNode*>(old_node);
+    // Two children: the frame (edges, corners, border and shadow), drawn by the shader, and
+    // the plain inside, drawn flat. A software rasterizer pays for every pixel the shader
+    // covers, and most of a large box is only its fill.
+    auto* node = old_node && old_node->childCount() == 2 ? old_node : nullptr;
     if (!node) {
         delete old_node;
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(box_attributes(), 4, 6, QSGGeometry::UnsignedShortType);
+        node = new QSGNode;
+        auto* frame = new QSGGeometryNode;
+        auto* geometry = new QSGGeometry(box_attributes(), 0, 0, QSGGeometry::UnsignedShortType);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        quint16* indices = geometry->indexDataAsUShort();
-        const quint16 quad[6] = {0, 1, 2, 2, 1, 3};
-        std::memcpy(indices, quad, sizeof(quad));
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new RoundedBoxMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
+        frame->setGeometry(geometry);
+        frame->setFlag(QSGNode::OwnsGeometry);
+        frame->setMaterial(new RoundedBoxMaterial);
+        frame->setFlag(QSGNode::OwnsMaterial);
+        node->appendChildNode(frame);
+        auto* inside = new QSGGeometryNode;
+        auto* inside_geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0, 0, QSGGeometry::UnsignedShortType);
+        inside_geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        inside->setGeometry(inside_geometry);
+        inside->setFlag(QSGNode::OwnsGeometry);
+        inside->setMaterial(new QSGFlatColorMaterial);
+        inside->setFlag(QSGNode::OwnsMaterial);
+        node->appendChildNode(inside);
     }
+    auto* frame = static_cast<QSGGeometryNode*>(node->firstChild());
+    auto* inside = static_cast<QSGGeometryNode*>(node->lastChild());
 
     const qreal margin = spill();
     const QRectF drawn = box.adjusted(-margin, -margin, margin, margin);
     const QPointF centre = box.center();
-    auto* vertices = static_cast<BoxVertex*>(node->geometry()->vertexData());
-    const qreal xs[2] = {drawn.left(), drawn.right()};
-    const qreal ys[2] = {drawn.top(), drawn.bottom()};
     const float border = float(std::clamp(_border_width, 0.0, std::min(box.width(), box.height()) / 2.0));
-    for (int i = 0; i < 4; ++i) {
-        BoxVertex& v = vertices[i];
-        v.x = float(xs[i & 1]);
-        v.y = float(ys[i >> 1]);
-        v.local_x = float(v.x - centre.x());
-        v.local_y = float(v.y - centre.y());
-        v.half_w = float(box.width() / 2);
-        v.half_h = float(box.height() / 2);
-        v.radius = float(effective_radius());
-        v.border = border;
-        v.shadow = float(_shadow_size > 0.0 ? _shadow_size : 0.0);
-        v.unused = 0.0f;
-        v.offset_x = float(_shadow_offset_x);
-        v.offset_y = float(_shadow_offset_y);
-        put_color(v.fill, _color);
-        put_color(v.edge, _border_color);
-        put_color(v.shade, _shadow_color);
+    const qreal radius = effective_radius();
+
+    // The inside is where the shader gives the fill alone: past the border and the edge's
+    // one-pixel smoothing, away from the corners' curves. Two pixels of room, in item units,
+    // taken at the scale the box has now, and never under two units (scales pass).
+    const QTransform to_scene = itemTransform(nullptr, nullptr);
+    const qreal pixels_per_unit =
+        std::sqrt(std::abs(to_scene.determinant())) * (window() ? window()->effectiveDevicePixelRatio() : 1.0);
+    const qreal room = std::max(2.0, 2.0 / std::max(pixels_per_unit, 0.05));
+    const qreal in = border + room;             // inside the straight edges
+    const qreal corner = std::max(radius, in); // past the corners' curves
+    // A see-through inside shows nothing (the shadow lies outside the box): it is not drawn.
+    const bool has_inside = box.width() > 2 * corner && box.height() > 2 * corner;
+    const bool fill_inside = has_inside && _color.alpha() > 0;
+
+    // Rectangles in box coordinates: the frame's (the drawn area less the inside) and the inside's.
+    QRectF frame_rects[8];
+    int frame_count = 0;
+    QRectF inside_rects[3];
+    int inside_count = 0;
+    if (has_inside) {
+        const qreal l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+        // The bands round the inner rectangle...
+        frame_rects[frame_count++] = QRectF(QPointF(drawn.left(), drawn.top()), QPointF(drawn.right(), t + in));
+        frame_rects[frame_count++] = QRectF(QPointF(drawn.left(), b - in), QPointF(drawn.right(), drawn.bottom()));
+        frame_rects[frame_count++] = QRectF(QPointF(drawn.left(), t + in), QPointF(l + in, b - in));
+        frame_rects[frame_count++] = QRectF(QPointF(r - in, t + in), QPointF(drawn.right(), b - in));
+        // ... and its four corners, where the curve lies.
+        if (corner > in) {
+            frame_rects[frame_count++] = QRectF(QPointF(l + in, t + in), QPointF(l + corner, t + corner));
+            frame_rects[frame_count++] = QRectF(QPointF(r - corner, t + in), QPointF(r - in, t + corner));
+            frame_rects[frame_count++] = QRectF(QPointF(l + in, b - corner), QPointF(l + corner, b - in));
+            frame_rects[frame_count++] = QRectF(QPointF(r - corner, b - corner), QPointF(r - in, b - in));
+        }
+        if (fill_inside)
+            inside_rects[inside_count++] = QRectF(QPointF(l + in, t + corner), QPointF(r - in, b - corner));
+        if (fill_inside && corner > in) {
+            inside_rects[inside_count++] = QRectF(QPointF(l + corner, t + in), QPointF(r - corner, t + corner));
+            inside_rects[inside_count++] = QRectF(QPointF(l + corner, b - corner), QPointF(r - corner, b - in));
+        }
+    } else {
+        frame_rects[frame_count++] = drawn;
     }
-    node->markDirty(QSGNode::DirtyGeometry);
+
+    auto put_indices = [](quint16* indices, int quads) {
+        for (int q = 0; q < quads; ++q) {
+            const quint16 base = quint16(q * 4);
+            const quint16 quad[6] = {base, quint16(base + 1), quint16(base + 2), quint16(base + 2), quint16(base + 1),
+                                     quint16(base + 3)};
+            std::memcpy(indices + q * 6, quad, sizeof(quad));
+        }
+    };
+
+    QSGGeometry* geometry = frame->geometry();
+    if (geometry->vertexCount() != frame_count * 4)
+        geometry->allocate(frame_count * 4, frame_count * 6);
+    put_indices(geometry->indexDataAsUShort(), frame_count);
+    auto* vertices = static_cast<BoxVertex*>(geometry->vertexData());
+    for (int q = 0; q < frame_count; ++q) {
+        const QRectF& rect = frame_rects[q];
+        const qreal xs[2] = {rect.left(), rect.right()};
+        const qreal ys[2] = {rect.top(), rect.bottom()};
+        for (int i = 0; i < 4; ++i) {
+            BoxVertex& v = vertices[q * 4 + i];
+            v.x = float(xs[i & 1]);
+            v.y = float(ys[i >> 1]);
+            v.local_x = float(v.x - centre.x());
+            v.local_y = float(v.y - centre.y());
+            v.half_w = float(box.width() / 2);
+            v.half_h = float(box.height() / 2);
+            v.radius = float(radius);
+            v.border = border;
+            v.shadow = float(_shadow_size > 0.0 ? _shadow_size : 0.0);
+            v.unused = 0.0f;
+            v.offset_x = float(_shadow_offset_x);
+            v.offset_y = float(_shadow_offset_y);
+            put_color(v.fill, _color);
+            put_color(v.edge, _border_color);
+            put_color(v.shade, _shadow_color);
+        }
+    }
+    frame->markDirty(QSGNode::DirtyGeometry);
+
+    QSGGeometry* inside_geometry = inside->geometry();
+    if (inside_geometry->vertexCount() != inside_count * 4)
+        inside_geometry->allocate(inside_count * 4, inside_count * 6);
+    put_indices(inside_geometry->indexDataAsUShort(), inside_count);
+    auto* points = inside_geometry->vertexDataAsPoint2D();
+    for (int q = 0; q < inside_count; ++q) {
+        const QRectF& rect = inside_rects[q];
+        points[q * 4 + 0].set(float(rect.left()), float(rect.top()));
+        points[q * 4 + 1].set(float(rect.right()), float(rect.top()));
+        points[q * 4 + 2].set(float(rect.left()), float(rect.bottom()));
+        points[q * 4 + 3].set(float(rect.right()), float(rect.bottom()));
+    }
+    auto* flat = static_cast<QSGFlatColorMaterial*>(inside->material());
+    if (flat->color() != _color) {
+        flat->setColor(_color);
+        inside->markDirty(QSGNode::DirtyMaterial);
+    }
+    inside->markDirty(QSGNode::DirtyGeometry);
     return node;
 }

@@ -7,9 +7,9 @@
 #include "palette.h"
 
 // The one drawn box of the app: a rounded rectangle (or a disc) with a fill, a border and a
-// soft shadow or glow, drawn in one pass by a signed-distance shader. The item's own rect is
-// the box; the shadow spills outside it. Every box shares one material type, so the renderer
-// can draw a screenful of tiles in a single batch.
+// soft shadow or glow. Its edges, corners and shadow are drawn by a signed-distance shader, its
+// plain inside flat. The item's own rect is the box; the shadow spills outside it. Every box
+// shares one material type, so the renderer can draw a screenful of tiles in a single batch.
 class RoundedBox : public QQuickItem
 {
     Q_OBJECT

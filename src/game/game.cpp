@@ -7,9 +7,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #endif
@@ -44,7 +47,12 @@ Game::Game(const QString& user_data_dir, QObject* parent, Loading loading)
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     _games_dir = QDir(QDir(user_data_dir).filePath(QStringLiteral("games")));
     check_storage();
-    start_loading(loading);
+    if (loading == Loading::Deferred) {
+        _loading = true;
+        read_newest_game();
+    } else {
+        start_loading(loading);
+    }
     _game_timer.setInterval(1000);
     connect(&_game_timer, &QTimer::timeout, this, &Game::_game_timer_timeout);
     _game_timer.start();
@@ -171,6 +179,10 @@ private:
             if (n <= 0)
                 break;
             got += size_t(n);
+            // A regular file gives what was asked for up to its end: less is its end, without
+            // a second call to hear so.
+            if (size_t(n) < buffer.size() - (got - size_t(n)))
+                break;
         }
         if (got == size) {
             _data = buffer.data();
@@ -294,6 +306,67 @@ void sort_by_start_time(QList<GameDataPtr>& games)
 
 } // namespace
 
+namespace {
+
+// The start time to the minute that a file name made by compute_file_name holds
+// ("game_DD-MM-YYYY_HH-MM_….json") as YYYYMMDDHHMM; -1 for any other name.
+qint64 start_key_of_name(const QString& name)
+{
+    // Year, month, day, hour and minute, most significant first.
+    static constexpr int digits[] = {11, 12, 13, 14, 8, 9, 5, 6, 16, 17, 19, 20};
+    if (name.size() < 22 || !name.startsWith(QLatin1String("game_")) || name[7] != u'-' || name[10] != u'-' ||
+        name[15] != u'_' || name[18] != u'-' || name[21] != u'_')
+        return -1;
+    qint64 key = 0;
+    for (int at : digits) {
+        const char16_t c = name[at].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        key = key * 10 + (c - u'0');
+    }
+    return key;
+}
+
+} // namespace
+
+// The start screen shows the choices of the most recent game in its first frame. File names
+// hold the start time to the minute, so that game is found without reading the others (those
+// started in the same minute are all read, their seconds decide). A game whose name does not
+// tell (renamed by hand) is found by the full read, whose arrival updates the choices.
+void Game::read_newest_game()
+{
+    const QString dir = _games_dir.absolutePath();
+    std::vector<std::pair<qint64, QString>> named;
+    for (QString& name : list_game_files(dir)) {
+        const qint64 key = start_key_of_name(name);
+        if (key >= 0)
+            named.emplace_back(key, std::move(name));
+    }
+    // Newest minute first; a file there that is not a game gives way to the minute before.
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t from = 0; from < named.size();) {
+        QList<GameDataPtr> games;
+        size_t to = from;
+        for (; to < named.size() && named[to].first == named[from].first; ++to) {
+            LoadedFile file = parse_game_file(dir, named[to].second, Config::default_game_name());
+            if (file.game)
+                games.append(std::move(file.game));
+        }
+        if (!games.isEmpty()) {
+            sort_by_start_time(games);
+            _newest_saved = games.last();
+            return;
+        }
+        from = to;
+    }
+}
+
+GameDataPtr Game::latest_game() const
+{
+    // Games of this run come after the saved ones, so they are newer.
+    return _games.isEmpty() ? _newest_saved : _games.last();
+}
+
 void Game::remove_interrupted_saves()
 {
     // A save killed mid-write leaves its temporary file beside the untouched old file. Only the
@@ -314,6 +387,63 @@ void yield_to_the_ui()
 #endif
 }
 
+// glibc gives each thread but the first a heap of its own and grows it a page at a time, with
+// an mprotect call per page; each call takes the process's memory-map lock, which the other
+// loading threads' page faults then wait for, so parsing on several cores ran little faster
+// than on one. Growing the heap up front in large steps, by about what the thread will keep,
+// spares those calls later: the blocks are freed at once, their pages given back untouched.
+void reserve_thread_heap(size_t bytes)
+{
+#ifdef __GLIBC__
+    constexpr size_t step = 120 * 1024; // below the size from which glibc maps blocks of their own
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / step + 1);
+    for (size_t got = 0; got < bytes; got += step)
+        blocks.push_back(std::malloc(step));
+    for (void* block : blocks) // in order, so that they join the heap's free top only once
+        std::free(block);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+// A new thread starts on the CPU of the thread that made it, and the kernel moves one of two
+// busy threads to an idle CPU only after some milliseconds (they count as cache-hot): longer
+// than reading a few hundred games takes, so the two shared one CPU. A helper is sent to a CPU
+// other than its creator's, once; then it is free to go anywhere again.
+void move_off_cpu(int creator_cpu, int helper)
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t allowed;
+    if (creator_cpu < 0 || ::sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+        return;
+    std::vector<int> others;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed) && cpu != creator_cpu)
+            others.push_back(cpu);
+    }
+    if (others.empty())
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(others[size_t(helper) % others.size()], &one);
+    if (::sched_setaffinity(0, sizeof(one), &one) == 0)
+        ::sched_setaffinity(0, sizeof(allowed), &allowed);
+#else
+    Q_UNUSED(creator_cpu);
+    Q_UNUSED(helper);
+#endif
+}
+
+int current_cpu()
+{
+#ifdef Q_OS_LINUX
+    return ::sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
 void read_games_directory(const QString& dir, QThread* home, const QString& default_name,
                           std::vector<LoadedFile>& loaded, bool background = false)
 {
@@ -327,9 +457,14 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     // A year of games is thousands of files: parse them on every core. The records are moved to
     // the UI thread before anyone else sees them; lines are printed there, in name order.
     std::atomic<qsizetype> next{0};
-    auto work = [&] {
+    // What a saved game of a long evening keeps in memory, a little more than most.
+    constexpr size_t kept_per_game = 24 * 1024;
+    size_t heap_per_thread = 0;
+    auto work = [&](bool own_heap) {
         if (background)
             yield_to_the_ui();
+        if (own_heap)
+            reserve_thread_heap(heap_per_thread);
         for (qsizetype i = next++; i < names.size(); i = next++) {
             LoadedFile file = parse_game_file(dir, names[i], default_name);
             if (file.game) {
@@ -344,14 +479,22 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     // down the start-up they should stay out of the way of (the process's memory map is shared).
     const int cores = background ? std::min(QThread::idealThreadCount(), 3) : QThread::idealThreadCount();
     const int workers = int(std::min<qsizetype>(cores, (names.size() + 15) / 16));
+    heap_per_thread = std::min<size_t>(48 * 1024 * 1024, size_t(names.size()) * kept_per_game / size_t(std::max(1, workers)));
+    // The UI thread uses the first heap, which grows in large steps anyway.
+    const bool own_heap = background || QThread::currentThread() != home;
     if (workers <= 1) {
-        work();
+        work(own_heap);
     } else {
         QThreadPool pool;
         pool.setMaxThreadCount(workers - 1);
-        for (int w = 1; w < workers; ++w)
-            pool.start(work);
-        work(); // this thread takes a share as well
+        const int creator_cpu = current_cpu();
+        for (int w = 1; w < workers; ++w) {
+            pool.start([&, w] {
+                move_off_cpu(creator_cpu, w - 1);
+                work(true);
+            });
+        }
+        work(own_heap); // this thread takes a share as well
         pool.waitForDone();
     }
 }
@@ -397,10 +540,20 @@ void Game::start_loading(Loading loading)
     _loader->start();
 }
 
+void Game::load_in_background()
+{
+    if (_loading && !_load_result)
+        start_loading(Loading::InBackground);
+}
+
 void Game::wait_for_games()
 {
     if (!_loading)
         return;
+    if (!_load_result) { // deferred and not yet begun
+        start_loading(Loading::Now);
+        return;
+    }
     if (_loader)
         _loader->wait();
     finish_loading();
@@ -416,6 +569,7 @@ void Game::finish_loading()
         _loader.reset();
     }
     const std::shared_ptr<LoadResult> result = std::move(_load_result);
+    _newest_saved.reset();
     for (const LoadedFile& file : result->files) {
         if (file.bad_player)
             report_skipped(file.name);

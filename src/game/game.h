@@ -34,6 +34,10 @@ public:
     enum class Loading {
         Now,          // the games are in when the constructor returns (tests, tools)
         InBackground, // read off the UI thread, so that the first frame does not wait for them
+        // Only the newest game is read now (the start screen's choices come from it); the rest
+        // are read off the UI thread once load_in_background() is called, after the first
+        // frame, so that reading them does not slow the first frame down.
+        Deferred,
     };
     enum class Saving {
         Now,          // a save is on disk (or failed) when save_game returns (tests, tools)
@@ -78,6 +82,12 @@ public:
     bool loading() const { return _loading; }
     // Blocks until the saved games are in games() (at once when they are).
     void wait_for_games();
+    // Deferred loading: starts reading the saved games off the UI thread (once; nothing
+    // otherwise).
+    void load_in_background();
+    // The most recent game: the last of games(), or while the saved games are still being read,
+    // the newest saved one read ahead of them (Deferred), if any.
+    GameDataPtr latest_game() const;
     QString storage_error() const { return _storage_error; }
 
     QString games_directory() const { return _games_dir.absolutePath(); }
@@ -96,6 +106,7 @@ Q_SIGNALS:
 private:
     struct LoadResult;
     void start_loading(Loading loading);
+    void read_newest_game();
     void finish_loading();
     void remove_interrupted_saves();
     bool ensure_directory(QString* reason = nullptr);
@@ -116,6 +127,7 @@ private:
     bool _loading = false;
     std::unique_ptr<QThread> _loader;
     std::shared_ptr<LoadResult> _load_result;
+    GameDataPtr _newest_saved; // read ahead of the others (Deferred), until they are in
     QString _storage_error;
 
     struct PendingSave

@@ -50,4 +50,6 @@ public:
 
     bool operator==(const LifeChangeEntry&) const = default;
 };
+// Moved in memory as bytes when a history grows (its members allow it).
+Q_DECLARE_TYPEINFO(LifeChangeEntry, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(LifeChangeEntry)

@@ -328,13 +328,14 @@ bool PlayerData::read(JsonReader& reader)
             while (reader.next_element()) {
                 if (reader.peek() != JsonReader::Type::Object)
                     return false;
-                LifeChangeEntry entry;
-                if (!entry.read(reader))
+                // Read in place: an entry is not copied on its way into the history.
+                if (!_life_history.emplaceBack().read(reader))
                     return false;
-                _life_history.append(entry);
             }
             if (reader.failed())
                 return false;
+            // Growing leaves up to half the list unused; a saved game's history rarely grows.
+            _life_history.squeeze();
             seen |= History;
         } else if (!_extras.keep(reader, key)) {
             return false;

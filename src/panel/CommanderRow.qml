@@ -62,7 +62,7 @@ Item {
         width: parent.width
         height: root.line_height
 
-        Rectangle {
+        RoundedBox {
             id: bar
             // In line, the bar stands just before the name, which stands just before the
             // buttons: on a wide row they stay one group, not two ends with a gap between.

@@ -43,13 +43,13 @@ Item {
             shown: chip.activeFocus
             owner_radius: height / 2
         }
-        Rectangle {
+        RoundedBox {
             anchors.fill: parent
             radius: height / 2
             color: chip_zone.down ? Theme.panel_button_pressed
                                   : chip.on ? Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.28) : Theme.panel_button_fill
-            border.width: 2
-            border.color: chip.on ? chip.tint : Theme.panel_button_border
+            border_width: 2
+            border_color: chip.on ? chip.tint : Theme.panel_button_border
         }
         Row {
             id: chip_row
@@ -129,16 +129,16 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 52
             height: 52
-            Rectangle {
+            RoundedBox {
                 anchors.fill: parent
                 radius: width / 2
                 color: close_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
-                border.width: 2
-                border.color: Theme.panel_button_border
+                border_width: 2
+                border_color: Theme.panel_button_border
             }
             Repeater {
                 model: [45, -45]
-                Rectangle {
+                RoundedBox {
                     required property int modelData
                     anchors.centerIn: parent
                     width: parent.width * 0.46
@@ -287,15 +287,15 @@ Item {
             Item {
                 width: parent.width
                 height: 52
-                Rectangle {
+                RoundedBox {
                     anchors.left: parent.left
                     anchors.right: add_named.left
                     anchors.rightMargin: 8
                     height: parent.height
                     radius: height / 2
                     color: Theme.panel_button_fill
-                    border.width: 2
-                    border.color: name_input.editor_has_focus ? root.panel.tint_color : Theme.panel_button_border
+                    border_width: 2
+                    border_color: name_input.editor_has_focus ? root.panel.tint_color : Theme.panel_button_border
                     // The app's text field: upper case, at most 16 characters as the players
                     // see them, and kept above the on-screen keyboard.
                     InputLabelView {
@@ -336,7 +336,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    RoundedBox {
         visible: flick.contentHeight > flick.height + 1
         anchors.right: parent.right
         anchors.rightMargin: 6

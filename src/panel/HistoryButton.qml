@@ -26,23 +26,23 @@ Item {
         circle: true
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: width / 2
         color: root.checked ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.22) : "transparent"
-        border.width: 2
-        border.color: Qt.rgba(root.color.r, root.color.g, root.color.b, zone.down ? 0.9 : (root.checked ? 0.75 : 0.3))
+        border_width: 2
+        border_color: Qt.rgba(root.color.r, root.color.g, root.color.b, zone.down ? 0.9 : (root.checked ? 0.75 : 0.3))
     }
-    Rectangle {
+    RoundedBox {
         id: face
         width: parent.width * 0.46
         height: width
         radius: width / 2
         anchors.centerIn: parent
         color: "transparent"
-        border.width: 3
-        border.color: root.color
-        Rectangle {
+        border_width: 3
+        border_color: root.color
+        RoundedBox {
             x: parent.width / 2 - 1.5
             y: parent.height * 0.2
             width: 3
@@ -50,7 +50,7 @@ Item {
             radius: 1.5
             color: root.color
         }
-        Rectangle {
+        RoundedBox {
             x: parent.width / 2 - 1.5
             y: parent.height / 2 - 1.5
             width: parent.width * 0.28

@@ -111,10 +111,11 @@ PlayerGameComponent {
             height: root.fitting.glow_rect.height
             source: root.backdrop_source
             source_rect: root.backdrop_cell
+            corner_radius: root.glow_corner_radius
         }
 
         // Whose turn it is, seen from every seat: a ring in the player's colour round the panel.
-        Rectangle {
+        RoundedBox {
             z: 5
             visible: root.status.active
             x: 3
@@ -123,8 +124,8 @@ PlayerGameComponent {
             height: parent.height - 6
             radius: root.glow_corner_radius
             color: "transparent"
-            border.width: 5
-            border.color: root.tint_color
+            border_width: 5
+            border_color: root.tint_color
         }
         Item {
             id: game_section
@@ -176,12 +177,12 @@ PlayerGameComponent {
                     height: Math.min(parent.height - 12, 44)
                     width: Math.max(height * 1.6, chip_row.implicitWidth + 24)
 
-                    Rectangle {
+                    RoundedBox {
                         anchors.fill: parent
                         radius: height / 2
                         color: Theme.panel_chip_fill
-                        border.width: 2
-                        border.color: chip_label.visible ? Qt.rgba(root.commanders.chip_color.r, root.commanders.chip_color.g, root.commanders.chip_color.b, 0.7)
+                        border_width: 2
+                        border_color: chip_label.visible ? Qt.rgba(root.commanders.chip_color.r, root.commanders.chip_color.g, root.commanders.chip_color.b, 0.7)
                                                          : Theme.panel_chip_border_idle
                     }
                     Row {
@@ -229,12 +230,12 @@ PlayerGameComponent {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(parent.height - 10, 52)
                     height: width
-                    Rectangle {
+                    RoundedBox {
                         anchors.fill: parent
                         radius: width / 2
                         color: counters_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
-                        border.width: 2
-                        border.color: Theme.panel_button_border
+                        border_width: 2
+                        border_color: Theme.panel_button_border
                     }
                     // A ± of three bars, drawn rather than loaded: the first picture on the game
                     // screen would bring in the image loader and its thread (about 9 MB resident).
@@ -245,17 +246,17 @@ PlayerGameComponent {
                         height: width
                         opacity: 0.85
                         readonly property real unit: width / 64
-                        Rectangle {
+                        RoundedBox {
                             x: 12 * plus_minus.unit; y: 18 * plus_minus.unit
                             width: 40 * plus_minus.unit; height: 8 * plus_minus.unit
                             radius: height / 2; color: Theme.panel_white
                         }
-                        Rectangle {
+                        RoundedBox {
                             x: 28 * plus_minus.unit; y: 2 * plus_minus.unit
                             width: 8 * plus_minus.unit; height: 40 * plus_minus.unit
                             radius: width / 2; color: Theme.panel_white
                         }
-                        Rectangle {
+                        RoundedBox {
                             x: 12 * plus_minus.unit; y: 50 * plus_minus.unit
                             width: 40 * plus_minus.unit; height: 8 * plus_minus.unit
                             radius: height / 2; color: Theme.panel_white
@@ -379,7 +380,7 @@ PlayerGameComponent {
                 // cause, or the winner, just above the digits, as far from the hub (which may
                 // reach into the top of the zone) as there is room. A pending change takes the
                 // same place while it shows.
-                Rectangle {
+                RoundedBox {
                     id: status_mark
                     visible: (root.status.out || root.status.winner) && !root.life.change_visible
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -389,8 +390,8 @@ PlayerGameComponent {
                     width: Math.min(parent.width - 24, status_row.implicitWidth + height)
                     radius: height / 2
                     color: Theme.panel_chip_fill
-                    border.width: 2
-                    border.color: root.status.winner ? Theme.accent : Theme.panel_out_mark
+                    border_width: 2
+                    border_color: root.status.winner ? Theme.accent : Theme.panel_out_mark
                     Row {
                         id: status_row
                         anchors.centerIn: parent
@@ -447,13 +448,13 @@ PlayerGameComponent {
                 // Clear of the border stripe along the bottom edge.
                 anchors.bottomMargin: 12
 
-                Rectangle {
+                RoundedBox {
                     anchors.fill: parent
                     anchors.margins: -8
                     radius: 16
                     color: Theme.panel_history_fill
-                    border.width: 1
-                    border.color: Theme.panel_history_border
+                    border_width: 1
+                    border_color: Theme.panel_history_border
                 }
                 // One item per line in view (a label over the whole text would keep the glyphs
                 // of every line, and the open history would grow with each commit); the lines
@@ -547,7 +548,7 @@ PlayerGameComponent {
             // strip and sharing its row, so it is hit without looking and covers no digits.
             // A wide, low seat has room beside the digits but none to spare below them: there
             // it sits in the corner and the digits keep the size the other seats have.
-            Rectangle {
+            RoundedBox {
                 id: next_turn
                 objectName: "next_turn"
                 visible: root.status.active && root.commanders.life_zone_visible
@@ -563,8 +564,8 @@ PlayerGameComponent {
                                   : Math.min(parent.width * 0.6, 380))
                 radius: height / 2
                 color: Qt.rgba(root.tint_color.r, root.tint_color.g, root.tint_color.b, next_turn_zone.down ? 0.45 : 0.22)
-                border.width: 2
-                border.color: root.tint_color
+                border_width: 2
+                border_color: root.tint_color
                 Text {
                     anchors.centerIn: parent
                     width: parent.width - parent.height * 0.6
@@ -614,13 +615,13 @@ PlayerGameComponent {
                 // Before any commander damage the strip is a quiet labelled button, not a row
                 // of empty boxes.
                 readonly property bool empty: root.commanders.chip_value <= 0
-                Rectangle {
+                RoundedBox {
                     anchors.fill: parent
                     radius: height / 2
                     color: strip_zone.down ? Theme.panel_strip_pressed
                                            : strip.empty ? Theme.panel_strip_empty_fill : Theme.panel_strip_fill
-                    border.width: 1
-                    border.color: Theme.panel_strip_border
+                    border_width: 1
+                    border_color: Theme.panel_strip_border
                 }
                 Row {
                     id: strip_row
@@ -750,16 +751,16 @@ PlayerGameComponent {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 52
                     height: 52
-                    Rectangle {
+                    RoundedBox {
                         anchors.fill: parent
                         radius: width / 2
                         color: close_zone.down ? Theme.panel_button_pressed : Theme.panel_button_fill
-                        border.width: 2
-                        border.color: Theme.panel_button_border
+                        border_width: 2
+                        border_color: Theme.panel_button_border
                     }
                     Repeater {
                         model: [45, -45]
-                        Rectangle {
+                        RoundedBox {
                             required property int modelData
                             anchors.centerIn: parent
                             width: parent.width * 0.46
@@ -858,7 +859,7 @@ PlayerGameComponent {
                     GradientStop { position: 1.0; color: Theme.panel_fade_dark }
                 }
             }
-            Rectangle {
+            RoundedBox {
                 visible: rows_flick.contentHeight > rows_flick.height + 1
                 anchors.right: parent.right
                 anchors.rightMargin: 6
@@ -884,7 +885,7 @@ PlayerGameComponent {
 
         // The stripe ends where the glow's rounded corners begin, with rounded ends, so no
         // square corner shows under the rounding.
-        Rectangle {
+        RoundedBox {
             id: stripe
             x: root.fitting.stripe_rect.x + root.glow_corner_radius
             y: root.fitting.stripe_rect.y

@@ -18,13 +18,13 @@ PressZone {
         owner_radius: 14
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: 14
-        antialiasing: true
+
         color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.18 : 0.06)
-        border.width: 3
-        border.color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.9 : (root.hovered ? 0.55 : 0.38))
+        border_width: 3
+        border_color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.9 : (root.hovered ? 0.55 : 0.38))
     }
     Text {
         anchors.centerIn: parent

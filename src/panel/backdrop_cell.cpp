@@ -2,25 +2,50 @@
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QSGImageNode>
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+#include <algorithm>
 #include <QSGTexture>
 #include <QSGTextureProvider>
 
 namespace {
 
-// Holds the image node and brings the shared texture up to date before each frame is drawn:
-// the texture's own item has no size and draws nothing, so no node of its own does it.
+// The texture drawn without blending: where the cell is opaque (everywhere but its rounded
+// corners) the rasterizer then writes each pixel once rather than reading it back to blend.
+// The renderer still blends it under an opacity below one, as the shader keeps the opacity.
+class OpaqueCellMaterial : public QSGTextureMaterial
+{
+public:
+    OpaqueCellMaterial() { setFlag(Blending, false); }
+    QSGMaterialType* type() const override
+    {
+        static QSGMaterialType type;
+        return &type;
+    }
+};
+
+// Holds the two parts of the quad (the opaque inside and the corners, which show what lies
+// under them) and brings the shared texture up to date before each frame is drawn: the
+// texture's own item has no size and draws nothing, so no node of its own does it.
 class CellNode : public QSGNode
 {
 public:
-    CellNode() { setFlag(UsePreprocess, true); }
+    CellNode()
+    {
+        setFlag(UsePreprocess, true);
+        inside = make_part(new OpaqueCellMaterial);
+        corners = make_part(new QSGTextureMaterial);
+    }
     void set_cell(QSGTexture* new_texture, const QRectF& sampled)
     {
         texture = new_texture;
         cell = sampled;
-        image->setTexture(texture);
-        image->setSourceRect(cell);
         built_for = texture->textureSize();
+        for (QSGGeometryNode* part : {inside, corners}) {
+            static_cast<QSGTextureMaterial*>(part->material())->setTexture(texture);
+            part->markDirty(QSGNode::DirtyMaterial);
+        }
+        build();
     }
     void preprocess() override
     {
@@ -28,15 +53,69 @@ public:
             dynamic->updateTexture();
         // The texture takes a new size only here, after the cell was set: the texture
         // coordinates are fractions of its size and must follow.
-        if (texture && texture->textureSize() != built_for) {
-            image->setSourceRect(QRectF());
+        if (texture && texture->textureSize() != built_for)
             set_cell(texture, cell);
-        }
     }
+
     QSGTexture* texture = nullptr;
-    QSGImageNode* image = nullptr;
     QRectF cell;
+    QRectF rect;
+    qreal corner = 0;
     QSize built_for;
+
+private:
+    QSGGeometryNode* make_part(QSGTextureMaterial* material)
+    {
+        material->setFiltering(QSGTexture::Linear);
+        auto* part = new QSGGeometryNode;
+        part->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0,
+                                          QSGGeometry::UnsignedShortType));
+        part->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+        part->setFlag(QSGNode::OwnsGeometry);
+        part->setMaterial(material);
+        part->setFlag(QSGNode::OwnsMaterial);
+        appendChildNode(part);
+        return part;
+    }
+    // The quad as rectangles: a cross of three inside, four squares at the corners.
+    void build()
+    {
+        const QSizeF size = texture->textureSize();
+        if (size.isEmpty() || rect.isEmpty())
+            return;
+        const qreal c = std::clamp(corner, 0.0, std::min(rect.width(), rect.height()) / 2);
+        const qreal xs[4] = {rect.left(), rect.left() + c, rect.right() - c, rect.right()};
+        const qreal ys[4] = {rect.top(), rect.top() + c, rect.bottom() - c, rect.bottom()};
+        auto texel_x = [&](qreal x) { return (cell.left() + (x - rect.left()) / rect.width() * cell.width()) / size.width(); };
+        auto texel_y = [&](qreal y) { return (cell.top() + (y - rect.top()) / rect.height() * cell.height()) / size.height(); };
+        struct Span { int x0, y0, x1, y1; };
+        const Span inside_spans[3] = {{0, 1, 3, 2}, {1, 0, 2, 1}, {1, 2, 2, 3}};
+        const Span corner_spans[4] = {{0, 0, 1, 1}, {2, 0, 3, 1}, {0, 2, 1, 3}, {2, 2, 3, 3}};
+        auto fill = [&](QSGGeometryNode* part, const Span* spans, int count) {
+            QSGGeometry* g = part->geometry();
+            if (g->vertexCount() != count * 4)
+                g->allocate(count * 4, count * 6);
+            auto* v = g->vertexDataAsTexturedPoint2D();
+            quint16* index = g->indexDataAsUShort();
+            for (int k = 0; k < count; ++k) {
+                const Span& s = spans[k];
+                const qreal px[2] = {xs[s.x0], xs[s.x1]};
+                const qreal py[2] = {ys[s.y0], ys[s.y1]};
+                for (int i = 0; i < 4; ++i)
+                    v[k * 4 + i].set(float(px[i & 1]), float(py[i >> 1]), float(texel_x(px[i & 1])),
+                                     float(texel_y(py[i >> 1])));
+                const quint16 b = quint16(k * 4);
+                const quint16 quad[6] = {b, quint16(b + 1), quint16(b + 2), quint16(b + 2), quint16(b + 1), quint16(b + 3)};
+                std::copy(quad, quad + 6, index + k * 6);
+            }
+            part->markDirty(QSGNode::DirtyGeometry);
+        };
+        fill(inside, inside_spans, 3);
+        fill(corners, corner_spans, 4);
+    }
+
+    QSGGeometryNode* inside = nullptr;
+    QSGGeometryNode* corners = nullptr;
 };
 
 // The part of the texture that the quad samples: the cell, half a texel inside its edges.
@@ -66,6 +145,15 @@ void BackdropCell::set_source(QQuickItem* source)
     Q_EMIT source_changed();
 }
 
+void BackdropCell::set_corner_radius(qreal radius)
+{
+    if (qFuzzyCompare(_corner_radius, radius))
+        return;
+    _corner_radius = radius;
+    update();
+    Q_EMIT corner_radius_changed();
+}
+
 void BackdropCell::set_source_rect(const QRectF& rect)
 {
     if (_source_rect == rect)
@@ -89,15 +177,13 @@ QSGNode* BackdropCell::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     if (!node) {
         node = new CellNode;
-        node->image = window()->createImageNode();
-        node->image->setOwnsTexture(false);
-        node->image->setFiltering(QSGTexture::Linear);
-        node->appendChildNode(node->image);
         // A new texture (a new size) comes with the provider's signal, on the render thread.
         connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
-    node->image->setRect(boundingRect());
+    node->rect = boundingRect();
+    // Past the rounded corner and the two texels that linear sampling blends it over.
+    node->corner = _corner_radius + 6.0;
     node->set_cell(texture, sampled_rect(_source_rect));
     return node;
 }

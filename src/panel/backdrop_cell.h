@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // One panel's cell of a texture that several panels share (the game screen's backdrops),
-// drawn over the item as a plain textured quad, as a texture of the panel's own would be.
+// drawn over the item as a textured quad, as a texture of the panel's own would be.
 // `source` is an item that provides the texture (a ShaderEffectSource); `source_rect` is the
 // cell, in texels. The quad samples from half a texel inside the cell's edges, so that the
 // neighbouring cells never blend in.
@@ -16,6 +16,8 @@ class BackdropCell : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* source READ source WRITE set_source NOTIFY source_changed)
     Q_PROPERTY(QRectF source_rect READ source_rect WRITE set_source_rect NOTIFY source_rect_changed)
+    // The rounded corners' radius, in item units: only the corners are drawn blended.
+    Q_PROPERTY(qreal corner_radius READ corner_radius WRITE set_corner_radius NOTIFY corner_radius_changed)
 
 public:
     explicit BackdropCell(QQuickItem* parent = nullptr);
@@ -24,10 +26,13 @@ public:
     void set_source(QQuickItem* source);
     QRectF source_rect() const { return _source_rect; }
     void set_source_rect(const QRectF& rect);
+    qreal corner_radius() const { return _corner_radius; }
+    void set_corner_radius(qreal radius);
 
 Q_SIGNALS:
     void source_changed();
     void source_rect_changed();
+    void corner_radius_changed();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -35,4 +40,5 @@ protected:
 private:
     QPointer<QQuickItem> _source;
     QRectF _source_rect;
+    qreal _corner_radius = 0.0;
 };

@@ -90,8 +90,7 @@ void MainMenu::setup()
 void MainMenu::_take_previous_choices(bool keep_own)
 {
     Game* game = Game::instance();
-    if (!keep_own && game && !game->games().isEmpty()) {
-        const GameDataPtr& last = game->games().last();
+    if (const GameDataPtr last = !keep_own && game ? game->latest_game() : nullptr) {
         _players_count = std::clamp(int(last->players().size()), 2, 6);
         _game_mode = last->game_mode();
         _player_order = last->player_order();

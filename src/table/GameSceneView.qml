@@ -56,6 +56,33 @@ GameScene {
         }
     }
 
+    // While the menu or a prompt covers the table, the panels are drawn once into a picture of
+    // the screen's size that each frame shows as it is, and drawn again only when they change:
+    // the menu's fade over a still table then costs one plain pass, not every panel's layers.
+    // Made only while something covers the table, so the picture's memory goes with it.
+    readonly property bool table_covered: menu.visible || reset_popup.visible || exit_popup.visible
+                                          || order_popup.visible
+    // qmllint disable unqualified
+    Loader {
+        objectName: "table_picture"
+        anchors.fill: seating_area
+        active: scene.table_covered && scene.backdrops_shared
+        sourceComponent: ShaderEffectSource {
+            sourceItem: seating_area
+            hideSource: true
+            live: true
+            // One texel per pixel, drawn pixel for pixel: the picture looks exactly as the panels.
+            smooth: false
+            readonly property real pixel_scale: {
+                const a = mapToItem(null, 0, 0)
+                const b = mapToItem(null, 100, 0)
+                return Math.max(0.01, (b.x - a.x) / 100) * Screen.devicePixelRatio
+            }
+            textureSize: Qt.size(Math.round(width * pixel_scale), Math.round(height * pixel_scale))
+        }
+    }
+    // qmllint enable unqualified
+
     // The panels' backdrops in one texture where the renderer has shaders; without them each
     // panel draws its own, flat.
     readonly property bool backdrops_shared: GraphicsInfo.api !== GraphicsInfo.Software

@@ -433,10 +433,53 @@ private Q_SLOTS:
         TempUserData data({{"a.json", saved_game("A", 2)}});
         const QString dir = data.path();
         data.stop();
-        Game manager(dir, nullptr, Game::Loading::InBackground);
-        manager.wait_for_games();
-        QVERIFY(!manager.loading());
-        QCOMPARE(manager.games().size(), 1);
+        // Deferred: waiting before the background read was asked for reads the games at once.
+        for (const Game::Loading loading : {Game::Loading::InBackground, Game::Loading::Deferred}) {
+            Game manager(dir, nullptr, loading);
+            manager.wait_for_games();
+            QVERIFY(!manager.loading());
+            QCOMPARE(manager.games().size(), 1);
+        }
+    }
+
+    // Before the first frame only the newest game is read, found by the start time that the
+    // file names hold; the others come in once asked for.
+    void deferred_loading_reads_the_newest_game_first()
+    {
+        TempUserData data({{"game_08-03-2025_20-00_Old.json", saved_game("Old", 8)},
+                           // The same minute: the start time in the file, then the name decide.
+                           {"game_09-03-2025_20-00_A.json", saved_game("A", 9)},
+                           {"game_09-03-2025_20-00_B.json", saved_game("B", 9)},
+                           // Newer by name but not a game: the minute before stands.
+                           {"game_10-03-2025_20-00_Broken.json", "{"},
+                           // Newest in the file, but its name does not tell.
+                           {"renamed.json", saved_game("Renamed", 20)}});
+        const QString dir = data.path();
+        data.stop();
+        Game manager(dir, nullptr, Game::Loading::Deferred);
+        QVERIFY(manager.loading());
+        QVERIFY(manager.games().isEmpty());
+        QVERIFY(manager.latest_game());
+        QCOMPARE(manager.latest_game()->game_name(), QStringLiteral("B"));
+
+        // A game of this run is newer than any saved one.
+        auto fresh = manager.create_game("Fresh", GM::Standard, 2, Config::PlayerOrder::Manual);
+        manager.start_game(fresh);
+        QCOMPARE(manager.latest_game(), fresh);
+
+        QTest::qWait(20);
+        QVERIFY(manager.loading()); // nothing is read until asked for
+        QSignalSpy games_changed(&manager, &Game::games_changed);
+        manager.load_in_background();
+        manager.load_in_background(); // once
+        QTRY_VERIFY(!manager.loading());
+        QCOMPARE(games_changed.size(), 1);
+        QStringList names;
+        for (const auto& g : manager.games())
+            names << g->game_name();
+        QCOMPARE(names, (QStringList{"Old", "A", "B", "Renamed", "Fresh"}));
+        manager.delete_game(fresh);
+        QCOMPARE(manager.latest_game()->game_name(), QStringLiteral("Renamed"));
     }
 
     // Names are bytes: a game whose file name is not UTF-8 is read, saved back to the same file

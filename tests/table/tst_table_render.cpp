@@ -13,6 +13,7 @@
 #include "frame_ticker.h"
 #include "game_scene.h"
 #include "game_screen.h"
+#include "item_lookup.h"
 #include "player_game_component.h"
 #include "qml_fixture.h"
 #include "test_support.h"
@@ -156,6 +157,61 @@ private Q_SLOTS:
             else
                 QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 pixels of seat %2").arg(changed).arg(list.indexOf(panel))));
         }
+    }
+
+    // Under the menu or a prompt the panels are shown as a picture of themselves: pixel for
+    // pixel what they draw, and redrawn when they change.
+    void the_covered_table_looks_as_it_does_uncovered_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addRow("a canvas unit a pixel") << 1.0;
+        QTest::addRow("a canvas scaled up, as on a phone") << 1.295;
+    }
+    void the_covered_table_looks_as_it_does_uncovered()
+    {
+        QFETCH(qreal, scale);
+        GameScene* scene = open(QStringLiteral("players=6,layout=AroundTheTable"));
+        QVERIFY(scene);
+        // Scaled from its top left, as the app's canvas is.
+        _qml->root()->setTransformOrigin(QQuickItem::TopLeft);
+        _qml->root()->setScale(scale);
+        _qml->root()->setSize(QSizeF(_qml->window()->size()) / scale);
+        _frames->advance_frames(2);
+        QQuickItem* picture = ItemLookup::find_named(_qml->root(), QStringLiteral("table_picture"));
+        QVERIFY(picture);
+        QVERIFY(!picture->property("active").toBool());
+        const QImage uncovered = _qml->window()->grabWindow();
+
+        picture->setProperty("active", true); // as the menu does, without its scrim over the table
+        _frames->advance_frames(2);
+        QVERIFY(picture->property("item").value<QObject*>());
+        const QImage covered = _qml->window()->grabWindow();
+        QCOMPARE(covered.size(), uncovered.size());
+        int differing = 0;
+        int worst = 0;
+        for (int y = 0; y < covered.height(); ++y) {
+            for (int x = 0; x < covered.width(); ++x) {
+                const QRgb a = covered.pixel(x, y);
+                const QRgb b = uncovered.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                differing += d > 0;
+                worst = std::max(worst, d);
+            }
+        }
+        // Scaled, the text's smoothed edges come out a little differently in the picture.
+        const QString seen = QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(worst);
+        if (scale == 1.0)
+            QVERIFY2(differing == 0, qPrintable(seen));
+        else
+            QVERIFY2(differing < covered.width() * covered.height() / 50 && worst <= 32, qPrintable(seen));
+
+        // A change while covered (a designation picked in the menu, say) shows at once.
+        auto* panel = qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first());
+        panel->player()->change_life(-5, -1, 1);
+        _frames->advance_frames(2);
+        const QRect area = panel->mapRectToScene(panel->boundingRect()).toAlignedRect().intersected(covered.rect());
+        const QImage changed = _qml->window()->grabWindow();
+        QVERIFY(changed.copy(area) != covered.copy(area));
     }
 
     // A window that changes size draws the screen as a window opened at that size does.
