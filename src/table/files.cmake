@@ -11,6 +11,7 @@ list(APPEND TABLESIDE_QML
     src/table/GameSceneView.qml
     src/table/SeatBackdrops.qml
     src/table/GameMenuOverlayView.qml
+    src/table/GameMenuSheet.qml
     src/table/MenuLayoutPage.qml
     src/table/MenuDesignations.qml
     src/table/DicePanelView.qml
