@@ -13,8 +13,6 @@ GameMenuOverlay {
     // The scrim's tap closes; screen readers reach the sheet and its close button instead.
     Accessible.ignored: true
 
-    readonly property real gap: 16
-
     Rectangle {
         anchors.fill: parent
         color: Theme.menu_scrim

@@ -8,6 +8,7 @@ import Tableside
 Item {
     id: root
     required property GameMenuOverlay menu
+    readonly property real gap: 16
     // The dice page, for the menu (and the shot tool) to reach.
     Binding {
         target: root.menu
@@ -47,7 +48,7 @@ Item {
         Column {
             anchors.left: flip_button.right
             anchors.right: close_button.left
-            anchors.margins: root.menu.gap
+            anchors.margins: root.gap
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 id: game_name_label
@@ -89,7 +90,7 @@ Item {
     Row {
         id: undo_bar
         anchors.top: header.bottom
-        anchors.topMargin: root.menu.gap
+        anchors.topMargin: root.gap
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 28
@@ -147,7 +148,7 @@ Item {
             function onIs_open_changed() { designations.choosing = "" }
         }
         anchors.top: undo_bar.bottom
-        anchors.topMargin: root.menu.gap
+        anchors.topMargin: root.gap
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 28
@@ -158,7 +159,7 @@ Item {
     Row {
         id: tabs_container
         anchors.top: designations.bottom
-        anchors.topMargin: root.menu.gap
+        anchors.topMargin: root.gap
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 28
@@ -166,6 +167,7 @@ Item {
         spacing: 12
         // Not `pragma ComponentBehavior: Bound` in this file: Qt 6.4's Loader refuses to instantiate a
         // bound component, so these components read outer ids from their context.
+        // qmllint disable unqualified
         Repeater {
             model: root.menu.tab_keys
             MenuTileView {
@@ -188,15 +190,18 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // The sounds and cards pages are made the first time they are shown and then kept, so
     // the game screen starts without them and a page keeps its state across openings.
     // Named by their files, so that neither they nor the controls modules their text fields
     // and file dialog bring (several MB) are loaded before then.
+    // qmllint disable unqualified
     component PageLoader: Loader {
         required property int page
         readonly property bool shown: root.menu.current_tab === page
+        // qmllint enable unqualified
         anchors.fill: parent
         visible: shown
         active: false
@@ -226,7 +231,7 @@ Item {
         anchors.right: parent.right
         anchors.margins: 28
         height: 96
-        spacing: root.menu.gap
+        spacing: root.gap
         MenuTileView {
             id: reset_button
             width: (parent.width - parent.spacing) / 2
