@@ -56,15 +56,13 @@ int main(int argc, char* argv[])
     default:
         break;
     }
-
     AppSetup::install_translations(app);
-    AppSetup::load_fonts();
 
-    // The process-wide services exist before the first screen. Of the saved games only the
-    // newest is read now (the start screen shows its choices); the others come in from another
-    // thread once the first frame is up, so that neither their number nor their reading slows
-    // it down.
-    Game game(options.user_data_dir, nullptr, Game::Loading::Deferred);
+    // The process-wide services exist before the first screen. The saved games are read once
+    // the first frame is up, the newest on this thread (the start screen, built then, shows its
+    // choices) and the others on another, so that neither their number nor their reading slows
+    // the first frame down.
+    Game game(options.user_data_dir, nullptr, Game::Loading::Later);
     game.set_saving(Game::Saving::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
     ApplicationEnvironment environment(nullptr);
@@ -95,6 +93,9 @@ int main(int argc, char* argv[])
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
     }
 
+    // The first frame has text only when it says that games are not being saved.
+    if (!game.storage_error().isEmpty())
+        AppSetup::load_fonts();
     SceneSwitcher::instance()->hold_first_screen();
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -119,6 +120,8 @@ int main(int argc, char* argv[])
         if (std::exchange(*done, true))
             return;
         game.load_in_background();
+        // The app's font before the screen that uses it (the first frame has no text).
+        AppSetup::load_fonts();
         SceneSwitcher::instance()->release_first_screen();
         QGuiApplication::setWindowIcon(AppSetup::app_icon());
     };
