@@ -10,6 +10,15 @@ HistoryScene {
     focus: true
     game_deletion_prompt: delete_popup
 
+    // Device pixels per unit here, for the cards' pictures.
+    readonly property real pixel_scale: {
+        if (!history.Window.window || history.Window.height <= 0 || history.height <= 0)
+            return 1
+        const a = history.mapToItem(null, 0, 0)
+        const b = history.mapToItem(null, 0, 100)
+        return Math.max(0.01, (b.y - a.y) / 100 * Screen.devicePixelRatio)
+    }
+
     // No backdrop of its own: the window is cleared in the background colour, and a full-screen
     // fill would cost every frame of a scroll.
 
@@ -65,6 +74,7 @@ HistoryScene {
         model: history.games
         delegate: GameHistoryCardView {
             scene: history
+            pixel_scale: history.pixel_scale
             width: cards_container.width - cards_container.leftMargin - cards_container.rightMargin
         }
     }

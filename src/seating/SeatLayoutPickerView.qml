@@ -12,17 +12,18 @@ SeatLayoutPicker {
     property real pixel_scale: 1
 
     // The tiles change only when a layout is picked or the colours change; between those
-    // moments the frame draws their picture. The picture leaves room for the glow.
+    // moments the frame draws their picture. The picture leaves room for the glow and spans
+    // whole device pixels, so it is drawn texel for pixel, without filtering.
     Item {
         id: picture
         readonly property real spill: 32
         x: (picker.width - tiles.width) / 2 - spill
         y: -spill
-        width: tiles.width + 2 * spill
-        height: tiles.height + 2 * spill
+        width: Math.ceil((tiles.width + 2 * spill) * picker.pixel_scale) / picker.pixel_scale
+        height: Math.ceil((tiles.height + 2 * spill) * picker.pixel_scale) / picker.pixel_scale
         layer.enabled: true
-        layer.smooth: true
-        layer.textureSize: Qt.size(Math.ceil(width * picker.pixel_scale), Math.ceil(height * picker.pixel_scale))
+        layer.smooth: false
+        layer.textureSize: Qt.size(Math.round(width * picker.pixel_scale), Math.round(height * picker.pixel_scale))
 
         Row {
             id: tiles

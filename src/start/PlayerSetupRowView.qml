@@ -29,21 +29,23 @@ Item {
     }
 
     // The body is drawn once into a texture and again only when the row's content changes: a
-    // row that glides or lifts moves its picture, the frame does not draw it anew.
+    // row that glides or lifts moves its picture, the frame does not draw it anew. The picture
+    // spans whole device pixels, so at rest it is drawn texel for pixel, without filtering.
     Item {
         id: body
         y: root.row.visual_offset
-        width: root.width
-        height: root.height
+        width: Math.ceil(root.width * root.pixel_scale) / root.pixel_scale
+        height: Math.ceil(root.height * root.pixel_scale) / root.pixel_scale
         scale: root.row.lift_scale
         transformOrigin: Item.Center
         layer.enabled: true
-        layer.smooth: true
-        layer.textureSize: Qt.size(Math.ceil(width * root.pixel_scale), Math.ceil(height * root.pixel_scale))
+        layer.smooth: root.row.lift_scale !== 1
+        layer.textureSize: Qt.size(Math.round(width * root.pixel_scale), Math.round(height * root.pixel_scale))
 
         Item {
             id: face
-            anchors.fill: parent
+            width: root.width
+            height: root.height
 
             RoundedBox {
                 anchors.fill: parent

@@ -59,6 +59,45 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(282, 42), qRgb(0, 0, 0));          // its corner, scaled with it
     }
 
+    // The middle of the fill is drawn apart from the rim: the two meet without a seam and in
+    // the same colour, opaque or see-through, at any scale.
+    void fill_is_even_from_rim_to_middle_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("opaque") << 255 << 1.0;
+        QTest::newRow("see-through") << 128 << 1.0;
+        QTest::newRow("see-through, scaled") << 128 << 1.7;
+    }
+    void fill_is_even_from_rim_to_middle()
+    {
+        QFETCH(int, alpha);
+        QFETCH(qreal, scale);
+        RoundedBox* box = add_box(QRectF(20, 20, 160, 120));
+        box->setTransformOrigin(QQuickItem::TopLeft);
+        box->setScale(scale);
+        box->set_color(QColor(0, 200, 255, alpha));
+        box->set_border_color(QColor(255, 0, 0));
+        box->set_border_width(4);
+        box->set_radius(30);
+        box->set_shadow_color(QColor(0, 255, 0));
+        box->set_shadow_size(12);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        const QImage image = grab();
+        const QRgb middle = image.pixel(int(20 + 80 * scale), int(20 + 60 * scale));
+        QCOMPARE(qRed(middle), 0);
+        QVERIFY(qAbs(qBlue(middle) - alpha) <= 2);
+        // Along the middle row and column, from just inside the border to the centre.
+        for (int u = 8; u <= 60; ++u) {
+            const QRgb across = image.pixel(int(20 + u * scale), int(20 + 60 * scale));
+            const QRgb down = image.pixel(int(20 + 80 * scale), int(20 + u * scale));
+            QVERIFY2(across == middle && down == middle, qPrintable(QString::number(u)));
+        }
+        // A corner's inside, past the arc and clear of the border.
+        QCOMPARE(image.pixel(int(20 + 18 * scale), int(20 + 18 * scale)), middle);
+    }
+
     void glow_outside_the_box_only()
     {
         RoundedBox* box = add_box(QRectF(100, 100, 120, 80));
