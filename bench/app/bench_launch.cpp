@@ -32,7 +32,9 @@ long long now_ns()
 
 // One launch of a program that prints "first frame at <steady clock ns>" at its first frame:
 // milliseconds from just before it was started to that frame, or -1.
-double launch_ms(const QString& program, const QStringList& args)
+// The app also prints "screen shown at <ns>" at the first frame with its first screen built in
+// it (the screen is built once the first frame is up); screen_ms takes that, when given.
+double launch_ms(const QString& program, const QStringList& args, double* screen_ms = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -44,11 +46,14 @@ double launch_ms(const QString& program, const QStringList& args)
         std::fprintf(stderr, "launch of %s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
         return -1;
     }
+    double first = -1;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         if (line.startsWith("first frame at "))
-            return double(line.mid(15).split(' ').value(0).toLongLong() - start) / 1e6;
+            first = double(line.mid(15).split(' ').value(0).toLongLong() - start) / 1e6;
+        if (screen_ms && line.startsWith("screen shown at "))
+            *screen_ms = double(line.mid(16).split(' ').value(0).toLongLong() - start) / 1e6;
     }
-    return -1;
+    return first;
 }
 
 double median(std::vector<double> v)
@@ -92,14 +97,16 @@ int main(int argc, char* argv[])
             // Warm the caches.
             launch_ms(QStringLiteral(TABLESIDE_APP), app_args);
             launch_ms(QStringLiteral(TABLESIDE_EMPTY_WINDOW), empty_args);
-            std::vector<double> app_times, empty_times;
+            std::vector<double> app_times, empty_times, screen_times;
             QList<double> ratios;
             for (int r = 0; r < runs; ++r) {
-                const double a = launch_ms(QStringLiteral(TABLESIDE_APP), app_args);
+                double screen = -1;
+                const double a = launch_ms(QStringLiteral(TABLESIDE_APP), app_args, &screen);
                 const double e = launch_ms(QStringLiteral(TABLESIDE_EMPTY_WINDOW), empty_args);
                 if (a < 0 || e <= 0)
                     return 1;
                 app_times.push_back(a);
+                screen_times.push_back(screen);
                 empty_times.push_back(e);
                 ratios.append(a / e);
             }
@@ -109,6 +116,11 @@ int main(int argc, char* argv[])
                         counts[i], median(app_times), *std::min_element(app_times.begin(), app_times.end()),
                         *std::max_element(app_times.begin(), app_times.end()), median(empty_times), ratio.median,
                         ratio.min, ratio.max);
+            // Not an aim, shown beside it: the first screen comes in from nothing, so the first
+            // frame shows only the window's colour; this is when the screen itself is drawn.
+            std::printf("  %5s              the first frame with the start screen built in it: median %6.1f ms, "
+                        "%.2f of the empty window's first frame\n",
+                        "", median(screen_times), median(screen_times) / std::max(0.001, median(empty_times)));
             std::fflush(stdout);
         }
     }

@@ -22,7 +22,12 @@ Item {
         RootScreen {
             anchors.fill: parent
         }
-        StorageBanner {}
+        // Made only while it has something to say: a launch's first frame then has no text.
+        Loader {
+            anchors.fill: parent
+            active: Game.storage_error.length > 0
+            sourceComponent: StorageBanner {}
+        }
     }
 
     // Qt's on-screen keyboard along the window's bottom, where it is the platform's input method.

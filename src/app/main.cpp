@@ -2,8 +2,10 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -54,15 +56,13 @@ int main(int argc, char* argv[])
     default:
         break;
     }
-
     AppSetup::install_translations(app);
-    AppSetup::load_fonts();
 
-    // The process-wide services exist before the first screen. Of the saved games only the
-    // newest is read now (the start screen shows its choices); the others come in from another
-    // thread once the first frame is up, so that neither their number nor their reading slows
-    // it down.
-    Game game(options.user_data_dir, nullptr, Game::Loading::Deferred);
+    // The process-wide services exist before the first screen. The saved games are read once
+    // the first frame is up, the newest on this thread (the start screen, built then, shows its
+    // choices) and the others on another, so that neither their number nor their reading slows
+    // the first frame down.
+    Game game(options.user_data_dir, nullptr, Game::Loading::Later);
     game.set_saving(Game::Saving::InBackground);
     ScryfallApi scryfall_api(options.card_api_url);
     ApplicationEnvironment environment(nullptr);
@@ -93,6 +93,10 @@ int main(int argc, char* argv[])
         SceneSwitcher::instance()->set_scene_now(QString::fromLatin1(SceneSwitcher::main_menu));
     }
 
+    // The first frame has text only when it says that games are not being saved.
+    if (!game.storage_error().isEmpty())
+        AppSetup::load_fonts();
+    SceneSwitcher::instance()->hold_first_screen();
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -110,12 +114,15 @@ int main(int argc, char* argv[])
         QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
     }
     // What the first frame does not show waits until it is up: the saved games but the newest,
-    // and the window's icon (drawn from its SVG at seven sizes). A window that is not drawn at
+    // the first screen itself and the window's icon (drawn from its SVG at seven sizes). A window that is not drawn at
     // once (hidden at start) gets them a second later.
     auto after_first_frame = [&game, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true))
             return;
         game.load_in_background();
+        // The app's font before the screen that uses it (the first frame has no text).
+        AppSetup::load_fonts();
+        SceneSwitcher::instance()->release_first_screen();
         QGuiApplication::setWindowIcon(AppSetup::app_icon());
     };
     QObject::connect(window, &QQuickWindow::frameSwapped, &game, after_first_frame,
@@ -135,23 +142,47 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("TABLESIDE_AUTOPLAY"))
         autoplay = std::make_unique<Autoplay>(quint32(qEnvironmentVariableIntValue("TABLESIDE_AUTOPLAY")));
 
-    // Benchmark hook: the monotonic clock at the first frame shown, for launch-to-first-frame.
+    // Frames swapped, and how many had been when the first screen was built: the frame after
+    // the next one surely shows it (the frame being drawn then may have been taken before).
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    auto screen_built_at = std::make_shared<std::atomic<int>>(-1);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [frames] { ++*frames; }, Qt::DirectConnection);
+    // Looked at after each frame, on this thread.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, frames, screen_built_at] {
+        if (screen_built_at->load() >= 0)
+            return;
+        auto* loader = window->findChild<QQuickItem*>(QStringLiteral("screen_loader"));
+        if (loader && loader->property("item").value<QQuickItem*>())
+            screen_built_at->store(frames->load());
+    }, Qt::QueuedConnection);
+    auto screen_shown = [frames, screen_built_at] {
+        const int built = screen_built_at->load();
+        return built >= 0 && frames->load() >= built + 2;
+    };
+
+    // Benchmark hook: the monotonic clock at the first frame shown, for launch-to-first-frame,
+    // and at the first frame that surely shows the first screen.
     if (qEnvironmentVariableIsSet("TABLESIDE_REPORT_FIRST_FRAME")) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-            static bool reported = false;
-            if (reported)
-                return;
-            reported = true;
-            std::printf("first frame at %lld ns\n",
-                        (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch()).count());
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [screen_shown] {
+            static bool frame_reported = false;
+            static bool screen_reported = false;
+            const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::steady_clock::now().time_since_epoch()).count();
+            if (!std::exchange(frame_reported, true))
+                std::printf("first frame at %lld ns\n", now);
+            if (!screen_reported && screen_shown()) {
+                screen_reported = true;
+                std::printf("screen shown at %lld ns\n", now);
+            }
             std::fflush(stdout);
         }, Qt::DirectConnection);
     }
     if (options.self_test) {
-        // Quit once the first screen has really been drawn.
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                         Qt::QueuedConnection);
+        // Quit once the first screen has really been drawn (it is built after the first frame).
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [screen_shown] {
+            if (screen_shown())
+                QCoreApplication::exit(0);
+        }, Qt::QueuedConnection);
         QTimer::singleShot(10000, &app, [] {
             qCCritical(lc_app, "Self-test: no frame was drawn within 10 s.");
             QCoreApplication::exit(1);

@@ -1,7 +1,7 @@
 #include "rounded_box.h"
 
 #include <QQuickWindow>
-#include <QSGFlatColorMaterial>
+#include <QSGVertexColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
 #include <QSGMaterialShader>
@@ -152,7 +152,8 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
 
     // Two children: the frame (edges, corners, border and shadow), drawn by the shader, and
     // the plain inside, drawn flat. A software rasterizer pays for every pixel the shader
-    // covers, and most of a large box is only its fill.
+    // covers, and most of a large box is only its fill. The inside's colour is in its vertices,
+    // so the insides of boxes of every colour share one material and merge into few draw calls.
     auto* node = old_node && old_node->childCount() == 2 ? old_node : nullptr;
     if (!node) {
         delete old_node;
@@ -166,11 +167,11 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
         frame->setFlag(QSGNode::OwnsMaterial);
         node->appendChildNode(frame);
         auto* inside = new QSGGeometryNode;
-        auto* inside_geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0, 0, QSGGeometry::UnsignedShortType);
+        auto* inside_geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
         inside_geometry->setDrawingMode(QSGGeometry::DrawTriangles);
         inside->setGeometry(inside_geometry);
         inside->setFlag(QSGNode::OwnsGeometry);
-        inside->setMaterial(new QSGFlatColorMaterial);
+        inside->setMaterial(new QSGVertexColorMaterial);
         inside->setFlag(QSGNode::OwnsMaterial);
         node->appendChildNode(inside);
     }
@@ -268,18 +269,17 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     if (inside_geometry->vertexCount() != inside_count * 4)
         inside_geometry->allocate(inside_count * 4, inside_count * 6);
     put_indices(inside_geometry->indexDataAsUShort(), inside_count);
-    auto* points = inside_geometry->vertexDataAsPoint2D();
+    auto* points = inside_geometry->vertexDataAsColoredPoint2D();
+    // Premultiplied, as the vertex-colour material takes them.
+    const uchar a = uchar(_color.alpha());
+    const auto pm = [a](int c) { return uchar((c * a + 127) / 255); };
+    const uchar cr = pm(_color.red()), cg = pm(_color.green()), cb = pm(_color.blue());
     for (int q = 0; q < inside_count; ++q) {
         const QRectF& rect = inside_rects[q];
-        points[q * 4 + 0].set(float(rect.left()), float(rect.top()));
-        points[q * 4 + 1].set(float(rect.right()), float(rect.top()));
-        points[q * 4 + 2].set(float(rect.left()), float(rect.bottom()));
-        points[q * 4 + 3].set(float(rect.right()), float(rect.bottom()));
-    }
-    auto* flat = static_cast<QSGFlatColorMaterial*>(inside->material());
-    if (flat->color() != _color) {
-        flat->setColor(_color);
-        inside->markDirty(QSGNode::DirtyMaterial);
+        points[q * 4 + 0].set(float(rect.left()), float(rect.top()), cr, cg, cb, a);
+        points[q * 4 + 1].set(float(rect.right()), float(rect.top()), cr, cg, cb, a);
+        points[q * 4 + 2].set(float(rect.left()), float(rect.bottom()), cr, cg, cb, a);
+        points[q * 4 + 3].set(float(rect.right()), float(rect.bottom()), cr, cg, cb, a);
     }
     inside->markDirty(QSGNode::DirtyGeometry);
     return node;

@@ -1,5 +1,7 @@
 #include "scene_switcher.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include "log_categories.h"
@@ -80,4 +82,18 @@ void SceneSwitcher::set_scene_now(const QString& scene)
     _current_url = url;
     ++_generation;
     Q_EMIT scene_changed();
+}
+
+void SceneSwitcher::hold_first_screen()
+{
+    if (std::exchange(_first_screen_held, true))
+        return;
+    Q_EMIT first_screen_held_changed();
+}
+
+void SceneSwitcher::release_first_screen()
+{
+    if (!std::exchange(_first_screen_held, false))
+        return;
+    Q_EMIT first_screen_held_changed();
 }

@@ -20,6 +20,8 @@ class SceneSwitcher : public QObject
     Q_PROPERTY(QString current_scene READ current_scene NOTIFY scene_changed)
     Q_PROPERTY(QUrl current_scene_url READ current_scene_url NOTIFY scene_changed)
     Q_PROPERTY(int scene_generation READ scene_generation NOTIFY scene_changed)
+    // At launch the first screen may wait for the window's first frame (see hold_first_screen).
+    Q_PROPERTY(bool first_screen_held READ first_screen_held NOTIFY first_screen_held_changed)
 
 public:
     static constexpr const char* main_menu = "MainMenu";
@@ -46,8 +48,15 @@ public:
     Q_INVOKABLE void set_scene_now(const QString& scene);
     bool change_pending() const { return _pending; }
 
+    // The app's launch: the root screen builds the first screen only once released, after the
+    // window's first frame is up (that frame shows only the window's colour either way).
+    void hold_first_screen();
+    void release_first_screen();
+    bool first_screen_held() const { return _first_screen_held; }
+
 Q_SIGNALS:
     void scene_changed();
+    void first_screen_held_changed();
 
 private:
     explicit SceneSwitcher(QObject* parent = nullptr);
@@ -58,4 +67,5 @@ private:
     QString _pending_scene;
     bool _pending = false;
     int _generation = 0;
+    bool _first_screen_held = false;
 };

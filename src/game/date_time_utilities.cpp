@@ -9,6 +9,29 @@ int DateTimeUtilities::field(const QJsonObject& record, const char* name)
 
 namespace {
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+qint64 days_from_civil(qint64 y, qint64 m, qint64 d)
+{
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+} // namespace
+
+qint64 DateTimeUtilities::sort_key(const QJsonObject& record)
+{
+    if (record.isEmpty() || !record.contains(QLatin1String("year")))
+        return 0;
+    const qint64 days = days_from_civil(field(record, "year"), field(record, "month"), field(record, "day"));
+    return days * 86400 + field(record, "hour") * 3600 + field(record, "minute") * 60 + field(record, "second");
+}
+
+namespace {
+
 QString two(int value)
 {
     return QString::asprintf("%02d", value);

@@ -32,4 +32,8 @@ public:
     // The record of a local date and time, as a game's start time holds it.
     static QJsonObject make_record(const QDateTime& local);
     static int field(const QJsonObject& record, const char* name);
+    // Seconds from 1970-01-01 00:00 to the record's date and time, read as if in UTC (a sort
+    // key: any month or day count a hand-edited file holds still gives a number); 0 for a
+    // record without a year.
+    static qint64 sort_key(const QJsonObject& record);
 };

@@ -47,9 +47,12 @@ Game::Game(const QString& user_data_dir, QObject* parent, Loading loading)
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     _games_dir = QDir(QDir(user_data_dir).filePath(QStringLiteral("games")));
     check_storage();
-    if (loading == Loading::Deferred) {
+    if (loading == Loading::Deferred || loading == Loading::Later) {
         _loading = true;
-        read_newest_game();
+        if (loading == Loading::Deferred)
+            read_newest_game();
+        else
+            _newest_pending = true;
     } else {
         start_loading(loading);
     }
@@ -542,8 +545,12 @@ void Game::start_loading(Loading loading)
 
 void Game::load_in_background()
 {
-    if (_loading && !_load_result)
+    if (_loading && !_load_result) {
         start_loading(Loading::InBackground);
+        // The newest game while the others are read, for the screen about to be built.
+        if (std::exchange(_newest_pending, false))
+            read_newest_game();
+    }
 }
 
 void Game::wait_for_games()

@@ -38,6 +38,9 @@ public:
         // are read off the UI thread once load_in_background() is called, after the first
         // frame, so that reading them does not slow the first frame down.
         Deferred,
+        // Nothing is read now; load_in_background() reads the newest game on the UI thread
+        // and the rest off it (the app builds its first screen only after the first frame).
+        Later,
     };
     enum class Saving {
         Now,          // a save is on disk (or failed) when save_game returns (tests, tools)
@@ -107,6 +110,7 @@ private:
     struct LoadResult;
     void start_loading(Loading loading);
     void read_newest_game();
+    bool _newest_pending = false;
     void finish_loading();
     void remove_interrupted_saves();
     bool ensure_directory(QString* reason = nullptr);

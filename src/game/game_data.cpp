@@ -109,6 +109,7 @@ void GameData::set_game_mode(Config::GameMode mode)
 void GameData::set_game_start_time(const QJsonObject& record)
 {
     _game_start_time = record;
+    _start_sort_key = DateTimeUtilities::sort_key(record);
     Q_EMIT game_start_time_changed();
 }
 
@@ -582,6 +583,7 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
                 QJsonValue value;
                 ok = reader.read_value(value);
                 _game_start_time = value.toObject();
+                _start_sort_key = DateTimeUtilities::sort_key(_game_start_time);
             } else {
                 ok = reader.skip_value();
             }

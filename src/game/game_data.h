@@ -94,6 +94,9 @@ public:
     Config::GameMode game_mode() const { return _game_mode; }
     void set_game_mode(Config::GameMode mode);
     const QJsonObject& game_start_time() const { return _game_start_time; }
+    // DateTimeUtilities::sort_key of the start time, taken when it is set (a loaded game's in
+    // the loading thread), so that sorting thousands of games reads no JSON.
+    qint64 start_sort_key() const { return _start_sort_key; }
     void set_game_start_time(const QJsonObject& record);
     void start_now(); // start time = local time now, and the started flag
     bool has_start_time() const { return !_game_start_time.isEmpty(); }
@@ -206,6 +209,7 @@ private:
     QString _game_name;
     Config::GameMode _game_mode = Config::default_game_mode;
     QJsonObject _game_start_time;
+    qint64 _start_sort_key = 0;
     int _game_duration = 0;
     int _players_count = Config::default_players_count;
     Config::PlayerOrder _player_order = Config::default_player_order;

@@ -16,32 +16,13 @@ namespace {
 
 HistoryScene* active_scene = nullptr;
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (any month or day count
-// that a hand-edited file holds still gives a number).
-qint64 days_from_civil(qint64 y, qint64 m, qint64 d)
-{
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yoe = y - era * 400;
-    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 } // namespace
 
 // --- Rows ---------------------------------------------------------------------------------
 
 qint64 GameHistoryModel::sort_key(const QJsonObject& start_time)
 {
-    if (start_time.isEmpty() || !start_time.contains(QLatin1String("year")))
-        return 0;
-    const int year = DateTimeUtilities::field(start_time, "year");
-    const int month = DateTimeUtilities::field(start_time, "month");
-    const int day = DateTimeUtilities::field(start_time, "day");
-    const qint64 days = days_from_civil(year, month, day);
-    return days * 86400 + DateTimeUtilities::field(start_time, "hour") * 3600
-        + DateTimeUtilities::field(start_time, "minute") * 60 + DateTimeUtilities::field(start_time, "second");
+    return DateTimeUtilities::sort_key(start_time);
 }
 
 QList<GameDataPtr> GameHistoryModel::sorted_newest_first(QList<GameDataPtr> games)
@@ -50,7 +31,7 @@ QList<GameDataPtr> GameHistoryModel::sorted_newest_first(QList<GameDataPtr> game
     keyed.reserve(games.size());
     for (GameDataPtr& game : games) {
         if (game)
-            keyed.append({sort_key(game->game_start_time()), std::move(game)});
+            keyed.append({game->start_sort_key(), std::move(game)});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<GameDataPtr> out;

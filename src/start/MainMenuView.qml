@@ -31,15 +31,6 @@ Item {
     readonly property var order_tiles: [player_order_manual_checkbox, player_order_keep_order_checkbox,
                                         player_order_random_order_checkbox]
 
-    // Device pixels per unit here, for the sections' pictures.
-    readonly property real pixel_scale: {
-        if (!root.Window.window || root.Window.height <= 0 || root.height <= 0)
-            return 1
-        const a = root.mapToItem(null, 0, 0)
-        const b = root.mapToItem(null, 0, 100)
-        return Math.max(0.01, (b.y - a.y) / 100 * Screen.devicePixelRatio)
-    }
-
     // A base font size at the present text scale; bindings that call it follow the scale.
     function scaled(base) { return Math.round(base * menu.text_scale) }
 
@@ -121,35 +112,6 @@ Item {
     ButtonGroup { id: mode_group }
     ButtonGroup { id: order_group }
 
-    // A column of tiles and labels drawn once into a picture and again only when something in it
-    // changes: between changes (the entrance's fade, a scroll, the breathing elsewhere) a frame
-    // draws one texture in place of every tile, label and glow. The picture keeps room round
-    // the column for the tiles' glow, and spans whole device pixels, so it is drawn texel for
-    // pixel.
-    component CachedColumn: Item {
-        id: cached
-        default property alias body: body.data
-        property alias spacing: body.spacing
-        readonly property real spill: 32
-        height: body.height
-
-        Item {
-            x: -cached.spill
-            y: -cached.spill
-            width: Math.ceil((cached.width + 2 * cached.spill) * root.pixel_scale) / root.pixel_scale
-            height: Math.ceil((body.height + 2 * cached.spill) * root.pixel_scale) / root.pixel_scale
-            layer.enabled: true
-            layer.smooth: false
-            layer.textureSize: Qt.size(Math.round(width * root.pixel_scale), Math.round(height * root.pixel_scale))
-
-            Column {
-                id: body
-                x: cached.spill
-                y: cached.spill
-                width: cached.width
-            }
-        }
-    }
     component Heading: Text {
         color: Theme.start_heading
         font.family: Theme.font_family
@@ -250,7 +212,7 @@ Item {
                         width: 234
                         height: 330
                     }
-                    CachedColumn {
+                    Column {
                         width: parent.width - table_preview.width - parent.spacing
                         spacing: 12
 
@@ -297,7 +259,7 @@ Item {
                 }
 
                 // Format.
-                CachedColumn {
+                Column {
                     id: mode_section
                     width: parent.width
                     opacity: root.entrance_opacity(root.section_slot(mode_section))
@@ -321,7 +283,7 @@ Item {
                 }
 
                 // Turn-order rule.
-                CachedColumn {
+                Column {
                     id: order_section
                     width: parent.width
                     opacity: root.entrance_opacity(root.section_slot(order_section))
