@@ -91,14 +91,16 @@ int main(int argc, char* argv[])
         QCoreApplication parent(argc, argv);
         // Every way plays the whole count: the aim is for 2,000 changes, wherever they land.
         const int changes = argc == 2 ? atoi(argv[1]) : 2000;
+        bool failed = false;
         for (const char* way : {"--life-zones", "--anywhere", "--histories-open"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(QCoreApplication::applicationFilePath(), {QString::number(changes), QString::fromLatin1(way)});
+            // A way that fails says so; the others still run.
             if (!child.waitForFinished(-1) || child.exitCode() != 0)
-                return 1;
+                failed = true;
         }
-        return 0;
+        return failed ? 1 : 0;
     }
     qputenv("QSG_RENDER_LOOP", "basic");
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
