@@ -92,7 +92,9 @@ int main(int argc, char* argv[])
         // Every way plays the whole count: the aim is for 2,000 changes, wherever they land.
         const int changes = argc == 2 ? atoi(argv[1]) : 2000;
         bool failed = false;
-        for (const char* way : {"--life-zones", "--anywhere", "--histories-open"}) {
+        // Not --histories-open: a panel whose history is open covers its life zone, and its keys
+        // no longer step its life, so that way commits nothing (it is kept for a build that does).
+        for (const char* way : {"--life-zones", "--anywhere"}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(QCoreApplication::applicationFilePath(), {QString::number(changes), QString::fromLatin1(way)});
