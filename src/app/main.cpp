@@ -113,9 +113,9 @@ int main(int argc, char* argv[])
         window_place.restore(window);
         QObject::connect(&app, &QCoreApplication::aboutToQuit, window, [&window_place, window] { window_place.save(window); });
     }
-    // What the first frame does not show waits until it is up: the saved games but the newest,
-    // the first screen itself and the window's icon (drawn from its SVG at seven sizes). A window that is not drawn at
-    // once (hidden at start) gets them a second later.
+    // What the first frame does not show waits until it is up: the saved games, the font, the
+    // first screen itself and the window's icon (drawn from its SVG at seven sizes). A window
+    // that is not drawn at once (hidden at start) gets them a second later.
     auto after_first_frame = [&game, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true))
             return;
