@@ -6,7 +6,6 @@
 
 #include "app_strings.h"
 #include "config.h"
-#include "date_time_utilities.h"
 #include "game.h"
 #include "game_history_card.h"
 #include "scene_switcher.h"
@@ -19,11 +18,6 @@ HistoryScene* active_scene = nullptr;
 } // namespace
 
 // --- Rows ---------------------------------------------------------------------------------
-
-qint64 GameHistoryModel::sort_key(const QJsonObject& start_time)
-{
-    return DateTimeUtilities::sort_key(start_time);
-}
 
 QList<GameDataPtr> GameHistoryModel::sorted_newest_first(QList<GameDataPtr> games)
 {

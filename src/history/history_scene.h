@@ -22,10 +22,8 @@ public:
 
     explicit GameHistoryModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
-    // Seconds since the Unix epoch of a start record's calendar fields, read without any
-    // time-zone shift; 0 for a record that is empty or has no year, so such a game sorts last.
-    static qint64 sort_key(const QJsonObject& start_time);
-    // The games newest first; equal start times keep the order given.
+    // The games newest first (by GameData::start_sort_key: a game without a start time sorts
+    // last); equal start times keep the order given.
     static QList<GameDataPtr> sorted_newest_first(QList<GameDataPtr> games);
 
     void set_games(const QList<GameDataPtr>& games);

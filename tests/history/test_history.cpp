@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(!text_item(QStringLiteral("No games played yet")));
         qint64 previous = std::numeric_limits<qint64>::max();
         for (const GameDataPtr& game : scene->games()->games()) {
-            const qint64 key = GameHistoryModel::sort_key(game->game_start_time());
+            const qint64 key = DateTimeUtilities::sort_key(game->game_start_time());
             QVERIFY(key <= previous);
             previous = key;
         }
