@@ -159,10 +159,23 @@ int main(int argc, char* argv[])
     bool measuring = false;
     int round = 0;
     qsizetype next_report = 0;
+    // Where presses land anywhere, sections stay open until a press shuts them, and each open
+    // section adds draw calls to every frame; under the software renderer the frame's draw data
+    // is resident, so the growth is read beside how many are open.
+    auto sections_open = [&] {
+        int commander = 0, counters = 0, histories = 0;
+        for (PlayerGameComponent* panel : panels) {
+            commander += panel->commanders()->is_panel_open();
+            counters += panel->counters()->is_panel_open();
+            histories += panel->commanders()->is_history_shown();
+        }
+        return QByteArray("; open: ") + QByteArray::number(commander) + " commander, " + QByteArray::number(counters)
+            + " counters, " + QByteArray::number(histories) + " histories";
+    };
     auto print_at = [&](const Resident& now) {
-        std::printf("    after %5d changes: %.1f MiB (%+.1f MiB; anonymous %+.1f, files %+.1f)\n", committed,
+        std::printf("    after %5d changes: %.1f MiB (%+.1f MiB; anonymous %+.1f, files %+.1f%s)\n", committed,
                     mib(now.total), mib(now.total - pages.total), mib(now.anon - pages.anon),
-                    mib(now.file - pages.file));
+                    mib(now.file - pages.file), anywhere ? sections_open().constData() : "");
         std::fflush(stdout);
     };
     // Life zones only: each round taps every panel once (up and down in turn, so that nobody
