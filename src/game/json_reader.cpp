@@ -75,31 +75,6 @@ JsonReader::JsonReader(std::string_view text, int max_depth)
     _first.assign(size_t(max_depth) + 1, '\0');
 }
 
-JsonReader::Type JsonReader::peek()
-{
-    if (_failed)
-        return Type::Invalid;
-    skip_space();
-    // A value is expected here: the end of the input or any other byte is not JSON.
-    if (_pos >= _end) {
-        _failed = true;
-        return Type::Invalid;
-    }
-    switch (*_pos) {
-    case '{': return Type::Object;
-    case '[': return Type::Array;
-    case '"': return Type::String;
-    case 't':
-    case 'f': return Type::Bool;
-    case 'n': return Type::Null;
-    default:
-        if (*_pos == '-' || (*_pos >= '0' && *_pos <= '9'))
-            return Type::Number;
-        _failed = true;
-        return Type::Invalid;
-    }
-}
-
 bool JsonReader::enter(bool is_object)
 {
     if (_failed || !expect(is_object ? '{' : '['))
@@ -153,10 +128,16 @@ bool JsonReader::next_key(std::string_view& key)
     }
     // Keys are nearly always plain identifiers: take those without the general string scan.
     const char* p = _pos + 1;
-    while (p < _end && (char_class[static_cast<unsigned char>(*p)] & KeyChar))
+    const char* const end = _end;
+    while (p < end && (char_class[static_cast<unsigned char>(*p)] & KeyChar))
         ++p;
-    if (p < _end && *p == '"') {
+    if (p < end && *p == '"') {
         key = std::string_view(_pos + 1, size_t(p - _pos - 1));
+        // Most often the colon follows at once.
+        if (p + 1 < end && p[1] == ':') {
+            _pos = p + 2;
+            return true;
+        }
         _pos = p + 1;
         return expect(':');
     }
@@ -212,12 +193,14 @@ bool JsonReader::scan_string(std::string_view& out, bool& has_escapes)
     has_escapes = false;
     while (_pos < _end) {
         // Plain ASCII runs are the common case: take them in a tight loop.
-        while (_pos < _end) {
-            const unsigned char p = static_cast<unsigned char>(*_pos);
+        const char* run = _pos;
+        while (run < _end) {
+            const unsigned char p = static_cast<unsigned char>(*run);
             if (p < 0x20 || p == '"' || p == '\\' || p >= 0x80)
                 break;
-            ++_pos;
+            ++run;
         }
+        _pos = run;
         if (_pos >= _end)
             break;
         const unsigned char c = static_cast<unsigned char>(*_pos);

@@ -37,7 +37,29 @@ public:
     explicit JsonReader(std::string_view text, int max_depth = 256);
 
     // Type of the next value, after white space; Invalid at the end or on bad input.
-    Type peek();
+    Type peek()
+    {
+        if (_failed)
+            return Type::Invalid;
+        skip_space();
+        // A value is expected here: the end of the input or any other byte is not JSON.
+        if (_pos < _end) {
+            switch (*_pos) {
+            case '{': return Type::Object;
+            case '[': return Type::Array;
+            case '"': return Type::String;
+            case 't':
+            case 'f': return Type::Bool;
+            case 'n': return Type::Null;
+            case '-':
+            case '0': case '1': case '2': case '3': case '4':
+            case '5': case '6': case '7': case '8': case '9': return Type::Number;
+            default: break;
+            }
+        }
+        _failed = true;
+        return Type::Invalid;
+    }
 
     // Objects: begin_object() consumes '{'; then next_key() until it returns false ('}' is
     // consumed). The key view stays valid until the next call on the reader.
@@ -86,10 +108,13 @@ private:
     enum CharClass : unsigned char { Space = 1, KeyChar = 2 };
     static constexpr std::array<unsigned char, 256> char_class = json_reader_detail::make_char_classes();
 
+    // Through a local pointer: a member stepped in the loop would be stored back on every byte.
     void skip_space()
     {
-        while (_pos < _end && (char_class[static_cast<unsigned char>(*_pos)] & Space))
-            ++_pos;
+        const char* p = _pos;
+        while (p < _end && (char_class[static_cast<unsigned char>(*p)] & Space))
+            ++p;
+        _pos = p;
     }
     bool expect(char c)
     {

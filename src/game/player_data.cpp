@@ -324,18 +324,24 @@ bool PlayerData::read(JsonReader& reader)
         } else if (key == "life_history") {
             if (reader.peek() != JsonReader::Type::Array)
                 return false;
+            // The entries go into a list that the reading thread keeps, and from there into a
+            // history of their exact number: growing the history itself would allocate and move
+            // it several times, and leave up to half of it unused.
+            thread_local QList<LifeChangeEntry> read_entries;
+            read_entries.clear();
             reader.begin_array();
             while (reader.next_element()) {
                 if (reader.peek() != JsonReader::Type::Object)
                     return false;
-                // Read in place: an entry is not copied on its way into the history.
-                if (!_life_history.emplaceBack().read(reader))
+                if (!read_entries.emplaceBack().read(reader))
                     return false;
             }
             if (reader.failed())
                 return false;
-            // Growing leaves up to half the list unused; a saved game's history rarely grows.
-            _life_history.squeeze();
+            _life_history.clear();
+            _life_history.reserve(read_entries.size());
+            for (LifeChangeEntry& entry : read_entries)
+                _life_history.append(std::move(entry));
             seen |= History;
         } else if (!_extras.keep(reader, key)) {
             return false;
