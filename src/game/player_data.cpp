@@ -106,7 +106,7 @@ void PlayerData::change_life(const LifeChangeEntry& committed)
     qCInfo(lc_game, "Added new damage entry -\nlife change: %d\ncommander id: %d\ntimestamp: %s\ncomment: %s",
           entry.life_change, entry.commander_id,
           qUtf8Printable(DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral("-"))),
-          qUtf8Printable(entry.comment));
+          qUtf8Printable(entry.comment.text()));
     if (!entry.counter.isEmpty() && !PlayerCounters::is_designation(entry.counter)) {
         _counters.set(entry.counter, entry.counter_value);
         Q_EMIT counters_changed();
