@@ -98,49 +98,9 @@ bool JsonReader::begin_array()
     return enter(false);
 }
 
-bool JsonReader::next_key(std::string_view& key)
+// The rare key: escapes or other characters than a plain identifier's.
+bool JsonReader::next_key_in_full(std::string_view& key)
 {
-    if (_failed)
-        return false;
-    skip_space();
-    if (_pos >= _end) {
-        _failed = true;
-        return false;
-    }
-    const bool first = _first[size_t(_depth)] != 0;
-    if (*_pos == '}') {
-        ++_pos;
-        --_depth;
-        return false;
-    }
-    if (!first) {
-        if (*_pos != ',') {
-            _failed = true;
-            return false;
-        }
-        ++_pos;
-        skip_space();
-    }
-    _first[size_t(_depth)] = 0;
-    if (_pos >= _end || *_pos != '"') {
-        _failed = true;
-        return false;
-    }
-    // Keys are nearly always plain identifiers: take those without the general string scan.
-    const char* p = _pos + 1;
-    const char* const end = _end;
-    while (p < end && (char_class[static_cast<unsigned char>(*p)] & KeyChar))
-        ++p;
-    if (p < end && *p == '"') {
-        key = std::string_view(_pos + 1, size_t(p - _pos - 1));
-        // Most often the colon follows at once.
-        if (p + 1 < end && p[1] == ':') {
-            _pos = p + 2;
-            return true;
-        }
-        _pos = p + 1;
-        return expect(':');
-    }
     std::string_view raw;
     bool has_escapes = false;
     if (!scan_string(raw, has_escapes))

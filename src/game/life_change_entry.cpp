@@ -76,9 +76,7 @@ bool LifeChangeEntry::read(JsonReader& reader)
         else if (key == "counter_before")
             field = &counter_before;
         if (field && reader.peek() == JsonReader::Type::Number) {
-            double d = 0;
-            reader.read_number(d);
-            *field = JsonReader::to_int(d);
+            reader.read_int(*field);
         } else if (key == "comment" && reader.peek() == JsonReader::Type::String) {
             QString text;
             reader.read_string(text);

@@ -263,22 +263,16 @@ bool read_int_array(JsonReader& reader, QList<int>& out)
     while (reader.next_element()) {
         if (reader.peek() != JsonReader::Type::Number)
             return false;
-        double d = 0;
-        reader.read_number(d);
-        out.append(JsonReader::to_int(d));
+        int value = 0;
+        reader.read_int(value);
+        out.append(value);
     }
     return !reader.failed();
 }
 
 bool read_int(JsonReader& reader, int& out)
 {
-    if (reader.peek() != JsonReader::Type::Number)
-        return false;
-    double d = 0;
-    if (!reader.read_number(d))
-        return false;
-    out = JsonReader::to_int(d);
-    return true;
+    return reader.peek() == JsonReader::Type::Number && reader.read_int(out);
 }
 
 } // namespace
