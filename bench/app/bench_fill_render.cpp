@@ -48,6 +48,11 @@ const Layer layers[] = {
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: true; live: false; "
      "textureSize: Qt.size(width / 3, height / 3) }"},
+    {"backdrop", "opaque picture at a third, stretched",
+     "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
+     "ShaderEffectSource { id: t; width: 0; height: 0; sourceItem: s; smooth: true; live: false; "
+     "textureSize: Qt.size(360, 780) } "
+     "BackdropCell { anchors.fill: parent; source: t; source_rect: Qt.rect(0, 0, 360, 780) }"},
     {"digits", "six life digits (distance-field text)",
      "Grid { anchors.fill: parent; columns: 2; Repeater { model: 6; Item { width: 540; height: 780; "
      "Text { anchors.centerIn: parent; text: \"40\"; color: \"white\"; font.family: Theme.font_family; "
