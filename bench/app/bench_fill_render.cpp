@@ -44,6 +44,9 @@ const Layer layers[] = {
     {"picture", "picture, texel per pixel",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: false; live: false }"},
+    {"uploaded", "uploaded picture, texel per pixel",
+     "Rectangle { id: s; anchors.fill: parent; " GRADIENT " } "
+     "ItemPicture { anchors.fill: parent; source: s; texture_size: Qt.size(width, height) }"},
     {"picture_x3", "picture drawn at a third, stretched",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: true; live: false; "
