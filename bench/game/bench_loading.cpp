@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "frame_bench.h"
@@ -80,6 +81,10 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(SeasonGames::silent);
     if (argc == 3 && QByteArray(argv[1]) == "--load")
         return load_once(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--make") { // the games of a run, kept for profiling
+        SeasonGames::make(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        return 0;
+    }
 
     const int counts[] = {500, 5000};
     QTemporaryDir dirs[2];

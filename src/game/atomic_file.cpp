@@ -90,11 +90,18 @@ bool remove_file(const QString& path)
 
 QString decode_file_name(const QByteArray& native)
 {
-    QString out;
-    out.reserve(native.size());
     const auto* p = reinterpret_cast<const unsigned char*>(native.constData());
     const qsizetype n = native.size();
-    for (qsizetype i = 0; i < n;) {
+    // Names are nearly always ASCII, and thousands are listed at start-up.
+    qsizetype ascii = 0;
+    while (ascii < n && p[ascii] < 0x80)
+        ++ascii;
+    if (ascii == n)
+        return QString::fromLatin1(native);
+    QString out;
+    out.reserve(n);
+    out.append(QLatin1String(native.constData(), ascii));
+    for (qsizetype i = ascii; i < n;) {
         const unsigned char b = p[i];
         if (b < 0x80) {
             out += QChar(b);
@@ -134,9 +141,15 @@ QString decode_file_name(const QByteArray& native)
 
 QByteArray encode_file_name(const QString& name)
 {
+    qsizetype ascii = 0;
+    while (ascii < name.size() && name.at(ascii).unicode() < 0x80)
+        ++ascii;
+    if (ascii == name.size())
+        return name.toLatin1();
     QByteArray out;
-    out.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
+    out.reserve(name.size() + 8);
+    out.append(QStringView(name).first(ascii).toLatin1());
+    for (qsizetype i = ascii; i < name.size(); ++i) {
         const QChar ch = name.at(i);
         const char16_t u = ch.unicode();
         if (u >= 0xDC80 && u <= 0xDCFF && !(i > 0 && name.at(i - 1).isHighSurrogate())) {
@@ -148,7 +161,23 @@ QByteArray encode_file_name(const QString& name)
             c = QChar::surrogateToUcs4(ch, name.at(i + 1));
             ++i;
         }
-        out += QString::fromUcs4(&c, 1).toUtf8();
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            out += QString::fromUcs4(&c, 1).toUtf8(); // a lone surrogate: what Qt makes of it
+        } else if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
     }
     return out;
 }

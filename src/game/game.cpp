@@ -5,7 +5,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QThread>
-#include <QThreadPool>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <utility>
 #include <array>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 #include "log_categories.h"
 
@@ -25,6 +26,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -123,6 +125,37 @@ struct LoadedFile
     QString name;
     GameDataPtr game;
     bool bad_player = false;
+    // The game's start time, year first, for the sort; taken on the thread that read it.
+    std::array<int, 6> start{};
+};
+
+// The games directory, opened once: each file is then opened relative to it, which spares the
+// kernel walking the whole path again for every one of thousands of files.
+class GamesDirectory
+{
+public:
+    explicit GamesDirectory(const QString& path) : _path(path)
+    {
+#ifdef Q_OS_UNIX
+        _fd = ::open(encode_file_name(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+    }
+    ~GamesDirectory()
+    {
+#ifdef Q_OS_UNIX
+        if (_fd >= 0)
+            ::close(_fd);
+#endif
+    }
+    GamesDirectory(const GamesDirectory&) = delete;
+    GamesDirectory& operator=(const GamesDirectory&) = delete;
+
+    const QString& path() const { return _path; }
+    int fd() const { return _fd; }
+
+private:
+    QString _path;
+    int _fd = -1;
 };
 
 // A saved game's bytes. Small files (nearly all) are read into a buffer that each loading thread
@@ -133,10 +166,12 @@ class MappedFile
 public:
     static constexpr qint64 read_limit = 1024 * 1024;
 
-    explicit MappedFile(const QString& path)
+    MappedFile(const GamesDirectory& dir, const QString& name)
     {
 #ifdef Q_OS_UNIX
-        const int fd = ::open(encode_file_name(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (dir.fd() < 0)
+            return;
+        const int fd = ::openat(dir.fd(), encode_file_name(name).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return;
         struct stat info;
@@ -148,7 +183,7 @@ public:
         }
         ::close(fd);
 #else
-        _file.setFileName(path);
+        _file.setFileName(dir.path() + QLatin1Char('/') + name);
         if (_file.open(QIODevice::ReadOnly) && _file.size() > 0) {
             _data = reinterpret_cast<const char*>(_file.map(0, _file.size()));
             _size = _data ? size_t(_file.size()) : 0;
@@ -211,11 +246,11 @@ private:
 };
 
 // Reads and parses one file without printing, so that it can run on any thread.
-LoadedFile parse_game_file(const QString& dir, const QString& name, const QString& default_name)
+LoadedFile parse_game_file(const GamesDirectory& dir, const QString& name, const QString& default_name)
 {
     LoadedFile out;
     out.name = name;
-    const MappedFile file(dir + QLatin1Char('/') + name);
+    const MappedFile file(dir, name);
     const std::string_view text = file.text();
     if (text.empty())
         return out;
@@ -231,6 +266,9 @@ LoadedFile parse_game_file(const QString& dir, const QString& name, const QStrin
         return out;
     }
     game->set_file_name(name);
+    static const char* const fields[] = {"year", "month", "day", "hour", "minute", "second"};
+    for (size_t f = 0; f < 6; ++f)
+        out.start[f] = DateTimeUtilities::field(game->game_start_time(), fields[f]);
     out.game = game;
     return out;
 }
@@ -281,30 +319,19 @@ struct Game::LoadResult
 namespace {
 
 // Oldest first, so that the last known game is the most recent one; the file name breaks ties.
-void sort_by_start_time(QList<GameDataPtr>& games)
+// The files' games, with the start times their readers took.
+QList<GameDataPtr> sort_by_start_time(std::vector<LoadedFile*>& files)
 {
-    static const char* const fields[] = {"year", "month", "day", "hour", "minute", "second"};
-    struct Keyed
-    {
-        std::array<int, 6> start;
-        GameDataPtr game;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(games.size()));
-    for (GameDataPtr& game : games) {
-        Keyed k{{}, std::move(game)};
-        for (size_t f = 0; f < 6; ++f)
-            k.start[f] = DateTimeUtilities::field(k.game->game_start_time(), fields[f]);
-        keyed.push_back(std::move(k));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.start != b.start)
-            return a.start < b.start;
-        return a.game->file_name() < b.game->file_name();
+    std::stable_sort(files.begin(), files.end(), [](const LoadedFile* a, const LoadedFile* b) {
+        if (a->start != b->start)
+            return a->start < b->start;
+        return a->game->file_name() < b->game->file_name();
     });
-    games.clear();
-    for (Keyed& k : keyed)
-        games.append(std::move(k.game));
+    QList<GameDataPtr> games;
+    games.reserve(qsizetype(files.size()));
+    for (LoadedFile* file : files)
+        games.append(std::move(file->game));
+    return games;
 }
 
 } // namespace
@@ -338,9 +365,9 @@ qint64 start_key_of_name(const QString& name)
 // tell (renamed by hand) is found by the full read, whose arrival updates the choices.
 void Game::read_newest_game()
 {
-    const QString dir = _games_dir.absolutePath();
+    const GamesDirectory dir(_games_dir.absolutePath());
     std::vector<std::pair<qint64, QString>> named;
-    for (QString& name : list_game_files(dir)) {
+    for (QString& name : list_game_files(dir.path())) {
         const qint64 key = start_key_of_name(name);
         if (key >= 0)
             named.emplace_back(key, std::move(name));
@@ -348,16 +375,18 @@ void Game::read_newest_game()
     // Newest minute first; a file there that is not a game gives way to the minute before.
     std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t from = 0; from < named.size();) {
-        QList<GameDataPtr> games;
+        std::vector<LoadedFile> files;
         size_t to = from;
         for (; to < named.size() && named[to].first == named[from].first; ++to) {
             LoadedFile file = parse_game_file(dir, named[to].second, Config::default_game_name());
             if (file.game)
-                games.append(std::move(file.game));
+                files.push_back(std::move(file));
         }
-        if (!games.isEmpty()) {
-            sort_by_start_time(games);
-            _newest_saved = games.last();
+        if (!files.empty()) {
+            std::vector<LoadedFile*> order;
+            for (LoadedFile& file : files)
+                order.push_back(&file);
+            _newest_saved = sort_by_start_time(order).last();
             return;
         }
         from = to;
@@ -412,48 +441,101 @@ void reserve_thread_heap(size_t bytes)
 
 // A new thread starts on the CPU of the thread that made it, and the kernel moves one of two
 // busy threads to an idle CPU only after some milliseconds (they count as cache-hot): longer
-// than reading a few hundred games takes, so the two shared one CPU. A helper is sent to a CPU
-// other than its creator's, once; then it is free to go anywhere again.
-void move_off_cpu(int creator_cpu, int helper)
+// than reading a few hundred games takes, so the two shared one CPU. Even a helper that moves
+// itself elsewhere first runs only once its creator's time slice is up, milliseconds late. So
+// each helper is made on a CPU other than its creator's (the kernel places it there before it
+// first runs), and once there it is free to go anywhere again.
+class Helpers
 {
+public:
+    // Runs work() on count threads of their own.
+    Helpers(int count, std::function<void()> work) : _work(std::move(work)), _running(count)
+    {
 #ifdef Q_OS_LINUX
-    cpu_set_t allowed;
-    if (creator_cpu < 0 || ::sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || CPU_COUNT(&allowed) < 2)
-        return;
-    std::vector<int> others;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &allowed) && cpu != creator_cpu)
-            others.push_back(cpu);
+        const int creator_cpu = ::sched_getcpu();
+        cpu_set_t allowed;
+        std::vector<int> others;
+        if (creator_cpu >= 0 && ::sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+                if (CPU_ISSET(cpu, &allowed) && cpu != creator_cpu)
+                    others.push_back(cpu);
+            }
+        }
+        _allowed = allowed;
+        for (int i = 0; i < count; ++i) {
+            pthread_attr_t attr;
+            ::pthread_attr_init(&attr);
+            if (!others.empty()) {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(others[size_t(i) % others.size()], &one);
+                ::pthread_attr_setaffinity_np(&attr, sizeof(one), &one);
+                _free_to_move = true;
+            }
+            pthread_t thread;
+            if (::pthread_create(&thread, &attr, &Helpers::run, this) == 0)
+                _threads.push_back(thread);
+            else
+                _running.fetch_sub(1);
+            ::pthread_attr_destroy(&attr);
+        }
+#else
+        for (int i = 0; i < count; ++i)
+            _threads.emplace_back([this] { run(this); });
+#endif
     }
-    if (others.empty())
-        return;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(others[size_t(helper) % others.size()], &one);
-    if (::sched_setaffinity(0, sizeof(one), &one) == 0)
-        ::sched_setaffinity(0, sizeof(allowed), &allowed);
-#else
-    Q_UNUSED(creator_cpu);
-    Q_UNUSED(helper);
-#endif
-}
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
 
-int current_cpu()
-{
+    // Returns once every helper is done. A helper's last file takes some microseconds, and a
+    // sleeping thread can take a millisecond to wake: the wait spins a little before it sleeps.
+    ~Helpers()
+    {
+        QElapsedTimer spun;
+        spun.start();
+        while (_running.load(std::memory_order_acquire) > 0 && spun.nsecsElapsed() < 2'000'000)
+            std::this_thread::yield();
 #ifdef Q_OS_LINUX
-    return ::sched_getcpu();
+        for (pthread_t thread : _threads)
+            ::pthread_join(thread, nullptr);
 #else
-    return -1;
+        for (std::thread& thread : _threads)
+            thread.join();
 #endif
-}
+    }
 
-void read_games_directory(const QString& dir, QThread* home, const QString& default_name,
+private:
+    static void* run(void* self)
+    {
+        auto* helpers = static_cast<Helpers*>(self);
+#ifdef Q_OS_LINUX
+        if (helpers->_free_to_move)
+            ::sched_setaffinity(0, sizeof(helpers->_allowed), &helpers->_allowed);
+#endif
+        helpers->_work();
+        helpers->_running.fetch_sub(1, std::memory_order_release);
+        return nullptr;
+    }
+
+    std::function<void()> _work;
+    std::atomic<int> _running;
+#ifdef Q_OS_LINUX
+    std::vector<pthread_t> _threads;
+    cpu_set_t _allowed;
+    bool _free_to_move = false;
+#else
+    std::vector<std::thread> _threads;
+#endif
+};
+
+void read_games_directory(const QString& path, QThread* home, const QString& default_name,
                           std::vector<LoadedFile>& loaded, bool background = false)
 {
     if (background)
         yield_to_the_ui();
+    const GamesDirectory dir(path);
     // Only ".json" files: a user's copies and notes beside the games are not games.
-    QStringList names = list_game_files(dir);
+    QStringList names = list_game_files(path);
     names.sort();
     loaded.resize(size_t(names.size()));
 
@@ -488,17 +570,8 @@ void read_games_directory(const QString& dir, QThread* home, const QString& defa
     if (workers <= 1) {
         work(own_heap);
     } else {
-        QThreadPool pool;
-        pool.setMaxThreadCount(workers - 1);
-        const int creator_cpu = current_cpu();
-        for (int w = 1; w < workers; ++w) {
-            pool.start([&, w] {
-                move_off_cpu(creator_cpu, w - 1);
-                work(true);
-            });
-        }
+        const Helpers helpers(workers - 1, [&] { work(true); });
         work(own_heap); // this thread takes a share as well
-        pool.waitForDone();
     }
 }
 
@@ -509,12 +582,13 @@ namespace {
 // Everything but the hand-over, on the loading thread: the UI thread only appends the result.
 void prepare_result(std::vector<LoadedFile>& files, QList<GameDataPtr>& games)
 {
-    games.reserve(qsizetype(files.size()));
+    std::vector<LoadedFile*> read;
+    read.reserve(files.size());
     for (LoadedFile& file : files) {
         if (file.game)
-            games.append(file.game);
+            read.push_back(&file);
     }
-    sort_by_start_time(games);
+    games = sort_by_start_time(read);
 }
 
 } // namespace

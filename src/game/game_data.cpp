@@ -561,9 +561,7 @@ bool GameData::read(JsonReader& reader, bool* bad_player)
     auto read_int = [&reader](int& out) {
         if (reader.peek() != JsonReader::Type::Number)
             return reader.skip_value(); // wrong type: keep the default
-        double d = 0;
-        reader.read_number(d);
-        out = JsonReader::to_int(d);
+        reader.read_int(out);
         return !reader.failed();
     };
     int number = 0;

@@ -75,31 +75,6 @@ JsonReader::JsonReader(std::string_view text, int max_depth)
     _first.assign(size_t(max_depth) + 1, '\0');
 }
 
-JsonReader::Type JsonReader::peek()
-{
-    if (_failed)
-        return Type::Invalid;
-    skip_space();
-    // A value is expected here: the end of the input or any other byte is not JSON.
-    if (_pos >= _end) {
-        _failed = true;
-        return Type::Invalid;
-    }
-    switch (*_pos) {
-    case '{': return Type::Object;
-    case '[': return Type::Array;
-    case '"': return Type::String;
-    case 't':
-    case 'f': return Type::Bool;
-    case 'n': return Type::Null;
-    default:
-        if (*_pos == '-' || (*_pos >= '0' && *_pos <= '9'))
-            return Type::Number;
-        _failed = true;
-        return Type::Invalid;
-    }
-}
-
 bool JsonReader::enter(bool is_object)
 {
     if (_failed || !expect(is_object ? '{' : '['))
@@ -123,43 +98,9 @@ bool JsonReader::begin_array()
     return enter(false);
 }
 
-bool JsonReader::next_key(std::string_view& key)
+// The rare key: escapes or other characters than a plain identifier's.
+bool JsonReader::next_key_in_full(std::string_view& key)
 {
-    if (_failed)
-        return false;
-    skip_space();
-    if (_pos >= _end) {
-        _failed = true;
-        return false;
-    }
-    const bool first = _first[size_t(_depth)] != 0;
-    if (*_pos == '}') {
-        ++_pos;
-        --_depth;
-        return false;
-    }
-    if (!first) {
-        if (*_pos != ',') {
-            _failed = true;
-            return false;
-        }
-        ++_pos;
-        skip_space();
-    }
-    _first[size_t(_depth)] = 0;
-    if (_pos >= _end || *_pos != '"') {
-        _failed = true;
-        return false;
-    }
-    // Keys are nearly always plain identifiers: take those without the general string scan.
-    const char* p = _pos + 1;
-    while (p < _end && (char_class[static_cast<unsigned char>(*p)] & KeyChar))
-        ++p;
-    if (p < _end && *p == '"') {
-        key = std::string_view(_pos + 1, size_t(p - _pos - 1));
-        _pos = p + 1;
-        return expect(':');
-    }
     std::string_view raw;
     bool has_escapes = false;
     if (!scan_string(raw, has_escapes))
@@ -212,12 +153,14 @@ bool JsonReader::scan_string(std::string_view& out, bool& has_escapes)
     has_escapes = false;
     while (_pos < _end) {
         // Plain ASCII runs are the common case: take them in a tight loop.
-        while (_pos < _end) {
-            const unsigned char p = static_cast<unsigned char>(*_pos);
+        const char* run = _pos;
+        while (run < _end) {
+            const unsigned char p = static_cast<unsigned char>(*run);
             if (p < 0x20 || p == '"' || p == '\\' || p >= 0x80)
                 break;
-            ++_pos;
+            ++run;
         }
+        _pos = run;
         if (_pos >= _end)
             break;
         const unsigned char c = static_cast<unsigned char>(*_pos);

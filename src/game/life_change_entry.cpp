@@ -26,10 +26,10 @@ void LifeChangeEntry::write(JsonWriter& writer) const
     writer.key("commander_id");
     writer.value((long long)commander_id);
     writer.key("comment");
-    writer.value(comment);
+    writer.value(comment.text());
     if (!counter.isEmpty()) {
         writer.key("counter");
-        writer.value(counter);
+        writer.value(counter.text());
         writer.key("counter_before");
         writer.value((long long)counter_before);
         writer.key("counter_value");
@@ -76,13 +76,15 @@ bool LifeChangeEntry::read(JsonReader& reader)
         else if (key == "counter_before")
             field = &counter_before;
         if (field && reader.peek() == JsonReader::Type::Number) {
-            double d = 0;
-            reader.read_number(d);
-            *field = JsonReader::to_int(d);
+            reader.read_int(*field);
         } else if (key == "comment" && reader.peek() == JsonReader::Type::String) {
-            reader.read_string(comment);
+            QString text;
+            reader.read_string(text);
+            comment = text;
         } else if (key == "counter" && reader.peek() == JsonReader::Type::String) {
-            reader.read_string(counter);
+            QString text;
+            reader.read_string(text);
+            counter = text;
         } else if (!field && key != "comment" && key != "counter") {
             extras.keep(reader, key);
         } else {

@@ -106,7 +106,7 @@ void PlayerData::change_life(const LifeChangeEntry& committed)
     qCInfo(lc_game, "Added new damage entry -\nlife change: %d\ncommander id: %d\ntimestamp: %s\ncomment: %s",
           entry.life_change, entry.commander_id,
           qUtf8Printable(DateTimeUtilities::format_time_from_unix_time(entry.timestamp, QStringLiteral("-"))),
-          qUtf8Printable(entry.comment));
+          qUtf8Printable(entry.comment.text()));
     if (!entry.counter.isEmpty() && !PlayerCounters::is_designation(entry.counter)) {
         _counters.set(entry.counter, entry.counter_value);
         Q_EMIT counters_changed();
@@ -263,22 +263,16 @@ bool read_int_array(JsonReader& reader, QList<int>& out)
     while (reader.next_element()) {
         if (reader.peek() != JsonReader::Type::Number)
             return false;
-        double d = 0;
-        reader.read_number(d);
-        out.append(JsonReader::to_int(d));
+        int value = 0;
+        reader.read_int(value);
+        out.append(value);
     }
     return !reader.failed();
 }
 
 bool read_int(JsonReader& reader, int& out)
 {
-    if (reader.peek() != JsonReader::Type::Number)
-        return false;
-    double d = 0;
-    if (!reader.read_number(d))
-        return false;
-    out = JsonReader::to_int(d);
-    return true;
+    return reader.peek() == JsonReader::Type::Number && reader.read_int(out);
 }
 
 } // namespace
@@ -324,18 +318,24 @@ bool PlayerData::read(JsonReader& reader)
         } else if (key == "life_history") {
             if (reader.peek() != JsonReader::Type::Array)
                 return false;
+            // The entries go into a list that the reading thread keeps, and from there into a
+            // history of their exact number: growing the history itself would allocate and move
+            // it several times, and leave up to half of it unused.
+            thread_local QList<LifeChangeEntry> read_entries;
+            read_entries.clear();
             reader.begin_array();
             while (reader.next_element()) {
                 if (reader.peek() != JsonReader::Type::Object)
                     return false;
-                // Read in place: an entry is not copied on its way into the history.
-                if (!_life_history.emplaceBack().read(reader))
+                if (!read_entries.emplaceBack().read(reader))
                     return false;
             }
             if (reader.failed())
                 return false;
-            // Growing leaves up to half the list unused; a saved game's history rarely grows.
-            _life_history.squeeze();
+            _life_history.clear();
+            _life_history.reserve(read_entries.size());
+            for (LifeChangeEntry& entry : read_entries)
+                _life_history.append(std::move(entry));
             seen |= History;
         } else if (!_extras.keep(reader, key)) {
             return false;

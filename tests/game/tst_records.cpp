@@ -326,6 +326,17 @@ private Q_SLOTS:
                                        << -3 << false;
         QTest::newRow("huge") << QByteArray(R"({"game_duration":1e300})") << Config::SeatLayout::FaceToFace << 2
                               << INT_MAX << true;
+        // Integers up to nine digits are read without a double; longer ones clamp as before.
+        QTest::newRow("nine digits") << QByteArray(R"({"game_duration":999999999})") << Config::SeatLayout::FaceToFace
+                                     << 2 << 999999999 << true;
+        QTest::newRow("past int") << QByteArray(R"({"game_duration":2147483648})") << Config::SeatLayout::FaceToFace
+                                  << 2 << INT_MAX << true;
+        QTest::newRow("below int") << QByteArray(R"({"game_duration":-2147483649})") << Config::SeatLayout::FaceToFace
+                                   << 2 << INT_MIN << false;
+        QTest::newRow("minus zero") << QByteArray(R"({"game_duration":-0})") << Config::SeatLayout::FaceToFace << 2
+                                    << 0 << false;
+        QTest::newRow("exponent") << QByteArray(R"({"game_duration":1E3})") << Config::SeatLayout::FaceToFace << 2
+                                  << 1000 << true;
         QTest::newRow("wrong types keep defaults")
             << QByteArray(R"({"game_duration":"5","seat_layout":3,"game_name":7,"players_count":null})")
             << Config::SeatLayout::FaceToFace << 2 << 0 << false;
@@ -346,6 +357,38 @@ private Q_SLOTS:
         QCOMPARE(game->winner(), -1);
         if (!json.contains("game_name\":\""))
             QCOMPARE(game->game_name(), QStringLiteral("Game Night"));
+    }
+
+    void numbers_that_are_not_json()
+    {
+        for (const char* number : {"01", "-", "1.", "+1", "-x", "1e"})
+            QVERIFY2(!read_game(QByteArray(R"({"game_duration":)") + number + "}"), number);
+    }
+
+    // An entry's comment and counter name are values: a copy changes alone, and QML reads and
+    // writes them as the entry's properties.
+    void entry_texts()
+    {
+        LifeChangeEntry a = entry(-2, -1, 5, QStringLiteral("first"));
+        a.counter = QLatin1String("poison");
+        LifeChangeEntry b = a;
+        QCOMPARE(b, a);
+        b.comment = QStringLiteral("second");
+        b.counter = QString();
+        QCOMPARE(a.comment, QStringLiteral("first"));
+        QCOMPARE(a.counter, QStringLiteral("poison"));
+        QVERIFY(b.counter.isEmpty());
+        QVERIFY(!(b == a));
+        b = a;
+        QCOMPARE(b, a);
+
+        const QMetaObject& meta = LifeChangeEntry::staticMetaObject;
+        const QMetaProperty comment = meta.property(meta.indexOfProperty("comment"));
+        QCOMPARE(comment.readOnGadget(&a).toString(), QStringLiteral("first"));
+        QVERIFY(comment.writeOnGadget(&a, QStringLiteral("<b>x</b>")));
+        QCOMPARE(a.comment.toHtmlEscaped(), QStringLiteral("&lt;b&gt;x&lt;/b&gt;"));
+        const QMetaProperty counter = meta.property(meta.indexOfProperty("counter"));
+        QCOMPARE(counter.readOnGadget(&a).toString(), QStringLiteral("poison"));
     }
 
     void player_objects_must_be_whole_data()
