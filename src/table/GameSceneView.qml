@@ -26,6 +26,17 @@ GameScene {
         anchors.rightMargin: inset_right
         anchors.bottomMargin: inset_bottom
 
+        // The window's colour under the panels in their picture (the live table is hidden
+        // while the picture shows), over the whole screen.
+        Rectangle {
+            x: -seating_area.x
+            y: -seating_area.y
+            width: scene.width
+            height: scene.height
+            visible: table_picture.active
+            color: scene.Window.window ? scene.Window.window.color : "black"
+        }
+
         PlayerGameComponentsGrid {
             id: grid
             anchors.fill: parent
@@ -59,26 +70,38 @@ GameScene {
     // While the menu or a prompt covers the table, the panels are drawn once into a picture of
     // the screen's size that each frame shows as it is, and drawn again only when they change:
     // the menu's fade over a still table then costs one plain pass, not every panel's layers.
-    // Made only while something covers the table, so the picture's memory goes with it.
+    // The picture holds the window's colour under the panels, so it is opaque and drawn without
+    // blending. Made only while something covers the table, so the picture's memory goes with it.
     readonly property bool table_covered: menu.visible || reset_popup.visible || exit_popup.visible
                                           || order_popup.visible
     // qmllint disable unqualified
     Loader {
+        id: table_picture
         objectName: "table_picture"
-        anchors.fill: seating_area
+        anchors.fill: parent
         active: scene.table_covered && scene.backdrops_shared
-        sourceComponent: ShaderEffectSource {
-            sourceItem: seating_area
-            hideSource: true
-            live: true
-            // One texel per pixel, drawn pixel for pixel: the picture looks exactly as the panels.
-            smooth: false
-            readonly property real pixel_scale: {
-                const a = mapToItem(null, 0, 0)
-                const b = mapToItem(null, 100, 0)
-                return Math.max(0.01, (b.x - a.x) / 100) * Screen.devicePixelRatio
+        sourceComponent: TablePicture {
+            source: picture_source
+            opaque: true
+            ShaderEffectSource {
+                id: picture_source
+                // Drawn only through the picture; as an item it has no size.
+                width: 0
+                height: 0
+                sourceItem: seating_area
+                // The whole screen, so that the glow bleeding out of the seating is in it too.
+                sourceRect: Qt.rect(-seating_area.x, -seating_area.y, scene.width, scene.height)
+                hideSource: true
+                live: true
+                // One texel per pixel, drawn pixel for pixel: the picture looks exactly as the panels.
+                smooth: false
+                readonly property real pixel_scale: {
+                    const a = scene.mapToItem(null, 0, 0)
+                    const b = scene.mapToItem(null, 100, 0)
+                    return Math.max(0.01, (b.x - a.x) / 100) * Screen.devicePixelRatio
+                }
+                textureSize: Qt.size(Math.round(scene.width * pixel_scale), Math.round(scene.height * pixel_scale))
             }
-            textureSize: Qt.size(Math.round(width * pixel_scale), Math.round(height * pixel_scale))
         }
     }
     // qmllint enable unqualified

@@ -2,6 +2,7 @@
 // every layout a count of players has.
 #include <QImage>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 #include <QVector3D>
 #include <algorithm>
@@ -14,8 +15,10 @@
 #include "game_scene.h"
 #include "game_screen.h"
 #include "item_lookup.h"
+#include "palette.h"
 #include "player_game_component.h"
 #include "qml_fixture.h"
+#include "table_picture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -159,8 +162,8 @@ private Q_SLOTS:
         }
     }
 
-    // Under the menu or a prompt the panels are shown as a picture of themselves: pixel for
-    // pixel what they draw, and redrawn when they change.
+    // Under the menu or a prompt the panels are shown as a picture of themselves, over the
+    // window's own colour: pixel for pixel what they draw, and redrawn when they change.
     void the_covered_table_looks_as_it_does_uncovered_data()
     {
         QTest::addColumn<qreal>("scale");
@@ -170,6 +173,8 @@ private Q_SLOTS:
     void the_covered_table_looks_as_it_does_uncovered()
     {
         QFETCH(qreal, scale);
+        // The app's window colour: on black, panels drawn over it and over nothing look alike.
+        _qml->window()->setColor(Palette::background);
         GameScene* scene = open(QStringLiteral("players=6,layout=AroundTheTable"));
         QVERIFY(scene);
         // Scaled from its top left, as the app's canvas is.
@@ -182,10 +187,15 @@ private Q_SLOTS:
         QVERIFY(!picture->property("active").toBool());
         const QImage uncovered = _qml->window()->grabWindow();
 
+        const int copies = TablePicture::copies();
         picture->setProperty("active", true); // as the menu does, without its scrim over the table
         _frames->advance_frames(2);
         QVERIFY(picture->property("item").value<QObject*>());
         const QImage covered = _qml->window()->grabWindow();
+        // Under OpenGL it is shown from a copy in the window's pixel order.
+        const bool copied = _qml->window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+        if (copied)
+            QVERIFY(TablePicture::copies() > copies);
         QCOMPARE(covered.size(), uncovered.size());
         int differing = 0;
         int worst = 0;
@@ -212,6 +222,8 @@ private Q_SLOTS:
         const QRect area = panel->mapRectToScene(panel->boundingRect()).toAlignedRect().intersected(covered.rect());
         const QImage changed = _qml->window()->grabWindow();
         QVERIFY(changed.copy(area) != covered.copy(area));
+        if (copied)
+            QVERIFY(TablePicture::copies() > copies + 1);
     }
 
     // A window that changes size draws the screen as a window opened at that size does.

@@ -43,6 +43,10 @@ const ShotTargets::Registrar menu_target(
             new ScryfallApi(QUrl(QStringLiteral("http://127.0.0.1:9/")), &engine);
         Game* manager = Game::instance();
         GameDataPtr game = GameLauncher::create_started_game(*manager, options);
+        // Seat colours in palette order, not shuffled: the same options draw the same picture.
+        const QList<Config::PlayerColor> palette = Config::palette();
+        for (int i = 0; i < game->players().size() && i < palette.size(); ++i)
+            game->players().at(i)->set_player_color(palette.at(i));
         game->set_game_name(QStringLiteral("Friday Night"));
         // An evening's play, so the header shows a running time.
         game->set_game_duration(3600 + 23 * 60 + 7);
