@@ -13,26 +13,7 @@ SeatLayoutPicker {
 
     // The tiles change only when a layout is picked or the colours change; between those
     // moments the frame draws their picture. The picture leaves room for the glow and spans
-    // whole device pixels, so it is drawn texel for pixel, without filtering. While a finger
-    // is on a tile (and a moment after, as the selection moves), or a tile has the keyboard,
-    // the tiles draw themselves.
-    ItemPicture {
-        id: picture_image
-        // Tiles that have the keyboard (their focus ring shows).
-        property int focused: 0
-        source: picture
-        x: picture.x
-        y: picture.y
-        width: picture.width
-        height: picture.height
-        smooth: false
-        texture_size: Qt.size(Math.round(width * picker.pixel_scale), Math.round(height * picker.pixel_scale))
-        live: touch.active || settling.running || focused > 0
-    }
-    Timer {
-        id: settling
-        interval: 800
-    }
+    // whole device pixels, so it is drawn texel for pixel, without filtering.
     Item {
         id: picture
         readonly property real spill: 32
@@ -40,10 +21,9 @@ SeatLayoutPicker {
         y: -spill
         width: Math.ceil((tiles.width + 2 * spill) * picker.pixel_scale) / picker.pixel_scale
         height: Math.ceil((tiles.height + 2 * spill) * picker.pixel_scale) / picker.pixel_scale
-        PointHandler {
-            id: touch
-            onActiveChanged: if (!active) settling.restart()
-        }
+        layer.enabled: true
+        layer.smooth: false
+        layer.textureSize: Qt.size(Math.round(width * picker.pixel_scale), Math.round(height * picker.pixel_scale))
 
         Row {
             id: tiles
@@ -88,18 +68,6 @@ SeatLayoutPicker {
                             tile.set_selected(tile.modelData.selected, tile.modelData.animate_selection)
                         }
                     }
-                    // Every change of the tile's look redraws the picture.
-                    Connections {
-                        target: tile.tile
-                        function onLook_changed() { picture_image.refresh() }
-                        function onScale_changed() { picture_image.refresh() }
-                    }
-                    Connections {
-                        target: preview
-                        function onDrawing_changed() { picture_image.refresh() }
-                        function onSeats_changed() { picture_image.refresh() }
-                    }
-                    onActiveFocusChanged: picture_image.focused += activeFocus ? 1 : -1
                     Component.onCompleted: tile.set_selected(tile.modelData.selected, false)
                 }
             }
