@@ -44,9 +44,10 @@ const Layer layers[] = {
     {"picture", "picture, texel per pixel",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: false; live: false }"},
-    {"uploaded", "uploaded picture, texel per pixel",
-     "Rectangle { id: s; anchors.fill: parent; " GRADIENT " } "
-     "ItemPicture { anchors.fill: parent; source: s; texture_size: Qt.size(width, height) }"},
+    {"bgra_copy", "opaque picture through its BGRA copy",
+     "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
+     "TablePicture { anchors.fill: parent; source: t; opaque: true; ShaderEffectSource { id: t; width: 0; height: 0; "
+     "sourceItem: s; smooth: false; live: false; textureSize: Qt.size(1080, 2340) } }"},
     {"picture_x3", "picture drawn at a third, stretched",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: true; live: false; "

@@ -4,7 +4,6 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/generic_popup.h src/controls/generic_popup.cpp
     src/controls/scene_switcher.h src/controls/scene_switcher.cpp
     src/controls/rounded_box.h src/controls/rounded_box.cpp
-    src/controls/item_picture.h src/controls/item_picture.cpp
     src/controls/image_node.h
     src/controls/flat_fallback.h
     src/controls/tab_fence.h src/controls/tab_fence.cpp
