@@ -18,6 +18,8 @@
 #include <unistd.h>
 #endif
 
+#include "utf8.h"
+
 namespace {
 
 const QLatin1String temp_prefix(".tableside-write-");
@@ -163,20 +165,8 @@ QByteArray encode_file_name(const QString& name)
         }
         if (c >= 0xD800 && c <= 0xDFFF) {
             out += QString::fromUcs4(&c, 1).toUtf8(); // a lone surrogate: what Qt makes of it
-        } else if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
         } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+            append_utf8(out, c);
         }
     }
     return out;

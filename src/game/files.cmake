@@ -9,6 +9,7 @@ list(APPEND TABLESIDE_SOURCES
     src/game/game_change.h
     src/game/game_data.h src/game/game_data.cpp
     src/game/json_reader.h src/game/json_reader.cpp
+    src/game/utf8.h
     src/game/json_writer.h src/game/json_writer.cpp
     src/game/json_extras.h src/game/json_extras.cpp
     src/game/life_change_entry.h src/game/life_change_entry.cpp
