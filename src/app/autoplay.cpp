@@ -88,6 +88,14 @@ void Autoplay::tick()
         return;
     }
     watch_panels(panels);
+    // Saves finish off the UI thread, often after later changes were committed: the log says
+    // how many changes each finished save holds.
+    if (_watched_scene != scene) {
+        _watched_scene = scene;
+        connect(scene, &GameScene::game_saved, this, [](const QString&, int entries) {
+            qCInfo(lc_app, "[autoplay] saved entries=%d", entries);
+        });
+    }
     // The turn-order announcement covers the table; the players read it and move on.
     if (scene->player_order_popup() && scene->player_order_popup()->isVisible())
         scene->hide_player_order_popup();

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+class GameScene;
 class PlayerComponent;
 class QQuickItem;
 class QQuickWindow;
@@ -37,4 +38,5 @@ private:
     bool _down = false;
     QList<QMetaObject::Connection> _watching;
     QList<QPointer<PlayerComponent>> _watched_panels;
+    QPointer<GameScene> _watched_scene;
 };

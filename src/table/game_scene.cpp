@@ -456,7 +456,8 @@ bool GameScene::save(bool commit_pending)
     // The file is written off the UI thread: the line and the signal come once it holds this.
     _saved_state = current_state();
     QPointer<GameScene> scene(this);
-    const bool ok = manager->save_game(_game_data, [scene](bool saved, const QString& file_name) {
+    const int entries = _saved_state.entries;
+    const bool ok = manager->save_game(_game_data, [scene, entries](bool saved, const QString& file_name) {
         if (saved)
             qCInfo(lc_table, "Saved game \"%s\".", qUtf8Printable(file_name));
         if (!scene)
@@ -464,7 +465,7 @@ bool GameScene::save(bool commit_pending)
         if (!saved)
             scene->_saved_state = SavedState(); // the file holds less: the next chance saves again
         else
-            Q_EMIT scene->game_saved(file_name);
+            Q_EMIT scene->game_saved(file_name, entries);
     });
     _saving = false;
     if (!ok)

@@ -94,7 +94,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void children_changed();
     void popups_changed();
-    void game_saved(const QString& file_name);
+    // The file holds the game as it stood when this save began: `entries` committed changes.
+    void game_saved(const QString& file_name, int entries);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

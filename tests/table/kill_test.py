@@ -24,6 +24,8 @@ import time
 
 ENTRY = re.compile(r"^\[autoplay\] entry player=(-?\d+) change=(-?\d+) commander=(-?\d+)")
 SAVED = re.compile(r'^Saved game "(.+)"\.$')
+# What a finished save holds: the game's committed changes (every player's) when it began.
+HELD = re.compile(r"^\[autoplay\] saved entries=(\d+)")
 SETUPS = ["players=2,mode=standard", "players=4,mode=commander,layout=Sides",
           "players=6,mode=commander,order=random,layout=AroundTheTable",
           "players=3,mode=commander,order=keep,layout=EndAndSides", "players=5,mode=standard"]
@@ -38,8 +40,13 @@ def parse_lines(data, entries, state):
             continue
         m = SAVED.match(line)
         if m:
-            state["saved_upto"] = len(entries)
             state["file"] = m.group(1)
+            continue
+        # A save is written off the UI thread and may finish after later commits were logged:
+        # it holds what it says, not every change logged before it finished.
+        m = HELD.match(line)
+        if m:
+            state["saved_total"] = int(m.group(1))
 
 
 def play_once(app, user_data, seed, rng, args, reopen=None):
@@ -49,7 +56,7 @@ def play_once(app, user_data, seed, rng, args, reopen=None):
     proc = subprocess.Popen([app, "--user-data", user_data] + args,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, bufsize=0)
     entries = []   # (player, change, commander) in commit order
-    state = {"saved_upto": None, "file": reopen}
+    state = {"saved_total": None, "file": reopen}
     deadline = time.monotonic() + rng.uniform(2.0, 4.0)
     # Most runs are killed right after a commit, while its save is being written.
     kill_after = rng.randint(2, 12) if rng.random() < 0.7 else None
@@ -81,7 +88,7 @@ def play_once(app, user_data, seed, rng, args, reopen=None):
     # Lines that were already written before the kill still count.
     parse_lines(buffer + (proc.stdout.read() or b""), entries, state)
     err = proc.stderr.read().decode("utf-8", "replace")
-    return entries, state["saved_upto"], state["file"], err
+    return entries, state["saved_total"], state["file"], err
 
 
 def read_game(path):
@@ -221,7 +228,9 @@ def main():
                     if name.startswith(".tableside-write-") and name.endswith(".partial"):
                         os.remove(os.path.join(games_dir, name))
                 disk.fill()
-            entries, saved_upto, file_name, err = play_once(app, user_data, rng.randrange(1 << 30), rng, args, reopen)
+            entries, saved_total, file_name, err = play_once(app, user_data, rng.randrange(1 << 30), rng, args, reopen)
+            # The last finished save's changes, less those the file held before this run.
+            saved_upto = None if saved_total is None else max(0, saved_total - sum(len(h) for h in base.values()))
             if full_disk:
                 disk.free()
             label = f"run {run}"
