@@ -454,6 +454,7 @@ public:
 #ifdef Q_OS_LINUX
         const int creator_cpu = ::sched_getcpu();
         cpu_set_t allowed;
+        CPU_ZERO(&allowed);
         std::vector<int> others;
         if (creator_cpu >= 0 && ::sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
             for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
