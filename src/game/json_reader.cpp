@@ -100,13 +100,8 @@ bool JsonReader::next_key_in_full(std::string_view& key)
 
 bool JsonReader::next_element()
 {
-    if (_failed)
+    if (!more_input())
         return false;
-    skip_space();
-    if (_pos >= _end) {
-        _failed = true;
-        return false;
-    }
     if (*_pos == ']') {
         ++_pos;
         --_depth;

@@ -67,13 +67,8 @@ public:
     // Inline: a saved game has thousands of keys.
     bool next_key(std::string_view& key)
     {
-        if (_failed)
+        if (!more_input())
             return false;
-        skip_space();
-        if (_pos >= _end) {
-            _failed = true;
-            return false;
-        }
         const bool first = _first[size_t(_depth)] != 0;
         if (*_pos == '}') {
             ++_pos;
@@ -193,6 +188,18 @@ private:
         while (p < _end && (char_class[static_cast<unsigned char>(*p)] & Space))
             ++p;
         _pos = p;
+    }
+    // Past white space to the next byte: false once failed, and a failure at the end of the
+    // input, where a key, an element or a closing bracket was due.
+    bool more_input()
+    {
+        if (_failed)
+            return false;
+        skip_space();
+        if (_pos < _end)
+            return true;
+        _failed = true;
+        return false;
     }
     bool expect(char c)
     {
