@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <utility>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -125,8 +124,6 @@ struct LoadedFile
     QString name;
     GameDataPtr game;
     bool bad_player = false;
-    // The game's start time, year first, for the sort; taken on the thread that read it.
-    std::array<int, 6> start{};
 };
 
 // The games directory, opened once: each file is then opened relative to it, which spares the
@@ -266,9 +263,6 @@ LoadedFile parse_game_file(const GamesDirectory& dir, const QString& name, const
         return out;
     }
     game->set_file_name(name);
-    static const char* const fields[] = {"year", "month", "day", "hour", "minute", "second"};
-    for (size_t f = 0; f < 6; ++f)
-        out.start[f] = DateTimeUtilities::field(game->game_start_time(), fields[f]);
     out.game = game;
     return out;
 }
@@ -319,12 +313,13 @@ struct Game::LoadResult
 namespace {
 
 // Oldest first, so that the last known game is the most recent one; the file name breaks ties.
-// The files' games, with the start times their readers took.
+// Their start keys were taken as the files were read, so the sort reads no JSON.
 QList<GameDataPtr> sort_by_start_time(std::vector<LoadedFile*>& files)
 {
     std::stable_sort(files.begin(), files.end(), [](const LoadedFile* a, const LoadedFile* b) {
-        if (a->start != b->start)
-            return a->start < b->start;
+        const qint64 a_start = a->game->start_sort_key(), b_start = b->game->start_sort_key();
+        if (a_start != b_start)
+            return a_start < b_start;
         return a->game->file_name() < b->game->file_name();
     });
     QList<GameDataPtr> games;
