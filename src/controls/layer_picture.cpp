@@ -135,6 +135,7 @@ public:
         setOwnsTexture(false);
     }
     void set_provider(QSGTextureProvider* provider) { _provider = provider; }
+    void set_opaque(bool opaque) { _opaque = opaque; }
 
     void preprocess() override
     {
@@ -143,7 +144,7 @@ public:
         const bool drawn = dynamic && dynamic->updateTexture();
         if (!layer)
             return;
-        QSGTexture* shown = _copy.update(_window, layer, drawn, false);
+        QSGTexture* shown = _copy.update(_window, layer, drawn, _opaque);
         if (!shown)
             shown = layer;
         if (texture() != shown) {
@@ -160,6 +161,7 @@ private:
     QQuickWindow* _window;
     QPointer<QSGTextureProvider> _provider;
     BgraCopy _copy;
+    bool _opaque = false;
 };
 
 } // namespace
@@ -181,6 +183,15 @@ void LayerPicture::set_source(QQuickItem* source)
     Q_EMIT source_changed();
 }
 
+void LayerPicture::set_opaque(bool opaque)
+{
+    if (_opaque == opaque)
+        return;
+    _opaque = opaque;
+    update();
+    Q_EMIT opaque_changed();
+}
+
 QSGNode* LayerPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<PictureNode*>(old);
@@ -200,6 +211,7 @@ QSGNode* LayerPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (!node)
         node = new PictureNode(window(), provider);
     node->set_provider(provider);
+    node->set_opaque(_opaque);
     node->setRect(boundingRect());
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     // Until its first preprocess the node shows the layer itself.
