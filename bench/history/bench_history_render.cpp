@@ -98,7 +98,7 @@ int run_scenario(const QString& scenario)
         // first pass left it.
         if (FrameBench::round_index() != 0) {
             frames = FrameBench::measure(window, 1);
-            extra = {-1, -1, -1, 0};
+            extra = {-1, -1, -1, 0, 0};
         } else {
             HistorySamples::add_games(game, 5000);
             SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
@@ -117,12 +117,14 @@ int run_scenario(const QString& scenario)
             const double start_mib = FrameBench::resident_kib() / 1024.0;
             const double step = list->height();
             int passes_frames = 0;
+            int max_cards = 0;
             auto pass = [&](bool down) {
                 const char* end = down ? "atYEnd" : "atYBeginning";
                 while (!list->property(end).toBool() && passes_frames < 20000) {
                     const double y = list->property("contentY").toDouble();
                     list->setProperty("contentY", down ? y + step : y - step);
                     frames.append(FrameBench::measure(window, 1));
+                    max_cards = std::max(max_cards, GameHistoryCard::live_cards());
                     ++passes_frames;
                 }
             };
@@ -130,7 +132,7 @@ int run_scenario(const QString& scenario)
             const double down_mib = FrameBench::resident_kib() / 1024.0;
             pass(false);
             const double back_mib = FrameBench::resident_kib() / 1024.0;
-            extra = {start_mib, down_mib, back_mib, double(passes_frames)};
+            extra = {start_mib, down_mib, back_mib, double(passes_frames), double(max_cards)};
         }
     } else if (scenario == QLatin1String("menu_fade") || scenario == QLatin1String("game_idle")) {
         game.set_current_game(FrameBench::started_game(game, QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable")));
@@ -202,8 +204,8 @@ void report(const FrameBench::Runs& runs)
     if (!scroll.isEmpty() && scroll.first().extra.value(0) >= 0) {
         const QList<double>& e = scroll.first().extra;
         std::printf("  resident memory scrolling all 5,000 cards to the end and back (%.0f frames): %.1f MiB,"
-                    " %.1f at the end, %.1f back at the top (%+.1f on the way back)\n",
-                    e.value(3), e.value(0), e.value(1), e.value(2), e.value(2) - e.value(1));
+                    " %.1f at the end, %.1f back at the top (%+.1f on the way back); cards alive: at most %.0f\n",
+                    e.value(3), e.value(0), e.value(1), e.value(2), e.value(2) - e.value(1), e.value(4));
     }
 }
 
