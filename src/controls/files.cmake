@@ -6,6 +6,7 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/rounded_box.h src/controls/rounded_box.cpp
     src/controls/image_node.h
     src/controls/flat_fallback.h
+    src/controls/bgra_copy.h src/controls/bgra_copy.cpp
     src/controls/tab_fence.h src/controls/tab_fence.cpp
     src/controls/layer_picture.h src/controls/layer_picture.cpp
 )
