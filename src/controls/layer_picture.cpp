@@ -1,126 +1,11 @@
 #include "layer_picture.h"
 
+#include "bgra_copy.h"
+
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSGSimpleTextureNode>
 #include <QSGTextureProvider>
-#include <atomic>
-
-#if QT_CONFIG(opengl)
-#include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
-#include <qsgtexture_platform.h>
-#endif
-
-#ifndef GL_BGRA
-#define GL_BGRA 0x80E1
-#endif
-
-namespace {
-
-std::atomic<int> copy_count{0};
-
-} // namespace
-
-BgraCopy::~BgraCopy()
-{
-    release();
-}
-
-int BgraCopy::copies()
-{
-    return copy_count.load();
-}
-
-QSGTexture* BgraCopy::update(QQuickWindow* window, QSGTexture* layer, bool drawn, bool opaque)
-{
-#if QT_CONFIG(opengl)
-    if (_failed || !layer || window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
-        return nullptr;
-    auto* native = layer->nativeInterface<QNativeInterface::QSGOpenGLTexture>();
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    // Desktop OpenGL 3 or later: the framebuffer blit, and BGRA textures without an extension.
-    if (!native || !context || context->isOpenGLES() || context->format().majorVersion() < 3) {
-        _failed = true;
-        return nullptr;
-    }
-    const QSize size = layer->textureSize();
-    const bool remake = !_texture || size != _size || opaque != _opaque;
-    if (!drawn && !remake)
-        return _texture.get();
-    QOpenGLExtraFunctions* gl = context->extraFunctions();
-    // Qt's own recorded commands (the layer's drawing among them) run first.
-    window->beginExternalCommands();
-    if (remake) {
-        _texture.reset();
-        if (_name)
-            gl->glDeleteTextures(1, &_name);
-        gl->glGenTextures(1, &_name);
-        gl->glBindTexture(GL_TEXTURE_2D, _name);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // Unsized, with BGRA data: the driver keeps it in BGRA order.
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                         nullptr);
-        gl->glBindTexture(GL_TEXTURE_2D, 0);
-        if (!_framebuffers[0])
-            gl->glGenFramebuffers(2, _framebuffers);
-        _size = size;
-    }
-    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[0]);
-    gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, native->nativeTexture(), 0);
-    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffers[1]);
-    gl->glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
-    const bool complete = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE
-                          && gl->glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        gl->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    // The layer's texture is not left attached: it may go before this copy does.
-    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[0]);
-    gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
-    window->endExternalCommands();
-    if (!complete) {
-        _failed = true;
-        release();
-        return nullptr;
-    }
-    ++copy_count;
-    if (remake) {
-        _opaque = opaque;
-        _texture.reset(QNativeInterface::QSGOpenGLTexture::fromNative(
-            _name, window, size, opaque ? QQuickWindow::CreateTextureOptions{} : QQuickWindow::TextureHasAlphaChannel));
-    }
-    return _texture.get();
-#else
-    Q_UNUSED(window);
-    Q_UNUSED(layer);
-    Q_UNUSED(drawn);
-    Q_UNUSED(opaque);
-    return nullptr;
-#endif
-}
-
-void BgraCopy::release()
-{
-    _texture.reset();
-#if QT_CONFIG(opengl)
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context)
-        return;
-    QOpenGLExtraFunctions* gl = context->extraFunctions();
-    if (_name)
-        gl->glDeleteTextures(1, &_name);
-    _name = 0;
-    if (_framebuffers[0])
-        gl->glDeleteFramebuffers(2, _framebuffers);
-    _framebuffers[0] = _framebuffers[1] = 0;
-#endif
-}
 
 namespace {
 
@@ -129,7 +14,7 @@ namespace {
 class PictureNode : public QSGSimpleTextureNode
 {
 public:
-    PictureNode(QQuickWindow* window, QSGTextureProvider* provider) : _window(window), _provider(provider)
+    PictureNode(QQuickWindow* window, QSGTextureProvider* provider) : _provider(provider), _copy(window)
     {
         setFlag(QSGNode::UsePreprocess);
         setOwnsTexture(false);
@@ -144,7 +29,7 @@ public:
         const bool drawn = dynamic && dynamic->updateTexture();
         if (!layer)
             return;
-        QSGTexture* shown = _copy.update(_window, layer, drawn, _opaque);
+        QSGTexture* shown = _copy.update(layer, drawn, _opaque, filtering());
         if (!shown)
             shown = layer;
         if (texture() != shown) {
@@ -158,7 +43,6 @@ public:
     }
 
 private:
-    QQuickWindow* _window;
     QPointer<QSGTextureProvider> _provider;
     BgraCopy _copy;
     bool _opaque = false;

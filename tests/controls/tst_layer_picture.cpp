@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "bgra_copy.h"
 #include "layer_picture.h"
 #include "qml_fixture.h"
 
