@@ -112,6 +112,7 @@ PlayerGameComponent {
             source: root.backdrop_source
             source_rect: root.backdrop_cell
             corner_radius: root.glow_corner_radius
+            turn: root.content_rotation
         }
 
         // Whose turn it is, seen from every seat: a ring in the player's colour round the panel.
