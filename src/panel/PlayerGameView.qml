@@ -112,6 +112,7 @@ PlayerGameComponent {
             source: root.backdrop_source
             source_rect: root.backdrop_cell
             corner_radius: root.glow_corner_radius
+            turn: root.content_rotation
         }
 
         // Whose turn it is, seen from every seat: a ring in the player's colour round the panel.
@@ -822,6 +823,12 @@ PlayerGameComponent {
                 contentWidth: width
                 contentHeight: rows.height
                 boundsBehavior: Flickable.StopAtBounds
+                // The rows' − and + boxes, under all of the rows (see CommanderRow).
+                Item {
+                    id: row_boxes
+                    width: rows.width
+                    height: rows.height
+                }
                 Column {
                     id: rows
                     width: rows_flick.width
@@ -839,6 +846,7 @@ PlayerGameComponent {
                         CommanderRow {
                             required property CommanderComponent modelData
                             row: modelData
+                            box_layer: row_boxes
                             width: rows.width
                             line_height: rows.line_height
                             name_height: rows.name_height

@@ -5,75 +5,116 @@
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 #include <algorithm>
+#include <cmath>
 #include <QSGTexture>
 #include <QSGTextureProvider>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "bgra_copy.h"
 
 namespace {
 
-// The texture drawn without blending: where the cell is opaque (everywhere but its rounded
-// corners) the rasterizer then writes each pixel once rather than reading it back to blend.
-// The renderer still blends it under an opacity below one, as the shader keeps the opacity.
-class OpaqueCellMaterial : public QSGTextureMaterial
+// The cells of one texture share one copy of it, made once per frame in which it was drawn.
+std::shared_ptr<BgraCopy> shared_copy(QQuickWindow* window, QSGTexture* texture)
 {
-public:
-    OpaqueCellMaterial() { setFlag(Blending, false); }
-    QSGMaterialType* type() const override
-    {
-        static QSGMaterialType type;
-        return &type;
+    static std::mutex mutex;
+    static std::map<QSGTexture*, std::weak_ptr<BgraCopy>> copies;
+    const std::lock_guard lock(mutex);
+    for (auto it = copies.begin(); it != copies.end();)
+        it = it->second.expired() ? copies.erase(it) : std::next(it);
+    std::weak_ptr<BgraCopy>& entry = copies[texture];
+    std::shared_ptr<BgraCopy> copy = entry.lock();
+    if (!copy) {
+        copy = std::make_shared<BgraCopy>(window);
+        entry = copy;
     }
-};
+    return copy;
+}
 
 // Holds the two parts of the quad (the opaque inside and the corners, which show what lies
 // under them) and brings the shared texture up to date before each frame is drawn: the
-// texture's own item has no size and draws nothing, so no node of its own does it.
+// texture's own item has no size and draws nothing, so no node of its own does it. Under
+// OpenGL the quad samples the texture's BGRA copy, which the software rasterizer stretches
+// with linear filtering on its fast path: about half the cost of sampling the texture itself.
 class CellNode : public QSGNode
 {
 public:
-    CellNode()
+    explicit CellNode(QQuickWindow* window) : window(window)
     {
         setFlag(UsePreprocess, true);
-        inside = make_part(new OpaqueCellMaterial);
-        corners = make_part(new QSGTextureMaterial);
+        // The inside is drawn without blending: where the cell is opaque (everywhere but its
+        // rounded corners) the rasterizer writes each pixel once rather than reading it back.
+        inside = make_part(false);
+        corners = make_part(true);
     }
     void set_cell(QSGTexture* new_texture, const QRectF& sampled)
     {
+        if (texture != new_texture) {
+            // The texture itself until the next frame's copy; the old copy may go now.
+            show(new_texture);
+            copy = window ? shared_copy(window, new_texture) : nullptr;
+        }
         texture = new_texture;
         cell = sampled;
         built_for = texture->textureSize();
-        for (QSGGeometryNode* part : {inside, corners}) {
-            static_cast<QSGTextureMaterial*>(part->material())->setTexture(texture);
-            part->markDirty(QSGNode::DirtyMaterial);
-        }
         build();
     }
     void preprocess() override
     {
-        if (auto* dynamic = qobject_cast<QSGDynamicTexture*>(texture))
-            dynamic->updateTexture();
+        auto* dynamic = qobject_cast<QSGDynamicTexture*>(texture);
+        const bool drawn = dynamic && dynamic->updateTexture();
         // The texture takes a new size only here, after the cell was set: the texture
         // coordinates are fractions of its size and must follow.
         if (texture && texture->textureSize() != built_for)
             set_cell(texture, cell);
+        QSGTexture* copied =
+            copy && texture ? copy->update(texture, drawn, !texture->hasAlphaChannel(), QSGTexture::Linear) : nullptr;
+        show(copied ? copied : texture);
     }
 
+    QQuickWindow* window = nullptr;
     QSGTexture* texture = nullptr;
+    std::shared_ptr<BgraCopy> copy;
+    QSGTexture* shown = nullptr;
     QRectF cell;
     QRectF rect;
     qreal corner = 0;
+    int quarters = 0;
     QSize built_for;
 
 private:
-    QSGGeometryNode* make_part(QSGTextureMaterial* material)
+    void show(QSGTexture* t)
     {
-        material->setFiltering(QSGTexture::Linear);
+        if (shown == t)
+            return;
+        shown = t;
+        for (QSGGeometryNode* part : {inside, corners}) {
+            static_cast<QSGOpaqueTextureMaterial*>(part->material())->setTexture(t);
+            static_cast<QSGOpaqueTextureMaterial*>(part->opaqueMaterial())->setTexture(t);
+            part->markDirty(QSGNode::DirtyMaterial);
+        }
+    }
+    // Two materials: at full opacity one that leaves the opacity out, whose plain texture
+    // lookup the software rasterizer runs on its fast path; below it one that applies it (the
+    // renderer then blends the inside too).
+    QSGGeometryNode* make_part(bool blended)
+    {
+        auto* material = new QSGTextureMaterial;
+        auto* opaque = new QSGOpaqueTextureMaterial;
+        for (QSGOpaqueTextureMaterial* m : {static_cast<QSGOpaqueTextureMaterial*>(material), opaque}) {
+            m->setFlag(QSGMaterial::Blending, blended);
+            m->setFiltering(QSGTexture::Linear);
+        }
         auto* part = new QSGGeometryNode;
         part->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0,
                                           QSGGeometry::UnsignedShortType));
         part->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
         part->setFlag(QSGNode::OwnsGeometry);
         part->setMaterial(material);
-        part->setFlag(QSGNode::OwnsMaterial);
+        part->setOpaqueMaterial(opaque);
+        part->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsOpaqueMaterial);
         appendChildNode(part);
         return part;
     }
@@ -86,8 +127,16 @@ private:
         const qreal c = std::clamp(corner, 0.0, std::min(rect.width(), rect.height()) / 2);
         const qreal xs[4] = {rect.left(), rect.left() + c, rect.right() - c, rect.right()};
         const qreal ys[4] = {rect.top(), rect.top() + c, rect.bottom() - c, rect.bottom()};
-        auto texel_x = [&](qreal x) { return (cell.left() + (x - rect.left()) / rect.width() * cell.width()) / size.width(); };
-        auto texel_y = [&](qreal y) { return (cell.top() + (y - rect.top()) / rect.height() * cell.height()) / size.height(); };
+        // Where a point of the item lies in the cell, which holds the backdrop turned as the
+        // screen shows it.
+        auto texel = [&](qreal x, qreal y) {
+            const qreal u = (x - rect.left()) / rect.width();
+            const qreal v = (y - rect.top()) / rect.height();
+            const QPointF seen[4] = {{u, v}, {1 - v, u}, {1 - u, 1 - v}, {v, 1 - u}};
+            const QPointF f = seen[quarters];
+            return QPointF((cell.left() + f.x() * cell.width()) / size.width(),
+                           (cell.top() + f.y() * cell.height()) / size.height());
+        };
         struct Span { int x0, y0, x1, y1; };
         const Span inside_spans[3] = {{0, 1, 3, 2}, {1, 0, 2, 1}, {1, 2, 2, 3}};
         const Span corner_spans[4] = {{0, 0, 1, 1}, {2, 0, 3, 1}, {0, 2, 1, 3}, {2, 2, 3, 3}};
@@ -101,9 +150,10 @@ private:
                 const Span& s = spans[k];
                 const qreal px[2] = {xs[s.x0], xs[s.x1]};
                 const qreal py[2] = {ys[s.y0], ys[s.y1]};
-                for (int i = 0; i < 4; ++i)
-                    v[k * 4 + i].set(float(px[i & 1]), float(py[i >> 1]), float(texel_x(px[i & 1])),
-                                     float(texel_y(py[i >> 1])));
+                for (int i = 0; i < 4; ++i) {
+                    const QPointF t = texel(px[i & 1], py[i >> 1]);
+                    v[k * 4 + i].set(float(px[i & 1]), float(py[i >> 1]), float(t.x()), float(t.y()));
+                }
                 const quint16 b = quint16(k * 4);
                 const quint16 quad[6] = {b, quint16(b + 1), quint16(b + 2), quint16(b + 2), quint16(b + 1), quint16(b + 3)};
                 std::copy(quad, quad + 6, index + k * 6);
@@ -154,6 +204,15 @@ void BackdropCell::set_corner_radius(qreal radius)
     Q_EMIT corner_radius_changed();
 }
 
+void BackdropCell::set_turn(qreal turn)
+{
+    if (_turn == turn)
+        return;
+    _turn = turn;
+    update();
+    Q_EMIT turn_changed();
+}
+
 void BackdropCell::set_source_rect(const QRectF& rect)
 {
     if (_source_rect == rect)
@@ -176,7 +235,7 @@ QSGNode* BackdropCell::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return nullptr;
     }
     if (!node) {
-        node = new CellNode;
+        node = new CellNode(window());
         // A new texture (a new size) comes with the provider's signal, on the render thread.
         connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -184,6 +243,7 @@ QSGNode* BackdropCell::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     node->rect = boundingRect();
     // Past the rounded corner and the two texels that linear sampling blends it over.
     node->corner = _corner_radius + 6.0;
+    node->quarters = ((int(std::lround(_turn / 90.0)) % 4) + 4) % 4;
     node->set_cell(texture, sampled_rect(_source_rect));
     return node;
 }

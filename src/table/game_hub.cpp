@@ -8,6 +8,7 @@
 #include <QQuickPaintedItem>
 #include <QSequentialAnimationGroup>
 #include <cmath>
+#include <numbers>
 
 #include "game.h"
 #include "palette.h"
@@ -59,7 +60,25 @@ void GameHub::componentComplete()
     if (Game* manager = Game::instance())
         _game = manager->current_game();
     if (_game)
-        connect(_game.get(), &GameData::game_duration_updated, this, &GameHub::progress_changed);
+        connect(_game.get(), &GameData::game_duration_updated, this, &GameHub::update_progress);
+    update_progress();
+}
+
+double GameHub::shown_progress_for(int game_duration)
+{
+    // The ring's end moves by whole pixels of the face's texture: about one step every five
+    // seconds, so a table left alone draws a frame that often rather than every second.
+    const double ring_radius = hub_size / 2 - ring_inset - ring_width / 2;
+    static const double steps = std::round(2 * std::numbers::pi * ring_radius * HubFace::texture_factor);
+    return std::floor(progress_for(game_duration) * steps) / steps;
+}
+
+void GameHub::update_progress()
+{
+    const double progress = _game ? shown_progress_for(_game->game_duration()) : 0.0;
+    if (progress == _progress)
+        return;
+    _progress = progress;
     Q_EMIT progress_changed();
 }
 
@@ -69,10 +88,6 @@ double GameHub::progress_for(int game_duration)
     return seconds / seconds_per_ring;
 }
 
-double GameHub::progress() const
-{
-    return _game ? progress_for(_game->game_duration()) : 0.0;
-}
 
 void GameHub::set_accent_color(const QColor& color)
 {

@@ -47,6 +47,8 @@ public:
 
     // The share of the current hour of play, 0 to below 1.
     static double progress_for(int game_duration);
+    // The share the ring shows: `progress_for` in whole steps the ring's drawing can tell apart.
+    static double shown_progress_for(int game_duration);
     // Draws the hub (halo, body, border, track, ring, dots) round the centre.
     static void draw(QPainter* painter, const QPointF& center, double progress, const QColor& accent);
 
@@ -56,7 +58,7 @@ public:
 
     QColor accent_color() const { return _accent_color; }
     void set_accent_color(const QColor& color);
-    double progress() const;
+    double progress() const { return _progress; }
     qreal get_hub_size() const { return hub_size; }
     qreal get_halo_size() const { return halo_size; }
     bool is_down() const { return _down; }
@@ -74,9 +76,11 @@ protected:
 
 private:
     void animate_press(bool down);
+    void update_progress();
 
     QColor _accent_color = default_accent_color();
     GameDataPtr _game;
+    double _progress = 0.0;
     HubFace* _face = nullptr;
     QPointer<QPropertyAnimation> _press_animation;
     QPointer<QSequentialAnimationGroup> _appear_animation;

@@ -89,6 +89,14 @@ private Q_SLOTS:
         game->set_game_duration(1800);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(hub->progress(), 0.5);
+        // The ring moves by whole pixels of its drawing, not every second: a table left alone
+        // redraws every few seconds.
+        game->set_game_duration(1801);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(hub->progress(), 0.5);
+        game->set_game_duration(1806);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(hub->progress() > 0.5 && hub->progress() <= GameHub::progress_for(1806));
     }
 
     void drawing()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSGTexture>
+#include <QSize>
+#include <memory>
+
+class QQuickWindow;
+
+// A copy of a layer's texture kept in the window's own pixel order (BGRA), made on the GPU.
+// Mesa's software rasterizer draws a BGRA texture on its fast path, pixel for pixel or
+// stretched with linear filtering alike, where a layer's own RGBA texture goes through its
+// general texture sampling at two to three times the cost. Only desktop OpenGL 3 or later can
+// copy (a framebuffer blit); elsewhere `update` gives nothing and the layer is shown itself.
+// Lives on the render thread, with the window's context current when it is used or destroyed.
+class BgraCopy
+{
+public:
+    explicit BgraCopy(QQuickWindow* window);
+    ~BgraCopy();
+    BgraCopy(const BgraCopy&) = delete;
+    BgraCopy& operator=(const BgraCopy&) = delete;
+
+    // Whether copies can be made here at all (the window renders with OpenGL).
+    bool copying() const { return _copying; }
+    // Brings the copy up to date with `layer` (`drawn`: the layer was drawn again since the
+    // last call) and gives it, or null where no copy can be made. The copy keeps the layer's
+    // rows in their order, so it is sampled as the layer would be.
+    QSGTexture* update(QSGTexture* layer, bool drawn, bool opaque, QSGTexture::Filtering filtering);
+    // Copies made since the program started (for the tests).
+    static int copies();
+
+private:
+    void release_texture();
+
+    QQuickWindow* _window;
+    std::unique_ptr<QSGTexture> _copy;
+    QSize _size;
+    bool _copying = false;
+    bool _copy_opaque = false;
+    unsigned int _texture = 0;
+    unsigned int _copied_from = 0; // the layer's own texture
+    unsigned int _framebuffers[2] = {0, 0};
+};
