@@ -86,7 +86,7 @@ GameScene {
         onShownChanged: if (shown) kept = true
         anchors.fill: parent
         active: (shown || kept) && scene.backdrops_shared
-        sourceComponent: TablePicture {
+        sourceComponent: LayerPicture {
             visible: table_picture.shown
             source: picture_source
             opaque: true

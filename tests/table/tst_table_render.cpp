@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "bgra_copy.h"
 #include "frame_driver.h"
 #include "frame_ticker.h"
 #include "game_scene.h"
@@ -18,7 +19,6 @@
 #include "palette.h"
 #include "player_game_component.h"
 #include "qml_fixture.h"
-#include "table_picture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -210,7 +210,7 @@ private Q_SLOTS:
                 QVERIFY2(differing < covered.width() * covered.height() / 50 && worst <= 32, qPrintable(seen));
         };
 
-        const int copies = TablePicture::copies();
+        const int copies = BgraCopy::copies();
         picture->setProperty("shown", true); // as the menu does, without its scrim over the table
         _frames->advance_frames(2);
         QObject* made = picture->property("item").value<QObject*>();
@@ -219,7 +219,7 @@ private Q_SLOTS:
         // Under OpenGL it is shown from a copy in the window's pixel order.
         const bool copied = _qml->window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
         if (copied)
-            QVERIFY(TablePicture::copies() > copies);
+            QVERIFY(BgraCopy::copies() > copies);
         expect_alike(covered, uncovered);
         if (QTest::currentTestFailed())
             return;
@@ -232,7 +232,7 @@ private Q_SLOTS:
         const QImage changed = _qml->window()->grabWindow();
         QVERIFY(changed.copy(area) != covered.copy(area));
         if (copied)
-            QVERIFY(TablePicture::copies() > copies + 1);
+            QVERIFY(BgraCopy::copies() > copies + 1);
 
         // Uncovered, the panels draw themselves again, and a change then shows; the picture is
         // kept for the next covering, which shows that change too.
@@ -245,13 +245,13 @@ private Q_SLOTS:
         _frames->advance_frames(2);
         const QImage changed_uncovered = _qml->window()->grabWindow();
         QVERIFY(changed_uncovered.copy(area) != changed.copy(area));
-        const int copies_before = TablePicture::copies();
+        const int copies_before = BgraCopy::copies();
         picture->setProperty("shown", true);
         _frames->advance_frames(2);
         QCOMPARE(picture->property("item").value<QObject*>(), made);
         const QImage covered_again = _qml->window()->grabWindow();
         if (copied)
-            QVERIFY(TablePicture::copies() > copies_before);
+            QVERIFY(BgraCopy::copies() > copies_before);
         expect_alike(covered_again, changed_uncovered);
     }
 
