@@ -47,11 +47,11 @@ const Layer layers[] = {
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: false; live: false }"},
     {"bgra_copy", "opaque picture through its BGRA copy",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
-     "TablePicture { anchors.fill: parent; source: t; opaque: true; ShaderEffectSource { id: t; width: 0; height: 0; "
+     "LayerPicture { anchors.fill: parent; source: t; opaque: true; ShaderEffectSource { id: t; width: 0; height: 0; "
      "sourceItem: s; smooth: false; live: false; textureSize: Qt.size(1080, 2340) } }"},
     {"bgra_blended", "see-through picture through its BGRA copy",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
-     "TablePicture { anchors.fill: parent; source: t; opaque: false; ShaderEffectSource { id: t; width: 0; height: 0; "
+     "LayerPicture { anchors.fill: parent; source: t; opaque: false; ShaderEffectSource { id: t; width: 0; height: 0; "
      "sourceItem: s; smooth: false; live: false; textureSize: Qt.size(1080, 2340) } }"},
     {"picture_x3", "picture drawn at a third, stretched",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "

@@ -3,6 +3,8 @@
 //   screen to its first frame on the screen, median of several openings);
 // - frame cost while flicking through the 5,000 games beside an empty Qt Quick window set up
 //   as the app's;
+// - resident memory while the list is scrolled through all 5,000 games to the end and back,
+//   a screenful a frame (first round only: it makes and drops every card twice);
 // - frame cost of the game menu fading in and out over a 6-player game, beside the same empty
 //   window and beside the game screen alone.
 // Each scenario runs in its own process, interleaved over rounds.
@@ -91,6 +93,47 @@ int run_scenario(const QString& scenario)
             max_cards = std::max(max_cards, GameHistoryCard::live_cards());
         });
         extra = {double(max_cards)};
+    } else if (scenario == QLatin1String("scroll_5000")) {
+        // Every card made and dropped twice: the resident memory must come back to where the
+        // first pass left it.
+        if (FrameBench::round_index() != 0) {
+            frames = FrameBench::measure(window, 1);
+            extra = {-1, -1, -1, 0, 0};
+        } else {
+            HistorySamples::add_games(game, 5000);
+            SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
+            root = FrameBench::make_app_canvas(engine, window);
+            if (!root)
+                return 1;
+            FrameBench::settle(window, 1.0);
+            QQuickItem* list = nullptr;
+            const QList<QQuickItem*> items = root->findChildren<QQuickItem*>();
+            for (QQuickItem* item : items) {
+                if (qstrcmp(item->metaObject()->className(), "QQuickListView") == 0)
+                    list = item;
+            }
+            if (!list)
+                return 1;
+            const double start_mib = FrameBench::resident_kib() / 1024.0;
+            const double step = list->height();
+            int passes_frames = 0;
+            int max_cards = 0;
+            auto pass = [&](bool down) {
+                const char* end = down ? "atYEnd" : "atYBeginning";
+                while (!list->property(end).toBool() && passes_frames < 20000) {
+                    const double y = list->property("contentY").toDouble();
+                    list->setProperty("contentY", down ? y + step : y - step);
+                    frames.append(FrameBench::measure(window, 1));
+                    max_cards = std::max(max_cards, GameHistoryCard::live_cards());
+                    ++passes_frames;
+                }
+            };
+            pass(true);
+            const double down_mib = FrameBench::resident_kib() / 1024.0;
+            pass(false);
+            const double back_mib = FrameBench::resident_kib() / 1024.0;
+            extra = {start_mib, down_mib, back_mib, double(passes_frames), double(max_cards)};
+        }
     } else if (scenario == QLatin1String("menu_fade") || scenario == QLatin1String("game_idle")) {
         game.set_current_game(FrameBench::started_game(game, QStringLiteral("players=6,mode=commander,order=manual,layout=AroundTheTable")));
         SceneSwitcher::instance()->set_scene_now(QStringLiteral("GameScene"));
@@ -157,6 +200,13 @@ void report(const FrameBench::Runs& runs)
     FrameBench::print_ratio("menu fade frame cost over the game screen alone", runs, menu, game);
     std::printf("  cards alive while flicking: at most %.0f\n",
                 runs.spread(flick, [](const FrameBench::Result& r) { return r.extra.value(0); }).max);
+    const QList<FrameBench::Result> scroll = runs.results.value(QStringLiteral("scroll_5000"));
+    if (!scroll.isEmpty() && scroll.first().extra.value(0) >= 0) {
+        const QList<double>& e = scroll.first().extra;
+        std::printf("  resident memory scrolling all 5,000 cards to the end and back (%.0f frames): %.1f MiB,"
+                    " %.1f at the end, %.1f back at the top (%+.1f on the way back); cards alive: at most %.0f\n",
+                    e.value(3), e.value(0), e.value(1), e.value(2), e.value(2) - e.value(1), e.value(4));
+    }
 }
 
 } // namespace
@@ -166,7 +216,7 @@ int main(int argc, char* argv[])
     return FrameBench::main(
         argc, argv,
         {QStringLiteral("empty"), QStringLiteral("open_10"), QStringLiteral("open_5000"), QStringLiteral("flick_5000"),
-         QStringLiteral("game_idle"), QStringLiteral("menu_fade")},
+         QStringLiteral("game_idle"), QStringLiteral("menu_fade"), QStringLiteral("scroll_5000")},
         run_scenario, report, [](QGuiApplication& app) {
             AppSetup::install_translations(app);
             AppSetup::load_fonts();

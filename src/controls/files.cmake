@@ -8,6 +8,7 @@ list(APPEND TABLESIDE_SOURCES
     src/controls/flat_fallback.h
     src/controls/bgra_copy.h src/controls/bgra_copy.cpp
     src/controls/tab_fence.h src/controls/tab_fence.cpp
+    src/controls/layer_picture.h src/controls/layer_picture.cpp
 )
 
 # Menu tile, animated and tinted buttons
@@ -37,6 +38,7 @@ list(APPEND TABLESIDE_QML
     src/controls/GenericPopupView.qml
     src/controls/SceneTransitionPromptView.qml
     src/controls/FocusRing.qml
+    src/controls/LayerPictureView.qml
 )
 list(APPEND TABLESIDE_SHADERS
     src/controls/rounded_box.vert

@@ -7,6 +7,7 @@
 #include <QSGMaterialShader>
 #include <QSGRectangleNode>
 #include <QSGRendererInterface>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -87,6 +88,68 @@ public:
     int compare(const QSGMaterial*) const override { return 0; }
 };
 
+// A node of one quad (two triangles) that owns its geometry and its material.
+QSGGeometryNode* quad_node(const QSGGeometry::AttributeSet& attributes, QSGMaterial* material)
+{
+    auto* node = new QSGGeometryNode;
+    auto* geometry = new QSGGeometry(attributes, 4, 6, QSGGeometry::UnsignedShortType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    const quint16 indices[6] = {0, 1, 2, 2, 1, 3};
+    std::memcpy(geometry->indexDataAsUShort(), indices, sizeof(indices));
+    node->setGeometry(geometry);
+    node->setFlag(QSGNode::OwnsGeometry);
+    node->setMaterial(material);
+    node->setFlag(QSGNode::OwnsMaterial);
+    return node;
+}
+
+// A box's nodes: one per piece of its frame (a band or a corner), then one per piece of its
+// flat inside (the middle, and the strips above and below it between the corners), so that
+// no node's bounds overlap another's. The renderer merges a draw into an earlier one only
+// when nothing drawn between them, merged or not, overlaps its bounds: a frame in one node
+// would cover its own inside, and the frames and the insides of a row of boxes would not
+// merge across the boxes.
+class BoxNode : public QSGNode
+{
+public:
+    void set_counts(int frame_count, int inside_count)
+    {
+        while (_frames.size() > frame_count)
+            drop(_frames);
+        while (_frames.size() < frame_count) {
+            QSGGeometryNode* frame = quad_node(box_attributes(), new RoundedBoxMaterial);
+            if (_insides.isEmpty())
+                appendChildNode(frame);
+            else
+                insertChildNodeBefore(frame, _insides.first());
+            _frames.append(frame);
+        }
+        while (_insides.size() > inside_count)
+            drop(_insides);
+        while (_insides.size() < inside_count) {
+            QSGGeometryNode* inside = quad_node(QSGGeometry::defaultAttributes_ColoredPoint2D(), new QSGVertexColorMaterial);
+            appendChildNode(inside);
+            _insides.append(inside);
+        }
+    }
+
+    QSGGeometryNode* frame(int i) const { return _frames.at(i); }
+    QSGGeometryNode* inside(int i) const { return _insides.at(i); }
+
+private:
+    template<typename Nodes>
+    void drop(Nodes& nodes)
+    {
+        QSGGeometryNode* node = nodes.back();
+        nodes.removeLast();
+        removeChildNode(node);
+        delete node;
+    }
+
+    QVarLengthArray<QSGGeometryNode*, 8> _frames;
+    QVarLengthArray<QSGGeometryNode*, 3> _insides;
+};
+
 void put_color(float* out, const QColor& c)
 {
     out[0] = float(c.redF());
@@ -150,33 +213,15 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     if (FlatFallback::needed(window()))
         return FlatFallback::node(window(), old_node, box, _color.alpha() > 0 ? _color : _border_color);
 
-    // Two children: the frame (edges, corners, border and shadow), drawn by the shader, and
-    // the plain inside, drawn flat. A software rasterizer pays for every pixel the shader
-    // covers, and most of a large box is only its fill. The inside's colour is in its vertices,
-    // so the insides of boxes of every colour share one material and merge into few draw calls.
-    auto* node = old_node && old_node->childCount() == 2 ? old_node : nullptr;
+    // The frame (edges, corners, border and shadow), drawn by the shader, and the plain inside,
+    // drawn flat. A software rasterizer pays for every pixel the shader covers, and most of a
+    // large box is only its fill. The inside's colour is in its vertices, so the insides of boxes
+    // of every colour share one material and merge into few draw calls.
+    auto* node = dynamic_cast<BoxNode*>(old_node);
     if (!node) {
         delete old_node;
-        node = new QSGNode;
-        auto* frame = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(box_attributes(), 0, 0, QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        frame->setGeometry(geometry);
-        frame->setFlag(QSGNode::OwnsGeometry);
-        frame->setMaterial(new RoundedBoxMaterial);
-        frame->setFlag(QSGNode::OwnsMaterial);
-        node->appendChildNode(frame);
-        auto* inside = new QSGGeometryNode;
-        auto* inside_geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
-        inside_geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        inside->setGeometry(inside_geometry);
-        inside->setFlag(QSGNode::OwnsGeometry);
-        inside->setMaterial(new QSGVertexColorMaterial);
-        inside->setFlag(QSGNode::OwnsMaterial);
-        node->appendChildNode(inside);
+        node = new BoxNode;
     }
-    auto* frame = static_cast<QSGGeometryNode*>(node->firstChild());
-    auto* inside = static_cast<QSGGeometryNode*>(node->lastChild());
 
     const qreal margin = spill();
     const QRectF drawn = box.adjusted(-margin, -margin, margin, margin);
@@ -226,26 +271,15 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
         frame_rects[frame_count++] = drawn;
     }
 
-    auto put_indices = [](quint16* indices, int quads) {
-        for (int q = 0; q < quads; ++q) {
-            const quint16 base = quint16(q * 4);
-            const quint16 quad[6] = {base, quint16(base + 1), quint16(base + 2), quint16(base + 2), quint16(base + 1),
-                                     quint16(base + 3)};
-            std::memcpy(indices + q * 6, quad, sizeof(quad));
-        }
-    };
-
-    QSGGeometry* geometry = frame->geometry();
-    if (geometry->vertexCount() != frame_count * 4)
-        geometry->allocate(frame_count * 4, frame_count * 6);
-    put_indices(geometry->indexDataAsUShort(), frame_count);
-    auto* vertices = static_cast<BoxVertex*>(geometry->vertexData());
+    node->set_counts(frame_count, inside_count);
     for (int q = 0; q < frame_count; ++q) {
+        QSGGeometryNode* frame = node->frame(q);
+        auto* vertices = static_cast<BoxVertex*>(frame->geometry()->vertexData());
         const QRectF& rect = frame_rects[q];
         const qreal xs[2] = {rect.left(), rect.right()};
         const qreal ys[2] = {rect.top(), rect.bottom()};
         for (int i = 0; i < 4; ++i) {
-            BoxVertex& v = vertices[q * 4 + i];
+            BoxVertex& v = vertices[i];
             v.x = float(xs[i & 1]);
             v.y = float(ys[i >> 1]);
             v.local_x = float(v.x - centre.x());
@@ -262,25 +296,22 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
             put_color(v.edge, _border_color);
             put_color(v.shade, _shadow_color);
         }
+        frame->markDirty(QSGNode::DirtyGeometry);
     }
-    frame->markDirty(QSGNode::DirtyGeometry);
 
-    QSGGeometry* inside_geometry = inside->geometry();
-    if (inside_geometry->vertexCount() != inside_count * 4)
-        inside_geometry->allocate(inside_count * 4, inside_count * 6);
-    put_indices(inside_geometry->indexDataAsUShort(), inside_count);
-    auto* points = inside_geometry->vertexDataAsColoredPoint2D();
     // Premultiplied, as the vertex-colour material takes them.
     const uchar a = uchar(_color.alpha());
     const auto pm = [a](int c) { return uchar((c * a + 127) / 255); };
     const uchar cr = pm(_color.red()), cg = pm(_color.green()), cb = pm(_color.blue());
     for (int q = 0; q < inside_count; ++q) {
+        QSGGeometryNode* inside = node->inside(q);
+        QSGGeometry::ColoredPoint2D* points = inside->geometry()->vertexDataAsColoredPoint2D();
         const QRectF& rect = inside_rects[q];
-        points[q * 4 + 0].set(float(rect.left()), float(rect.top()), cr, cg, cb, a);
-        points[q * 4 + 1].set(float(rect.right()), float(rect.top()), cr, cg, cb, a);
-        points[q * 4 + 2].set(float(rect.left()), float(rect.bottom()), cr, cg, cb, a);
-        points[q * 4 + 3].set(float(rect.right()), float(rect.bottom()), cr, cg, cb, a);
+        points[0].set(float(rect.left()), float(rect.top()), cr, cg, cb, a);
+        points[1].set(float(rect.right()), float(rect.top()), cr, cg, cb, a);
+        points[2].set(float(rect.left()), float(rect.bottom()), cr, cg, cb, a);
+        points[3].set(float(rect.right()), float(rect.bottom()), cr, cg, cb, a);
+        inside->markDirty(QSGNode::DirtyGeometry);
     }
-    inside->markDirty(QSGNode::DirtyGeometry);
     return node;
 }

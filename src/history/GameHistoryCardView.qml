@@ -39,7 +39,7 @@ GameHistoryCard {
     // The box and its lines are drawn once into a picture and again only when they change: a
     // flick moves the picture, the frame does not draw each label anew. The picture spans
     // whole device pixels (a pixel past the box for its smoothed edge), so it is drawn texel
-    // for pixel, without filtering.
+    // for pixel, without filtering (see LayerPictureView below).
     Item {
         id: picture
         readonly property real spill: 2
@@ -47,9 +47,6 @@ GameHistoryCard {
         y: -spill
         width: Math.ceil((card.width + 2 * spill) * card.pixel_scale) / card.pixel_scale
         height: Math.ceil((card.height + 2 * spill) * card.pixel_scale) / card.pixel_scale
-        layer.enabled: true
-        layer.smooth: card.scale !== 1
-        layer.textureSize: Qt.size(Math.round(width * card.pixel_scale), Math.round(height * card.pixel_scale))
 
         RoundedBox {
             x: picture.spill
@@ -195,7 +192,15 @@ GameHistoryCard {
                 }
             }
         }
-
+    }
+    LayerPictureView {
+        item: picture
+        x: picture.x
+        y: picture.y
+        width: picture.width
+        height: picture.height
+        smooth: card.scale !== 1
+        texture_size: Qt.size(Math.round(width * card.pixel_scale), Math.round(height * card.pixel_scale))
     }
 
     // Entrance: cards of an animated fill appear one after another, the ninth and later ones

@@ -14,6 +14,12 @@ Item {
     property alias bar_item: bar
     property alias name_item: inline_name
     property alias minus_item: minus
+    property alias plus_item: plus
+    // Where the − and + boxes are drawn: a layer under every row of the list, at the list's
+    // origin. Drawn there, the boxes of all rows merge into a few draw calls, and so do the
+    // texts over them; drawn in each row, each box would part the texts' draw calls, and each
+    // text the boxes'. Without a layer each button draws its own box.
+    property Item box_layer: null
 
     implicitHeight: (stacked_margin.visible ? stacked_margin.height : 0) + line.height
 
@@ -93,6 +99,7 @@ Item {
         }
         StepButton {
             id: minus
+            draws_box: !root.box_layer
             glyph: "-"
             tint: root.row.opponent_color
             anchors.right: value.left
@@ -122,6 +129,7 @@ Item {
         }
         StepButton {
             id: plus
+            draws_box: !root.box_layer
             glyph: "+"
             tint: root.row.opponent_color
             anchors.right: parent.right
@@ -135,4 +143,19 @@ Item {
             onClicked: root.row.click_plus()
         }
     }
+    // The − and + boxes in the box layer, where the row stands in it.
+    component LayerBox: RoundedBox {
+        required property StepButton button
+        parent: root.box_layer
+        x: root.x + line.x + button.x
+        y: root.y + line.y + button.y
+        width: button.width
+        height: button.height
+        radius: button.box_radius
+        color: button.box_color
+        border_width: button.box_border_width
+        border_color: button.box_border_color
+    }
+    LayerBox { button: minus }
+    LayerBox { button: plus }
 }

@@ -823,6 +823,12 @@ PlayerGameComponent {
                 contentWidth: width
                 contentHeight: rows.height
                 boundsBehavior: Flickable.StopAtBounds
+                // The rows' − and + boxes, under all of the rows (see CommanderRow).
+                Item {
+                    id: row_boxes
+                    width: rows.width
+                    height: rows.height
+                }
                 Column {
                     id: rows
                     width: rows_flick.width
@@ -840,6 +846,7 @@ PlayerGameComponent {
                         CommanderRow {
                             required property CommanderComponent modelData
                             row: modelData
+                            box_layer: row_boxes
                             width: rows.width
                             line_height: rows.line_height
                             name_height: rows.name_height

@@ -18,13 +18,21 @@ PressZone {
         owner_radius: 14
     }
 
-    RoundedBox {
-        anchors.fill: parent
-        radius: 14
+    // The box, for a list that draws it itself, under all of its rows' texts (CommanderRow).
+    property bool draws_box: true
+    readonly property real box_radius: 14
+    readonly property real box_border_width: 3
+    readonly property color box_color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.18 : 0.06)
+    readonly property color box_border_color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b,
+                                                      root.down ? 0.9 : (root.hovered ? 0.55 : 0.38))
 
-        color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.18 : 0.06)
-        border_width: 3
-        border_color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.down ? 0.9 : (root.hovered ? 0.55 : 0.38))
+    RoundedBox {
+        visible: root.draws_box
+        anchors.fill: parent
+        radius: root.box_radius
+        color: root.box_color
+        border_width: root.box_border_width
+        border_color: root.box_border_color
     }
     Text {
         anchors.centerIn: parent

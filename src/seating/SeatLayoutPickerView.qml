@@ -12,7 +12,7 @@ SeatLayoutPicker {
     property real pixel_scale: 1
 
     // The tiles change only when a layout is picked or the colours change; between those
-    // moments the frame draws their picture. The picture leaves room for the glow and spans
+    // moments the frame draws their picture (below). The picture leaves room for the glow and spans
     // whole device pixels, so it is drawn texel for pixel, without filtering.
     Item {
         id: picture
@@ -21,9 +21,6 @@ SeatLayoutPicker {
         y: -spill
         width: Math.ceil((tiles.width + 2 * spill) * picker.pixel_scale) / picker.pixel_scale
         height: Math.ceil((tiles.height + 2 * spill) * picker.pixel_scale) / picker.pixel_scale
-        layer.enabled: true
-        layer.smooth: false
-        layer.textureSize: Qt.size(Math.round(width * picker.pixel_scale), Math.round(height * picker.pixel_scale))
 
         Row {
             id: tiles
@@ -73,5 +70,13 @@ SeatLayoutPicker {
             }
             // qmllint enable unqualified
         }
+    }
+    LayerPictureView {
+        item: picture
+        x: picture.x
+        y: picture.y
+        width: picture.width
+        height: picture.height
+        texture_size: Qt.size(Math.round(width * picker.pixel_scale), Math.round(height * picker.pixel_scale))
     }
 }

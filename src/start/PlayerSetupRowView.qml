@@ -29,8 +29,9 @@ Item {
     }
 
     // The body is drawn once into a texture and again only when the row's content changes: a
-    // row that glides or lifts moves its picture, the frame does not draw it anew. The picture
-    // spans whole device pixels, so at rest it is drawn texel for pixel, without filtering.
+    // row that glides or lifts moves its picture (below), the frame does not draw it anew. The
+    // picture spans whole device pixels, so at rest it is drawn texel for pixel, without
+    // filtering.
     Item {
         id: body
         y: root.row.visual_offset
@@ -38,9 +39,6 @@ Item {
         height: Math.ceil(root.height * root.pixel_scale) / root.pixel_scale
         scale: root.row.lift_scale
         transformOrigin: Item.Center
-        layer.enabled: true
-        layer.smooth: root.row.lift_scale !== 1
-        layer.textureSize: Qt.size(Math.round(width * root.pixel_scale), Math.round(height * root.pixel_scale))
 
         Item {
             id: face
@@ -175,5 +173,15 @@ Item {
                 }
             }
         }
+    }
+    LayerPictureView {
+        item: body
+        y: body.y
+        width: body.width
+        height: body.height
+        scale: body.scale
+        transformOrigin: Item.Center
+        smooth: root.row.lift_scale !== 1
+        texture_size: Qt.size(Math.round(width * root.pixel_scale), Math.round(height * root.pixel_scale))
     }
 }
