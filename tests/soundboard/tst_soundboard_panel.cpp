@@ -2,6 +2,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "add_sound_popup.h"
@@ -77,6 +78,19 @@ QByteArray read(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The most a TCP connection's two socket buffers can hold once the kernel has grown them
+// (the largest receive and send buffer sizes it allows), or 8 MB each where it does not say.
+qint64 socket_buffers_bytes()
+{
+    auto largest = [](const char* path) {
+        const QList<QByteArray> sizes = read(QString::fromLatin1(path)).simplified().split(' ');
+        bool ok = false;
+        const qint64 size = sizes.size() == 3 ? sizes.last().toLongLong(&ok) : 0;
+        return ok ? size : 8LL * 1000 * 1000;
+    };
+    return largest("/proc/sys/net/ipv4/tcp_rmem") + largest("/proc/sys/net/ipv4/tcp_wmem");
 }
 
 } // namespace
@@ -626,10 +640,19 @@ private Q_SLOTS:
         // The older file of that name is whole, and nothing unfinished is left.
         QCOMPARE(read(target), QByteArray("older sound"));
         QCOMPARE(sound_folder(), (QStringList{QStringLiteral("bad.mp3"), QStringLiteral("soundboard.json")}));
-        // The transfer stopped at the cap (and what the sockets hold), not at the server's end.
-        if (kind == 6)
-            QVERIFY2(_server.body_bytes_sent() - sent_before < 60LL * 1000 * 1000,
-                     qPrintable(QString::number(_server.body_bytes_sent() - sent_before)));
+        // The transfer stopped at the cap (and what the sockets and the reply's own buffers
+        // hold), not at the server's end. A busy machine lets the kernel grow the buffers to
+        // their largest, tens of MB on some: the bound follows its settings, never past 150 MB
+        // of the 200 the server would send.
+        if (kind == 6) {
+            const qint64 bound = std::min(DownloadProgressPopupScreen::max_download_bytes + socket_buffers_bytes()
+                                              + 4LL * 1000 * 1000,
+                                          150LL * 1000 * 1000);
+            QVERIFY2(_server.body_bytes_sent() - sent_before < bound,
+                     qPrintable(QStringLiteral("%1 bytes sent, at most %2 expected")
+                                    .arg(_server.body_bytes_sent() - sent_before)
+                                    .arg(bound)));
+        }
         page.click(page.item("popup_view.download_view.cancel_button"));
         QVERIFY(!page.popup()->isVisible());
         QCOMPARE(page.panel->sounds_count(), 1);
