@@ -1,9 +1,10 @@
 // What one full-window layer of each kind costs the renderer per frame (1080 x 2340), beside
 // the empty window: the floor under the screens' own figures. Under Mesa's software rasterizer
 // the cost of a frame is the pixels it fills, and what fills them decides the price: a flat or
-// two-colour layer is cheap, a textured one (a picture of a screen, a glow drawn small and
-// stretched) costs several times more, and a layer cut into many small pieces costs more than
-// the same layer whole. Each scenario runs in its own process, interleaved over rounds, as the
+// two-colour layer is cheap, a textured one costs from a little more (a BGRA texture through a
+// plain texture lookup, even stretched) to several times more (a layer's own RGBA texture, or a
+// material that multiplies by the opacity), and a layer cut into many small pieces costs more
+// than the same layer whole. Each scenario runs in its own process, interleaved over rounds, as the
 // screens' benchmarks do. Run under Xvfb with Mesa (./dev bench).
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -46,7 +47,11 @@ const Layer layers[] = {
      "ShaderEffectSource { anchors.fill: parent; sourceItem: s; smooth: false; live: false }"},
     {"bgra_copy", "opaque picture through its BGRA copy",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
-     "TablePicture { anchors.fill: parent; source: t; opaque: true; ShaderEffectSource { id: t; width: 0; height: 0; "
+     "LayerPicture { anchors.fill: parent; source: t; opaque: true; ShaderEffectSource { id: t; width: 0; height: 0; "
+     "sourceItem: s; smooth: false; live: false; textureSize: Qt.size(1080, 2340) } }"},
+    {"bgra_blended", "see-through picture through its BGRA copy",
+     "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "
+     "LayerPicture { anchors.fill: parent; source: t; opaque: false; ShaderEffectSource { id: t; width: 0; height: 0; "
      "sourceItem: s; smooth: false; live: false; textureSize: Qt.size(1080, 2340) } }"},
     {"picture_x3", "picture drawn at a third, stretched",
      "Rectangle { id: s; anchors.fill: parent; visible: false; " GRADIENT " } "

@@ -47,6 +47,15 @@ int run_scenario(const QString& scenario)
     std::unique_ptr<QQuickItem> root;
     QList<double> extra;
     FrameBench::Frames frames;
+    // The history screen over 5,000 saved games, its entrance run out.
+    auto show_5000 = [&] {
+        HistorySamples::add_games(game, 5000);
+        SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
+        root = FrameBench::make_app_canvas(engine, window);
+        if (root)
+            FrameBench::settle(window, 1.0);
+        return root != nullptr;
+    };
 
     if (scenario.startsWith(QLatin1String("open_"))) {
         HistorySamples::add_games(game, scenario.mid(5).toInt());
@@ -68,12 +77,8 @@ int run_scenario(const QString& scenario)
         extra = {open.median_ms, open.max_ms};
         frames = FrameBench::measure(window, 10);
     } else if (scenario == QLatin1String("flick_5000")) {
-        HistorySamples::add_games(game, 5000);
-        SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
-        root = FrameBench::make_app_canvas(engine, window);
-        if (!root)
+        if (!show_5000())
             return 1;
-        FrameBench::settle(window, 1.0);
         // A finger dragging up the list, 36 px a frame, lifted and put down again every 40
         // frames so that the list keeps moving under it.
         const QPointF start(window.width() / 2.0, window.height() * 0.8);
@@ -100,12 +105,8 @@ int run_scenario(const QString& scenario)
             frames = FrameBench::measure(window, 1);
             extra = {-1, -1, -1, 0, 0};
         } else {
-            HistorySamples::add_games(game, 5000);
-            SceneSwitcher::instance()->set_scene_now(QStringLiteral("HistoryScene"));
-            root = FrameBench::make_app_canvas(engine, window);
-            if (!root)
+            if (!show_5000())
                 return 1;
-            FrameBench::settle(window, 1.0);
             QQuickItem* list = nullptr;
             const QList<QQuickItem*> items = root->findChildren<QQuickItem*>();
             for (QQuickItem* item : items) {

@@ -18,7 +18,7 @@ namespace {
 std::atomic<int> copy_count{0};
 }
 
-BgraCopy::BgraCopy(QQuickWindow* window) : _window(window)
+BgraCopy::BgraCopy(QQuickWindow* window, Method method) : _window(window), _method(method)
 {
 #if QT_CONFIG(opengl)
     _copying = window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
@@ -83,13 +83,30 @@ QSGTexture* BgraCopy::update(QSGTexture* layer, bool drawn, bool opaque, QSGText
     }
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[0]);
     gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, native->nativeTexture(), 0);
-    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffers[1]);
-    gl->glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    const bool complete = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE
-                          && gl->glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        gl->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
+    bool complete = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && _method == Method::Readback) {
+        // Read back in the layer's own order and written in again, where the driver turns the
+        // rows to BGRA on the CPU: no shader of the driver's own is built for it.
+        _pixels.resize(qsizetype(size.width()) * size.height() * 4);
+        gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        gl->glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+        gl->glBindTexture(GL_TEXTURE_2D, _texture);
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            _pixels.constData());
+        gl->glBindTexture(GL_TEXTURE_2D, 0);
+    } else if (complete) {
+        gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffers[1]);
+        gl->glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+        complete = gl->glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete) {
+            gl->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
     }
     gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
     _window->endExternalCommands();
@@ -99,7 +116,9 @@ QSGTexture* BgraCopy::update(QSGTexture* layer, bool drawn, bool opaque, QSGText
         return nullptr;
     }
     ++copy_count;
+    ++_made;
     if (remake) {
+        ++_generation;
         _copy_opaque = opaque;
         _copy.reset(QNativeInterface::QSGOpenGLTexture::fromNative(
             _texture, _window, size, opaque ? QQuickWindow::CreateTextureOptions{} : QQuickWindow::TextureHasAlphaChannel));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSGTexture>
 #include <QSize>
 #include <memory>
@@ -15,7 +16,15 @@ class QQuickWindow;
 class BgraCopy
 {
 public:
-    explicit BgraCopy(QQuickWindow* window);
+    enum class Method {
+        // A framebuffer blit: fast for a large layer, but the software rasterizer builds
+        // shaders of its own for it the first time, several MB of code and data kept resident.
+        Blit,
+        // Read back and written in again through the CPU: for a small layer copied often, at
+        // no memory beyond the copy and its pixels.
+        Readback,
+    };
+    explicit BgraCopy(QQuickWindow* window, Method method = Method::Blit);
     ~BgraCopy();
     BgraCopy(const BgraCopy&) = delete;
     BgraCopy& operator=(const BgraCopy&) = delete;
@@ -26,17 +35,25 @@ public:
     // last call) and gives it, or null where no copy can be made. The copy keeps the layer's
     // rows in their order, so it is sampled as the layer would be.
     QSGTexture* update(QSGTexture* layer, bool drawn, bool opaque, QSGTexture::Filtering filtering);
-    // Copies made since the program started (for the tests).
+    // Copies made since the program started (for the tests), and by this one.
     static int copies();
+    int made() const { return _made; }
+    // Goes up each time the copy is a new texture (a new size, say): a node showing the copy
+    // must take it again even where the new one sits at the old one's address.
+    int generation() const { return _generation; }
 
 private:
     void release_texture();
 
     QQuickWindow* _window;
+    Method _method;
+    QByteArray _pixels;
     std::unique_ptr<QSGTexture> _copy;
     QSize _size;
     bool _copying = false;
     bool _copy_opaque = false;
+    int _made = 0;
+    int _generation = 0;
     unsigned int _texture = 0;
     unsigned int _copied_from = 0; // the layer's own texture
     unsigned int _framebuffers[2] = {0, 0};

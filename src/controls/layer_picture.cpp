@@ -32,8 +32,11 @@ public:
         QSGTexture* shown = _copy.update(layer, drawn, _opaque, filtering());
         if (!shown)
             shown = layer;
-        if (texture() != shown) {
+        // A copy made anew may sit where the old one was: it is taken again all the same.
+        if (texture() != shown || _copy.generation() != _shown_generation) {
+            _shown_generation = _copy.generation();
             setTexture(shown);
+            markDirty(QSGNode::DirtyMaterial);
             // The copy keeps the layer's rows in their order; the layer's sub-rectangle says
             // whether they run upside down (as they do in OpenGL).
             setTextureCoordinatesTransform(shown != layer && layer->normalizedTextureSubRect().height() < 0
@@ -46,6 +49,7 @@ private:
     QPointer<QSGTextureProvider> _provider;
     BgraCopy _copy;
     bool _opaque = false;
+    int _shown_generation = 0;
 };
 
 } // namespace

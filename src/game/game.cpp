@@ -822,10 +822,19 @@ bool Game::save_game(const GameDataPtr& game, SaveDone done)
         if (_current_game && _current_game != game && !_current_game->file_name().isEmpty())
             job.taken.insert(_current_game->file_name());
     }
-    JsonWriter text;
-    game->write(text);
-    text.end_line();
-    job.data = QByteArray(text.data(), text.size());
+    // The writer and the data's buffer keep their room from one save to the next, so a long
+    // game's save fills memory already touched rather than fresh pages.
+    _save_text.clear();
+    // About what a history entry takes in the file, with room to spare: a longer game than
+    // the last one saved does not grow the buffer step by step.
+    qsizetype entries = 0;
+    for (const PlayerDataPtr& player : game->players())
+        entries += player->history_size();
+    _save_text.reserve(16 * 1024 + entries * 160);
+    game->write(_save_text);
+    _save_text.end_line();
+    job.data = _writer->spare_buffer();
+    job.data.append(_save_text.data(), _save_text.size());
     const quint64 sequence = job.sequence;
     _pending_saves.append({game, job.game, sequence, std::move(done)});
 

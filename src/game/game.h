@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game_data.h"
+#include "json_writer.h"
 #include "save_writer.h"
 
 class QQmlEngine;
@@ -143,6 +144,7 @@ private:
     };
     Saving _saving = Saving::Now;
     std::unique_ptr<SaveWriter> _writer;
+    JsonWriter _save_text;
     QList<PendingSave> _pending_saves;
     quint64 _next_save_id = 0;
     quint64 _next_save_sequence = 0;

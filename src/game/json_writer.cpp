@@ -8,6 +8,14 @@
 
 #include "json_reader.h"
 
+void JsonWriter::clear()
+{
+    _out.clear();
+    _depth = 0;
+    _first = true;
+    _after_key = false;
+}
+
 QByteArray JsonWriter::take()
 {
     QByteArray text(_out.data(), qsizetype(_out.size()));

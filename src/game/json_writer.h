@@ -28,6 +28,11 @@ public:
     }
     // The text written so far; the writer is empty afterwards.
     QByteArray take();
+    // Empties the writer, keeping its room for the next text.
+    void clear();
+    // Room for at least this many bytes, so that a text larger than the last one (a long game
+    // saved for the first time) does not grow its buffer step by step either.
+    void reserve(qsizetype bytes) { _out.reserve(size_t(std::max<qsizetype>(bytes, 0))); }
     const char* data() const { return _out.data(); }
     qsizetype size() const { return qsizetype(_out.size()); }
     void end_line() { _out.push_back('\n'); }

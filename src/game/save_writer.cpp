@@ -57,6 +57,15 @@ void SaveWriter::wait()
     _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
 }
 
+QByteArray SaveWriter::spare_buffer()
+{
+    std::lock_guard lock(_mutex);
+    QByteArray buffer = std::move(_spare);
+    _spare = QByteArray();
+    buffer.resize(0); // keeps its room
+    return buffer;
+}
+
 bool SaveWriter::reserved(const QString& file_name) const
 {
     std::lock_guard lock(_names_mutex);
@@ -81,6 +90,8 @@ void SaveWriter::run()
         Result result = write(job);
         lock.lock();
         _results.append(std::move(result));
+        if (job.data.capacity() > _spare.capacity())
+            _spare = std::move(job.data);
         _busy = false;
         if (_results_ready) {
             lock.unlock();

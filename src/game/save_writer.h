@@ -56,6 +56,10 @@ public:
     void wait();
     // Whether a new game's file took this name (its game may not know it yet).
     bool reserved(const QString& file_name) const;
+    // An empty buffer for a save's data, with the room of one already written if there is one:
+    // filling fresh memory of a long game's size would cost the UI thread its page faults
+    // on every save.
+    QByteArray spare_buffer();
 
 private:
     void run();
@@ -66,6 +70,7 @@ private:
     std::condition_variable _idle;
     std::deque<Job> _queue;
     QList<Result> _results;
+    QByteArray _spare; // the data of the last save written, kept for its room
     bool _busy = false;
     bool _stop = false;
     std::function<void()> _results_ready;

@@ -27,7 +27,7 @@ std::shared_ptr<BgraCopy> shared_copy(QQuickWindow* window, QSGTexture* texture)
     std::weak_ptr<BgraCopy>& entry = copies[texture];
     std::shared_ptr<BgraCopy> copy = entry.lock();
     if (!copy) {
-        copy = std::make_shared<BgraCopy>(window);
+        copy = std::make_shared<BgraCopy>(window, BgraCopy::Method::Readback);
         entry = copy;
     }
     return copy;
@@ -71,6 +71,10 @@ public:
             set_cell(texture, cell);
         QSGTexture* copied =
             copy && texture ? copy->update(texture, drawn, !texture->hasAlphaChannel(), QSGTexture::Linear) : nullptr;
+        if (copied && copy->generation() != shown_generation) {
+            shown = nullptr; // a new copy, perhaps where the old one was
+            shown_generation = copy->generation();
+        }
         show(copied ? copied : texture);
     }
 
@@ -78,6 +82,7 @@ public:
     QSGTexture* texture = nullptr;
     std::shared_ptr<BgraCopy> copy;
     QSGTexture* shown = nullptr;
+    int shown_generation = 0;
     QRectF cell;
     QRectF rect;
     qreal corner = 0;

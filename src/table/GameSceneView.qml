@@ -33,7 +33,7 @@ GameScene {
             y: -seating_area.y
             width: scene.width
             height: scene.height
-            visible: table_picture.active
+            visible: table_picture.shown
             color: scene.Window.window ? scene.Window.window.color : "black"
         }
 
@@ -71,16 +71,23 @@ GameScene {
     // the screen's size that each frame shows as it is, and drawn again only when they change:
     // the menu's fade over a still table then costs one plain pass, not every panel's layers.
     // The picture holds the window's colour under the panels, so it is opaque and drawn without
-    // blending. Made only while something covers the table, so the picture's memory goes with it.
+    // blending. Made the first time something covers the table, then kept with its textures
+    // (idle, neither drawn nor redrawn, while the table shows): made afresh at each opening,
+    // its textures cost the first frame their setting up, and the memory freed each time did
+    // not go back to the system (resident memory grew by megabytes an opening).
     readonly property bool table_covered: menu.visible || reset_popup.visible || exit_popup.visible
                                           || order_popup.visible
     // qmllint disable unqualified
     Loader {
         id: table_picture
         objectName: "table_picture"
+        property bool shown: scene.table_covered
+        property bool kept: false
+        onShownChanged: if (shown) kept = true
         anchors.fill: parent
-        active: scene.table_covered && scene.backdrops_shared
-        sourceComponent: TablePicture {
+        active: (shown || kept) && scene.backdrops_shared
+        sourceComponent: LayerPicture {
+            visible: table_picture.shown
             source: picture_source
             opaque: true
             ShaderEffectSource {
@@ -91,8 +98,8 @@ GameScene {
                 sourceItem: seating_area
                 // The whole screen, so that the glow bleeding out of the seating is in it too.
                 sourceRect: Qt.rect(-seating_area.x, -seating_area.y, scene.width, scene.height)
-                hideSource: true
-                live: true
+                hideSource: table_picture.shown
+                live: table_picture.shown
                 // One texel per pixel, drawn pixel for pixel: the picture looks exactly as the panels.
                 smooth: false
                 readonly property real pixel_scale: {

@@ -4,7 +4,6 @@ list(APPEND TABLESIDE_SOURCES
     src/table/player_order_popup.h src/table/player_order_popup.cpp
     src/table/game_scene.h src/table/game_scene.cpp
     src/table/game_menu_overlay.h src/table/game_menu_overlay.cpp
-    src/table/table_picture.h src/table/table_picture.cpp
     src/table/dice_component.h src/table/dice_component.cpp
     src/table/dice_panel.h src/table/dice_panel.cpp
 )

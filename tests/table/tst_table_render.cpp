@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app_setup.h"
+#include "bgra_copy.h"
 #include "frame_driver.h"
 #include "frame_ticker.h"
 #include "game_scene.h"
@@ -18,7 +19,6 @@
 #include "palette.h"
 #include "player_game_component.h"
 #include "qml_fixture.h"
-#include "table_picture.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -187,33 +187,42 @@ private Q_SLOTS:
         QVERIFY(!picture->property("active").toBool());
         const QImage uncovered = _qml->window()->grabWindow();
 
-        const int copies = TablePicture::copies();
-        picture->setProperty("active", true); // as the menu does, without its scrim over the table
+        // Pixel for pixel the same, or (scaled: the text's smoothed edges come out a little
+        // differently in the picture) nearly.
+        const auto expect_alike = [scale](const QImage& covered, const QImage& uncovered) {
+            QCOMPARE(covered.size(), uncovered.size());
+            int differing = 0;
+            int worst = 0;
+            for (int y = 0; y < covered.height(); ++y) {
+                for (int x = 0; x < covered.width(); ++x) {
+                    const QRgb a = covered.pixel(x, y);
+                    const QRgb b = uncovered.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                            std::abs(qBlue(a) - qBlue(b))});
+                    differing += d > 0;
+                    worst = std::max(worst, d);
+                }
+            }
+            const QString seen = QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(worst);
+            if (scale == 1.0)
+                QVERIFY2(differing == 0, qPrintable(seen));
+            else
+                QVERIFY2(differing < covered.width() * covered.height() / 50 && worst <= 32, qPrintable(seen));
+        };
+
+        const int copies = BgraCopy::copies();
+        picture->setProperty("shown", true); // as the menu does, without its scrim over the table
         _frames->advance_frames(2);
-        QVERIFY(picture->property("item").value<QObject*>());
+        QObject* made = picture->property("item").value<QObject*>();
+        QVERIFY(made);
         const QImage covered = _qml->window()->grabWindow();
         // Under OpenGL it is shown from a copy in the window's pixel order.
         const bool copied = _qml->window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
         if (copied)
-            QVERIFY(TablePicture::copies() > copies);
-        QCOMPARE(covered.size(), uncovered.size());
-        int differing = 0;
-        int worst = 0;
-        for (int y = 0; y < covered.height(); ++y) {
-            for (int x = 0; x < covered.width(); ++x) {
-                const QRgb a = covered.pixel(x, y);
-                const QRgb b = uncovered.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                differing += d > 0;
-                worst = std::max(worst, d);
-            }
-        }
-        // Scaled, the text's smoothed edges come out a little differently in the picture.
-        const QString seen = QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(worst);
-        if (scale == 1.0)
-            QVERIFY2(differing == 0, qPrintable(seen));
-        else
-            QVERIFY2(differing < covered.width() * covered.height() / 50 && worst <= 32, qPrintable(seen));
+            QVERIFY(BgraCopy::copies() > copies);
+        expect_alike(covered, uncovered);
+        if (QTest::currentTestFailed())
+            return;
 
         // A change while covered (a designation picked in the menu, say) shows at once.
         auto* panel = qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first());
@@ -223,7 +232,27 @@ private Q_SLOTS:
         const QImage changed = _qml->window()->grabWindow();
         QVERIFY(changed.copy(area) != covered.copy(area));
         if (copied)
-            QVERIFY(TablePicture::copies() > copies + 1);
+            QVERIFY(BgraCopy::copies() > copies + 1);
+
+        // Uncovered, the panels draw themselves again, and a change then shows; the picture is
+        // kept for the next covering, which shows that change too.
+        picture->setProperty("shown", false);
+        _frames->advance_frames(2);
+        expect_alike(changed, _qml->window()->grabWindow());
+        if (QTest::currentTestFailed())
+            return;
+        panel->player()->change_life(-3, -1, 1);
+        _frames->advance_frames(2);
+        const QImage changed_uncovered = _qml->window()->grabWindow();
+        QVERIFY(changed_uncovered.copy(area) != changed.copy(area));
+        const int copies_before = BgraCopy::copies();
+        picture->setProperty("shown", true);
+        _frames->advance_frames(2);
+        QCOMPARE(picture->property("item").value<QObject*>(), made);
+        const QImage covered_again = _qml->window()->grabWindow();
+        if (copied)
+            QVERIFY(BgraCopy::copies() > copies_before);
+        expect_alike(covered_again, changed_uncovered);
     }
 
     // A window that changes size draws the screen as a window opened at that size does.
@@ -249,6 +278,62 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
+    }
+
+    // The game screen draws every seat's backdrop from one shared texture, each cell held
+    // turned as the screen shows it: each seat must look as it does with a backdrop of its own.
+    // Between them the layouts turn seats every way: upright, upside down, to either side.
+    void every_seat_looks_as_with_its_own_backdrop_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addRow("2 players face to face") << QStringLiteral("players=2,layout=FaceToFace");
+        QTest::addRow("3 players") << QStringLiteral("players=3");
+        QTest::addRow("5 players") << QStringLiteral("players=5");
+        QTest::addRow("6 players round the table") << QStringLiteral("players=6,layout=AroundTheTable");
+    }
+    void every_seat_looks_as_with_its_own_backdrop()
+    {
+        QFETCH(QString, options);
+        GameScene* scene = open(options);
+        QVERIFY(scene);
+        const int copies = BgraCopy::copies();
+        // A change the glow shows, so that the texture is drawn and copied again.
+        qobject_cast<PlayerGameComponent*>(scene->players_grid()->player_components().first())->player()->change_life(-1, -1, 1);
+        _frames->advance_seconds(1.0);
+        const QImage shared = _qml->window()->grabWindow();
+
+        for (PlayerComponent* panel : scene->players_grid()->player_components())
+            panel->setProperty("backdrop_shared", false);
+        _frames->advance_frames(2);
+        const QImage own = _qml->window()->grabWindow();
+        QCOMPARE(shared.size(), own.size());
+        // The soft light is drawn on a third of the pixels either way and sampled a little
+        // differently, which shows along its edges; so the two are compared a square of
+        // 12 x 12 pixels at a time. A cell turned the wrong way puts the digits' halo and the
+        // light's focus out of place by far more.
+        const int side = 12;
+        int worst = 0;
+        for (int by = 0; by + side <= own.height(); by += side) {
+            for (int bx = 0; bx + side <= own.width(); bx += side) {
+                int sums[2][3] = {};
+                for (int y = by; y < by + side; ++y) {
+                    for (int x = bx; x < bx + side; ++x) {
+                        const QRgb c[2] = {shared.pixel(x, y), own.pixel(x, y)};
+                        for (int k = 0; k < 2; ++k) {
+                            sums[k][0] += qRed(c[k]);
+                            sums[k][1] += qGreen(c[k]);
+                            sums[k][2] += qBlue(c[k]);
+                        }
+                    }
+                }
+                for (int channel = 0; channel < 3; ++channel)
+                    worst = std::max(worst, std::abs(sums[0][channel] - sums[1][channel]) / (side * side));
+            }
+        }
+        QVERIFY2(worst <= 24, qPrintable(QStringLiteral("a square differs by %1 levels").arg(worst)));
+        // Under OpenGL the cells are drawn from the texture's BGRA copy.
+        if (_qml->window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
+            QVERIFY(BgraCopy::copies() > copies);
     }
 };
 
