@@ -49,6 +49,8 @@ GameDataPtr make_game(Game& manager, int players, int changes)
                                                   commander ? int(random.bounded(players)) : -1, c * 9);
     }
     game->set_game_duration(changes * 9);
+    // The game being played, as its screen makes it.
+    manager.set_current_game(game);
     return game;
 }
 

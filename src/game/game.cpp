@@ -723,6 +723,14 @@ void Game::set_current_game(const GameDataPtr& game)
     if (_current_game == game)
         return;
     _current_game = game;
+    // Written once as its screen opens, so that the first save of a long game reopened
+    // writes only what came since, into a buffer of the right size, like every save after it.
+    if (_current_game && _current_game->has_start_time()) {
+        _save_text.clear();
+        _save_text.reserve(save_size_estimate(*_current_game));
+        _current_game->write(_save_text);
+        _save_text.clear();
+    }
     Q_EMIT current_game_changed();
 }
 
@@ -785,6 +793,16 @@ QString Game::compute_file_name(const GameData& game)
              name);
 }
 
+// About what the game takes in its file, with room to spare: a longer game than the last one
+// saved does not grow the buffer step by step.
+qsizetype Game::save_size_estimate(const GameData& game)
+{
+    qsizetype entries = 0;
+    for (const PlayerDataPtr& player : game.players())
+        entries += player->history_size();
+    return 16 * 1024 + entries * 160;
+}
+
 bool Game::save_game(const GameDataPtr& game, SaveDone done)
 {
     if (!game)
@@ -825,12 +843,7 @@ bool Game::save_game(const GameDataPtr& game, SaveDone done)
     // The writer and the data's buffer keep their room from one save to the next, so a long
     // game's save fills memory already touched rather than fresh pages.
     _save_text.clear();
-    // About what a history entry takes in the file, with room to spare: a longer game than
-    // the last one saved does not grow the buffer step by step.
-    qsizetype entries = 0;
-    for (const PlayerDataPtr& player : game->players())
-        entries += player->history_size();
-    _save_text.reserve(16 * 1024 + entries * 160);
+    _save_text.reserve(save_size_estimate(*game));
     game->write(_save_text);
     _save_text.end_line();
     job.data = _writer->spare_buffer();

@@ -8,6 +8,14 @@
 
 #include "json_reader.h"
 
+void JsonWriter::raw_elements(std::string_view text, int count)
+{
+    if (count <= 0)
+        return;
+    _out.append(text);
+    _first = false;
+}
+
 void JsonWriter::clear()
 {
     _out.clear();

@@ -54,6 +54,11 @@ public:
     void int_array(const QList<int>& values);
     // A value given as compact, valid JSON text, laid out like the rest of the file.
     void raw_value(std::string_view json);
+    // Elements of the open array written before, bytes as this writer wrote them at this
+    // depth (their separators and indentation with them): `count` of them, none if 0.
+    void raw_elements(std::string_view text, int count);
+    // How deep the writer is: elements written at one depth come out alike at the same depth.
+    int depth() const { return _depth; }
 
     static void append_escaped(std::string& out, const QString& text);
 

@@ -135,6 +135,7 @@ bool PlayerData::take_back_last_entry(LifeChangeEntry* taken)
     if (_life_history.isEmpty())
         return false;
     const LifeChangeEntry entry = _life_history.takeLast();
+    forget_written_history(_life_history.size());
     _health = int(std::clamp<long long>((long long)_health - entry.life_change, INT_MIN, INT_MAX));
     const int k = entry.commander_id;
     const bool damage = k >= 0 && k < _commander_damage.size() && entry.life_change != 0;
@@ -223,6 +224,33 @@ void PlayerData::deserialize(const QJsonObject& object)
     read(reader);
 }
 
+void PlayerData::write_history(JsonWriter& writer) const
+{
+    if (_written_depth != writer.depth() || _written_ends.size() > size_t(_life_history.size()))
+        forget_written_history();
+    _written_depth = writer.depth();
+    const int known = int(_written_ends.size());
+    writer.raw_elements(_written_history, known);
+    if (known == _life_history.size())
+        return;
+    // The new entries' text, kept in one piece once written.
+    const qsizetype from = writer.size();
+    const size_t base = _written_history.size();
+    _written_ends.reserve(size_t(_life_history.size()));
+    for (int i = known; i < _life_history.size(); ++i) {
+        _life_history.at(i).write(writer);
+        _written_ends.push_back(quint32(base + size_t(writer.size() - from)));
+    }
+    _written_history.append(writer.data() + from, size_t(writer.size() - from));
+}
+
+void PlayerData::forget_written_history(qsizetype keep) const
+{
+    keep = std::clamp<qsizetype>(keep, 0, qsizetype(_written_ends.size()));
+    _written_ends.resize(size_t(keep));
+    _written_history.resize(keep > 0 ? _written_ends.back() : 0);
+}
+
 void PlayerData::write(JsonWriter& writer) const
 {
     writer.begin_object();
@@ -241,8 +269,7 @@ void PlayerData::write(JsonWriter& writer) const
     writer.value((long long)_id);
     writer.key("life_history");
     writer.begin_array();
-    for (const LifeChangeEntry& entry : _life_history)
-        entry.write(writer);
+    write_history(writer);
     writer.end_array();
     writer.key("player_color");
     writer.value((long long)_player_color);
@@ -333,6 +360,7 @@ bool PlayerData::read(JsonReader& reader)
             if (reader.failed())
                 return false;
             _life_history.clear();
+            forget_written_history();
             _life_history.reserve(read_entries.size());
             for (LifeChangeEntry& entry : read_entries)
                 _life_history.append(std::move(entry));

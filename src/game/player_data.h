@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <string>
+#include <vector>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -122,6 +124,15 @@ private:
 
     int _id = -1;
     QList<LifeChangeEntry> _life_history;
+    // The history's first entries as the last save wrote them, so that a save of a long game
+    // writes only the entries that came since: entries are only ever added at the end, taken
+    // back from the end or read anew. `_written_ends` holds where each entry's text ends.
+    mutable std::string _written_history;
+    mutable std::vector<quint32> _written_ends;
+    mutable int _written_depth = -1;
+    void write_history(JsonWriter& writer) const;
+    // Drops what was written of the history past its first `keep` entries.
+    void forget_written_history(qsizetype keep = 0) const;
     int _health = 0;
     QString _player_name;
     Config::PlayerColor _player_color = Config::PlayerColor::Unset;

@@ -13,6 +13,7 @@
 #include "atomic_file.h"
 #include "date_time_utilities.h"
 #include "game.h"
+#include "json_writer.h"
 #include "test_support.h"
 #include "tmpfs_mount.h"
 
@@ -184,6 +185,39 @@ private Q_SLOTS:
         QCOMPARE(back->game_name(), QStringLiteral("Other"));
         QCOMPARE(back->players()[1]->health(), 38);
         QVERIFY(!back->is_started()); // played 0 seconds
+    }
+
+    // A save writes again only the entries that came since the last one: after changes taken
+    // back and new ones, over several saves, the file holds what a copy never saved writes.
+    void later_saves_write_what_a_first_save_does()
+    {
+        TempUserData data;
+        auto game = data.game().create_game("Long", GM::Commander, 3, Config::PlayerOrder::Manual);
+        game->set_game_start_time(start_time(2025, 12, 1, 8, 0));
+        for (int i = 0; i < 3; ++i)
+            game->players()[i]->initialize_commanders({i});
+        int step = 0;
+        auto change = [&](int k) {
+            for (int c = 0; c < k; ++c, ++step)
+                game->players()[step % 3]->change_life(-1 - step % 4, step % 5 == 0 ? step % 3 : -1, 10 + step);
+        };
+        // Changes, undos and new changes in place of those taken back, then a save, in turn;
+        // each file must match a fresh copy's text.
+        const QList<std::tuple<int, int, int>> rounds{{5, 0, 0}, {3, 2, 2}, {0, 4, 0}, {6, 1, 3},
+                                                      {0, 0, 0}, {2, 7, 1}, {4, 0, 0}, {0, 3, 3}};
+        for (const auto& [added, undone, again] : rounds) {
+            change(added);
+            for (int u = 0; u < undone && game->can_undo(); ++u)
+                QVERIFY(game->undo());
+            change(again);
+            QVERIFY(data.game().save_game(game));
+            const QByteArray saved = data.read_game_file(game->file_name());
+            auto fresh = std::make_shared<GameData>();
+            fresh->deserialize(QJsonDocument::fromJson(saved).object());
+            QCOMPARE(JsonWriter::to_json(*fresh) + '\n', saved);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(fresh->players()[i]->life_history(), game->players()[i]->life_history());
+        }
     }
 
     void no_two_games_share_a_file()
