@@ -7,11 +7,11 @@
 
 class QQuickWindow;
 
-// A copy of a layer's texture kept in the window's own pixel order (BGRA), made on the GPU.
-// Mesa's software rasterizer draws a BGRA texture on its fast path, pixel for pixel or
+// A copy of a layer's texture kept in the window's own pixel order (BGRA), made by the graphics
+// driver. Mesa's software rasterizer draws a BGRA texture on its fast path, pixel for pixel or
 // stretched with linear filtering alike, where a layer's own RGBA texture goes through its
-// general texture sampling at two to three times the cost. Only desktop OpenGL 3 or later can
-// copy (a framebuffer blit); elsewhere `update` gives nothing and the layer is shown itself.
+// general texture sampling at two to three times the cost. Only desktop OpenGL 3 or later
+// copies (see `Method`); elsewhere `update` gives nothing and the layer is shown itself.
 // Lives on the render thread, with the window's context current when it is used or destroyed.
 class BgraCopy
 {
