@@ -116,7 +116,6 @@ QSGTexture* BgraCopy::update(QSGTexture* layer, bool drawn, bool opaque, QSGText
         return nullptr;
     }
     ++copy_count;
-    ++_made;
     if (remake) {
         ++_generation;
         _copy_opaque = opaque;

@@ -29,15 +29,12 @@ public:
     BgraCopy(const BgraCopy&) = delete;
     BgraCopy& operator=(const BgraCopy&) = delete;
 
-    // Whether copies can be made here at all (the window renders with OpenGL).
-    bool copying() const { return _copying; }
     // Brings the copy up to date with `layer` (`drawn`: the layer was drawn again since the
     // last call) and gives it, or null where no copy can be made. The copy keeps the layer's
     // rows in their order, so it is sampled as the layer would be.
     QSGTexture* update(QSGTexture* layer, bool drawn, bool opaque, QSGTexture::Filtering filtering);
-    // Copies made since the program started (for the tests), and by this one.
+    // Copies made since the program started (for the tests).
     static int copies();
-    int made() const { return _made; }
     // Goes up each time the copy is a new texture (a new size, say): a node showing the copy
     // must take it again even where the new one sits at the old one's address.
     int generation() const { return _generation; }
@@ -52,7 +49,6 @@ private:
     QSize _size;
     bool _copying = false;
     bool _copy_opaque = false;
-    int _made = 0;
     int _generation = 0;
     unsigned int _texture = 0;
     unsigned int _copied_from = 0; // the layer's own texture

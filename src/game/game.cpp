@@ -725,12 +725,8 @@ void Game::set_current_game(const GameDataPtr& game)
     _current_game = game;
     // Written once as its screen opens, so that the first save of a long game reopened
     // writes only what came since, into a buffer of the right size, like every save after it.
-    if (_current_game && _current_game->has_start_time()) {
-        _save_text.clear();
-        _save_text.reserve(save_size_estimate(*_current_game));
-        _current_game->write(_save_text);
-        _save_text.clear();
-    }
+    if (_current_game && _current_game->has_start_time())
+        write_save_text(*_current_game);
     Q_EMIT current_game_changed();
 }
 
@@ -793,14 +789,19 @@ QString Game::compute_file_name(const GameData& game)
              name);
 }
 
-// About what the game takes in its file, with room to spare: a longer game than the last one
-// saved does not grow the buffer step by step.
-qsizetype Game::save_size_estimate(const GameData& game)
+// The game's file text into `_save_text`. The writer and the data's buffer keep their room
+// from one save to the next, so a long game's save fills memory already touched rather than
+// fresh pages; room for about what the game takes, with some to spare, so that a longer game
+// than the last one saved does not grow the buffer step by step.
+void Game::write_save_text(const GameData& game)
 {
     qsizetype entries = 0;
     for (const PlayerDataPtr& player : game.players())
         entries += player->history_size();
-    return 16 * 1024 + entries * 160;
+    _save_text.clear();
+    _save_text.reserve(16 * 1024 + entries * 160);
+    game.write(_save_text);
+    _save_text.end_line();
 }
 
 bool Game::save_game(const GameDataPtr& game, SaveDone done)
@@ -840,12 +841,7 @@ bool Game::save_game(const GameDataPtr& game, SaveDone done)
         if (_current_game && _current_game != game && !_current_game->file_name().isEmpty())
             job.taken.insert(_current_game->file_name());
     }
-    // The writer and the data's buffer keep their room from one save to the next, so a long
-    // game's save fills memory already touched rather than fresh pages.
-    _save_text.clear();
-    _save_text.reserve(save_size_estimate(*game));
-    game->write(_save_text);
-    _save_text.end_line();
+    write_save_text(*game);
     job.data = _writer->spare_buffer();
     job.data.append(_save_text.data(), _save_text.size());
     const quint64 sequence = job.sequence;

@@ -145,7 +145,7 @@ private:
     Saving _saving = Saving::Now;
     std::unique_ptr<SaveWriter> _writer;
     JsonWriter _save_text;
-    static qsizetype save_size_estimate(const GameData& game);
+    void write_save_text(const GameData& game);
     QList<PendingSave> _pending_saves;
     quint64 _next_save_id = 0;
     quint64 _next_save_sequence = 0;

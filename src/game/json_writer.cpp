@@ -28,10 +28,7 @@ QByteArray JsonWriter::take()
 {
     QByteArray text(_out.data(), qsizetype(_out.size()));
     _size_hint = std::max(_size_hint, _out.size() + _out.size() / 8);
-    _out.clear();
-    _depth = 0;
-    _first = true;
-    _after_key = false;
+    clear();
     return text;
 }
 
